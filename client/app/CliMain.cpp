@@ -1,0 +1,54 @@
+// pagora-cli: the headless front end for scripts and administrators.
+#include "settings/ConfigCommand.h"
+#include "settings/TranslationCatalogue.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int Usage(QTextStream &err)
+{
+    err << Pagora::tr("Usage: pagora-cli COMMAND [ARGUMENTS]\n"
+                      "Commands:\n"
+                      "  config get NAME                 print a setting as the program reads it\n"
+                      "  config set [--machine] NAME VALUE\n"
+                      "                                  write a setting (--machine: for every user)\n"
+                      "  config list                     print every setting")
+        << Qt::endl;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"Pagora"_s);
+    QCoreApplication::setOrganizationName(u"Velmar"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PAGORA_VERSION));
+    TTranslationCatalogue::UseLanguageSetting();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return Usage(err);
+
+    const QString &command = arguments.first();
+    if (command == "--version"_L1) {
+        out << "pagora-cli " << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    }
+    if (command == "config"_L1)
+        return RunConfigCommand(arguments.mid(1), out, err);
+    if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
+        Usage(out);
+        return 0;
+    }
+    return Usage(err);
+}

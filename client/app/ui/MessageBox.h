@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program goes through here: caption "Pagora"
+// (translated) unless a caller names another, lines joined with "\r\n" by the
+// caller. Tests install an answerer so that no headless test ever waits on a
+// modal box; it also records what would have been shown.
+class TMessageBox
+{
+public:
+    TMessageBox() = delete;
+
+    static void Information(QWidget *parent, const QString &text, const QString &caption = {});
+    static void Warning(QWidget *parent, const QString &text, const QString &caption = {});
+    static void Error(QWidget *parent, const QString &text, const QString &caption = {});
+    // Yes/No question; true for Yes.
+    static bool Question(QWidget *parent, const QString &text, const QString &caption = {});
+    // Yes/No/Cancel question.
+    static QMessageBox::StandardButton QuestionWithCancel(QWidget *parent, const QString &text,
+                                                          const QString &caption = {});
+
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+    using Answerer = std::function<QMessageBox::StandardButton(const Shown &)>;
+    // Replaces the real boxes until reset with an empty answerer.
+    static void SetAnswerer(Answerer answerer);
+
+private:
+    static QMessageBox::StandardButton Show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                            const QString &caption, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+};

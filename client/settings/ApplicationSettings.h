@@ -1,0 +1,122 @@
+#pragma once
+
+#include "settings/SystemProxy.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// All settings of the client, one string value each under the settings key.
+// Nothing is cached: every getter reads and every setter writes at once, so a
+// change made anywhere is seen by the next getter call everywhere. Errors are
+// swallowed: a getter then gives its default, a setter returns false.
+class TApplicationSettings
+{
+public:
+    TApplicationSettings() = delete;
+
+    static const QString SettingsKey;            // "\SOFTWARE\Velmar\Pagora\Settings"
+    static const QString DefaultColumnList;      // the 21 entries of a fresh column list
+    static constexpr int ColumnCount = 21;
+
+    // Connection types.
+    static constexpr int ConnectionGroupWise = 1;
+    static constexpr int ConnectionGmail = 2;
+    static constexpr int ConnectionSMTP = 3;
+    static constexpr int ConnectionExchange = 4;
+
+    static bool GetAddNameToEmail();
+    static bool SetAddNameToEmail(bool value);
+
+    static QStringList GetAddressBooks();
+    static bool SetAddressBooks(const QStringList &names);
+
+    static QString GetAppDir();
+    static QString GetConfigGuide();
+    static QString GetDocumentsUrl();
+    static QString GetGuide();
+    static QString GetManual();
+
+    static int GetConnectionType();
+    static bool SetConnectionType(int value);
+
+    static QString GetDbPath();
+    static QString GetDialPlan();
+
+    static int GetDefaultAddressBookIndex();
+    static bool SetDefaultAddressBookIndex(int value);
+
+    static QString GetExchangeLogin();
+    static bool SetExchangeLogin(const QString &value);
+    static QString GetExchangePassword();
+    static bool SetExchangePassword(const QString &value);
+    static QString GetExchangeUrl();
+    static bool SetExchangeUrl(const QString &value);
+
+    static QString GetGmailLogin();
+    static bool SetGmailLogin(const QString &value);
+    static QString GetGmailPassword();
+    static bool SetGmailPassword(const QString &value);
+    static QString GetGmailRefreshToken();
+    static bool SetGmailRefreshToken(const QString &value);
+
+    static QString GetLanguage();
+    static bool SetLanguage(const QString &value);
+
+    static QString GetProxyDomain();
+    static bool SetProxyDomain(const QString &value);
+    static bool GetProxyEnable();
+    static bool SetProxyEnable(bool value);
+    static QString GetProxyLogin();
+    static bool SetProxyLogin(const QString &value);
+    static QString GetProxyPassword();
+    static bool SetProxyPassword(const QString &value);
+    static QString GetProxyPort();
+    static bool SetProxyPort(const QString &value);
+
+    static QList<bool> GetSelectedContactColumns();
+    static bool SetSelectedContactColumns(const QList<bool> &columns);
+    static QList<bool> GetSelectedGroupColumns();
+    static bool SetSelectedGroupColumns(const QList<bool> &columns);
+
+    static QString GetSMSGateway();
+    static bool SetSMSGateway(const QString &value);
+
+    static QString GetSMTPDomain();
+    static bool SetSMTPDomain(const QString &value);
+    static QString GetSMTPLogin();
+    static bool SetSMTPLogin(const QString &value);
+    static QString GetSMTPPassword();
+    static bool SetSMTPPassword(const QString &value);
+    static QString GetSMTPPort();
+    static bool SetSMTPPort(const QString &value);
+    static bool GetSMTPUseSSL();
+    static bool SetSMTPUseSSL(bool value);
+
+    // The per-user data folder (Documents/Velmar/Pagora/UsersData), created
+    // when missing; empty when there is no Documents folder or it cannot be
+    // created.
+    static QString GetUserDataDir();
+
+    // "Guide.pdf" + "de" -> "Guide_de.pdf"; a name without extension gets
+    // "_de" appended.
+    static QString GetDocNameAccordingLanguage(const QString &docName, const QString &language);
+    // The version of a Pagora executable (set by the build); empty for any
+    // other file, since files here carry no version resource.
+    static QString GetFileVersion(const QString &fileName);
+    static TProxyData GetSystemProxy();
+    static QString GetGroupWiseLanguage();
+    static bool IsGroupWiseInstalled();
+
+    static QString ScrambleText(const QString &text, bool unscramble);
+
+    // Stored forms, shared with the command line's config command.
+    static std::optional<bool> ParseBoolean(const QString &text);
+    static QString FormatBoolean(bool value);
+    static QStringList ParseNameList(const QString &text);
+    static QString FormatNameList(const QStringList &names);
+    static QList<bool> ParseColumnList(const QString &text);
+    static QString FormatColumnList(const QList<bool> &columns);
+};

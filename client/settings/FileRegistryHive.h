@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One registry hive kept in a text file that an administrator can read and
+// edit, in the style of a .reg export:
+//
+//   [HKEY_CURRENT_USER\SOFTWARE\Velmar\Pagora\Settings]
+//   "SMSGateway"="sms@gateway.example"
+//   @="text of the key's unnamed value"
+//
+// Values are strings; \\ \" \n \r \t and \xHH escape what cannot stand as is.
+// Nothing is cached: every call reads the file, and every write re-reads it
+// under a lock file and replaces it atomically, so two processes that write
+// at the same time both keep their values. A file that cannot be parsed reads
+// as empty; before the first write over it, a copy is kept aside.
+class FileRegistryHive
+{
+public:
+    FileRegistryHive(QString filePath, QString rootName, bool isPrivate);
+
+    std::optional<QString> Read(const QString &keyPath, const QString &valueName) const;
+    bool Write(const QString &keyPath, const QString &valueName, const QString &text) const;
+    bool KeyExists(const QString &keyPath) const;
+
+    struct Value
+    {
+        QString name;  // empty: the key's unnamed value
+        QString text;
+    };
+    struct Key
+    {
+        QString path;  // without the root name, components joined by one backslash
+        QList<Value> values;
+    };
+    struct Contents
+    {
+        QList<Key> keys;
+        bool valid = true;
+        int errorLine = 0;
+    };
+
+    // Pure text conversions, exposed for tests.
+    static Contents Parse(const QByteArray &data, const QString &rootName);
+    static QByteArray Serialize(const Contents &contents, const QString &rootName);
+    static QString NormalizeKeyPath(const QString &keyPath);
+
+private:
+    Contents Load(bool *exists) const;
+
+    QString fFilePath;
+    QString fRootName;
+    bool fPrivate;
+};

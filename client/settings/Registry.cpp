@@ -1,0 +1,52 @@
+#include "settings/Registry.h"
+
+#include "settings/FileRegistryHive.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString RootName(RegistryRoot root)
+{
+    return root == RegistryRoot::CurrentUser ? u"HKEY_CURRENT_USER"_s : u"HKEY_LOCAL_MACHINE"_s;
+}
+
+FileRegistryHive Hive(RegistryRoot root)
+{
+    return FileRegistryHive(RegistryHiveFilePath(root), RootName(root),
+                            root == RegistryRoot::CurrentUser);
+}
+
+} // namespace
+
+QString RegistryHiveFilePath(RegistryRoot root)
+{
+    const QString fileName = RootName(root) + ".reg"_L1;
+    const QString dir = qEnvironmentVariable("PAGORA_REGISTRY_DIR");
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(fileName);
+    if (root == RegistryRoot::LocalMachine)
+        return u"/etc/xdg/pagora/"_s + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/pagora/"_L1
+           + fileName;
+}
+
+QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                           const QString &defaultValue)
+{
+    return Hive(root).Read(keyPath, valueName).value_or(defaultValue);
+}
+
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                         const QString &text)
+{
+    return Hive(root).Write(keyPath, valueName, text);
+}
+
+bool RegistryKeyExists(RegistryRoot root, const QString &keyPath)
+{
+    return Hive(root).KeyExists(keyPath);
+}

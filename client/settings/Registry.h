@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The registry that the settings, the groupware client's keys and the add-in
+// live in. On platforms without one, two file-backed hives stand in for it
+// (see FileRegistryHive). Key paths use backslashes and are compared without
+// regard to case, as the registry does; a leading backslash is optional.
+enum class RegistryRoot { CurrentUser, LocalMachine };
+
+// The value's text, or `defaultValue` when the key or value does not exist or
+// anything fails. Never creates the key. An empty value name is the key's
+// unnamed (default) value.
+QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                           const QString &defaultValue);
+
+// Writes the value, creating the key and its parents; false on any error.
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
+                         const QString &text);
+
+// Whether the key exists; false on any error.
+bool RegistryKeyExists(RegistryRoot root, const QString &keyPath);
+
+// Where the file-backed hive of `root` lives: $PAGORA_REGISTRY_DIR when set,
+// else the XDG config folder (per user) or /etc/xdg (per machine).
+QString RegistryHiveFilePath(RegistryRoot root);

@@ -1,0 +1,16 @@
+# Flags shared by every target of the project.
+add_library(pagora_flags INTERFACE)
+target_compile_options(pagora_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+target_compile_definitions(pagora_flags INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_USE_QSTRINGBUILDER
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400
+  PAGORA_VERSION="${PROJECT_VERSION}")
+if(PAGORA_WERROR)
+  target_compile_options(pagora_flags INTERFACE -Werror)
+endif()
+if(PAGORA_SANITIZE)
+  target_compile_options(pagora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(pagora_flags INTERFACE -fsanitize=address,undefined)
+endif()
