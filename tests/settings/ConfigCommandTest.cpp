@@ -1,1 +1,100 @@
+#include "settings/ApplicationSettings.h"
+#include "settings/ConfigCommand.h"
+#include "settings/Registry.h"
+#include "support/TempSettingsStore.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Result RunConfig(const QStringList &arguments)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int code = RunConfigCommand(arguments, outStream, errStream);
+    return {code, out, err};
+}
+
+} // namespace
+
+TEST(ConfigCommand, SecretsAreStoredScrambledAndReadBack)
+{
+    TempSettingsStore store;
+    const QString password = u"pässwörd€"_s;
+    EXPECT_EQ(RunConfig({u"set"_s, u"SMTPPassword"_s, password}).code, 0);
+    EXPECT_EQ(RunConfig({u"get"_s, u"smtppassword"_s}).out, password + u'\n');
+    EXPECT_EQ(TApplicationSettings::GetSMTPPassword(), password);
+
+    QFile hive(store.UserHiveFile());
+    ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(hive.readAll());
+    EXPECT_FALSE(contents.contains(password));
+    EXPECT_FALSE(contents.contains(u"pässw"_s));
+
+    const Result list = RunConfig({u"list"_s});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_TRUE(list.out.contains(u"SMTPPassword=********\n"_s));
+    EXPECT_FALSE(list.out.contains(password));
+}
+
+TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
+{
+    TempSettingsStore store;
+    EXPECT_EQ(RunConfig({u"set"_s, u"SMTPUseSSL"_s, u"true"_s}).code, 0);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMTPUseSSL"_s, {}),
+              u"-1"_s);
+    EXPECT_EQ(RunConfig({u"get"_s, u"SMTPUseSSL"_s}).out, u"True\n"_s);
+
+    EXPECT_EQ(RunConfig({u"set"_s, u"AddressBooks"_s, u"Contacts;Global Address List;"_s}).code, 0);
+    EXPECT_EQ(TApplicationSettings::GetAddressBooks(), (QStringList{u"Contacts"_s, u"Global Address List"_s}));
+
+    EXPECT_EQ(RunConfig({u"set"_s, u"DialPlan"_s, u"/srv/shared/DialPlan.xml"_s}).code, 0);
+    EXPECT_EQ(TApplicationSettings::GetDialPlan(), u"/srv/shared/DialPlan.xml"_s);
+
+    // Per-machine values, and the getter's copy of the gateway into the user's hive.
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"sms@gateway.example"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"get"_s, u"SMSGateway"_s}).out, u"sms@gateway.example\n"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMSGateway"_s, {}),
+              u"sms@gateway.example"_s);
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"AppDir"_s, u"/opt/pagora"_s}).code, 0);
+    EXPECT_EQ(TApplicationSettings::GetAppDir(), u"/opt/pagora"_s);
+}
+
+TEST(ConfigCommand, RefusesWhatDoesNotFit)
+{
+    TempSettingsStore store;
+    const QStringList refused[] = {
+        {u"get"_s, u"NoSuchSetting"_s},
+        {u"set"_s, u"NoSuchSetting"_s, u"x"_s},
+        {u"set"_s, u"SMTPUseSSL"_s, u"maybe"_s},
+        {u"set"_s, u"ConnectionType"_s, u"9"_s},
+        {u"set"_s, u"DefaultAddressBookIndex"_s, u"first"_s},
+        {u"set"_s, u"SMTPPort"_s, u"70000"_s},
+        {u"set"_s, u"Language"_s, u"es"_s},
+        {u"set"_s, u"SelectedContactColumns"_s, u"True;Maybe;"_s},
+        {u"set"_s, u"AppDir"_s, u"/opt/pagora"_s},                    // per-machine only
+        {u"set"_s, u"--machine"_s, u"SMTPDomain"_s, u"smtp"_s},       // per-user only
+        {u"set"_s, u"SMTPDomain"_s},
+        {u"frobnicate"_s},
+        {},
+    };
+    for (const QStringList &arguments : refused) {
+        const Result result = RunConfig(arguments);
+        EXPECT_EQ(result.code, 2) << qPrintable(arguments.join(u' '));
+        EXPECT_FALSE(result.err.isEmpty()) << qPrintable(arguments.join(u' '));
+    }
+    // Nothing was written by the refused commands.
+    EXPECT_FALSE(QFile::exists(store.UserHiveFile()));
+    EXPECT_FALSE(QFile::exists(store.MachineHiveFile()));
+}

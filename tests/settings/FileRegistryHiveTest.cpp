@@ -1,1 +1,152 @@
+#include "settings/FileRegistryHive.h"
+#include "settings/Registry.h"
+#include "support/TempSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kKey = u"\\SOFTWARE\\Velmar\\Pagora\\Settings"_s;
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+TEST(FileRegistryHive, ValuesRoundTripWhateverTheyHold)
+{
+    TempSettingsStore store;
+    const QString texts[] = {
+        u"plain"_s, u""_s, u"quote \" and backslash \\ and \\\" both"_s, u"line\r\nbreak\ttab"_s,
+        u"bell\u0007 and del\u007f"_s, u"ünïcödé € 密码 🔑"_s, u"  leading and trailing  "_s,
+        u"[not a key]"_s, u"\"name\"=\"value\""_s,
+    };
+    int n = 0;
+    for (const QString &text : texts) {
+        const QString name = u"Value%1"_s.arg(n++);
+        ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, kKey, name, text));
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, name, u"<absent>"_s), text);
+    }
+    // Every value survives later writes of other values.
+    n = 0;
+    for (const QString &text : texts)
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"Value%1"_s.arg(n++), {}), text);
+
+    // The unnamed value, case-insensitive names and keys, defaults.
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, u"\\Software\\Other Key"_s, {}, u"default"_s));
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, u"SOFTWARE\\other key\\"_s, {}, {}), u"default"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey.toLower(), u"VALUE0"_s, {}), u"plain"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"Missing"_s, u"fallback"_s), u"fallback"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::LocalMachine, kKey, u"Value0"_s, u"fallback"_s), u"fallback"_s);
+}
+
+TEST(FileRegistryHive, KeysExistWithTheirParents)
+{
+    TempSettingsStore store;
+    EXPECT_FALSE(RegistryKeyExists(RegistryRoot::CurrentUser, u"\\Software\\Novell"_s));
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser,
+                                    u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s, u"x"_s, u"y"_s));
+    EXPECT_TRUE(RegistryKeyExists(RegistryRoot::CurrentUser, u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s));
+    EXPECT_TRUE(RegistryKeyExists(RegistryRoot::CurrentUser, u"\\software\\novell"_s));
+    EXPECT_FALSE(RegistryKeyExists(RegistryRoot::CurrentUser, u"\\Software\\Nov"_s));
+    EXPECT_FALSE(RegistryKeyExists(RegistryRoot::LocalMachine, u"\\Software\\Novell"_s));
+}
+
+TEST(FileRegistryHive, AdministratorsCanWriteTheFileByHand)
+{
+    TempSettingsStore store;
+    WriteFile(store.MachineHiveFile(),
+              "\xef\xbb\xbf; preset by the installer\r\n"
+              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Pagora\\Settings]\r\n"
+              "  \"AppDir\" = \"/opt/pagora\"\r\n"
+              "\"SMSGateway\"=\"sms@gateway.example\"\r\n");
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::LocalMachine, kKey, u"AppDir"_s, {}), u"/opt/pagora"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::LocalMachine, kKey, u"SMSGateway"_s, {}), u"sms@gateway.example"_s);
+}
+
+TEST(FileRegistryHive, UnreadableFileReadsEmptyAndIsKeptAsideBeforeTheFirstWrite)
+{
+    const QByteArray broken[] = {
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Pagora\\Settings]\n\"SMTPDomain\"=\"smtp.example\n",  // open quote
+        "\"SMTPDomain\"=\"smtp.example\"\n",                                                       // no key
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n",                                                         // other hive
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Pagora\\Settings]\n\"SMTPDomain\"=dword:00000001\n",
+        "[HKEY_CURRENT_USER\\SOFTWARE]\n\"a\"=\"\xff\xfe\"\n",                                      // not UTF-8
+    };
+    for (const QByteArray &data : broken) {
+        TempSettingsStore store;
+        WriteFile(store.UserHiveFile(), data);
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPDomain"_s, u"<default>"_s),
+                  u"<default>"_s);
+        EXPECT_FALSE(RegistryKeyExists(RegistryRoot::CurrentUser, u"\\SOFTWARE"_s));
+
+        ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPPort"_s, u"587"_s));
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPPort"_s, {}), u"587"_s);
+
+        const QStringList aside = QDir(store.RegistryDir()).entryList({u"*.unreadable-*"_s}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << data.constData();
+        EXPECT_EQ(ReadFile(QDir(store.RegistryDir()).filePath(aside.first())), data);
+    }
+}
+
+TEST(FileRegistryHive, ConcurrentWritersInOneProcessLoseNothing)
+{
+    TempSettingsStore store;
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 40;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kWrites; ++i)
+                WriteRegistryString(RegistryRoot::CurrentUser, kKey, u"T%1-%2"_s.arg(QString::number(t), QString::number(i)), u"v%1"_s.arg(i));
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"T%1-%2"_s.arg(QString::number(t), QString::number(i)), {}),
+                      u"v%1"_s.arg(i));
+}
+
+TEST(FileRegistryHive, ConcurrentPagoraProcessesLoseNothing)
+{
+    TempSettingsStore store;
+    const QStringList names = {u"SMTPDomain"_s, u"ExchangeUrl"_s, u"ProxyDomain"_s, u"SMSGateway"_s,
+                               u"ProxyPort"_s,  u"SMTPPort"_s,    u"Language"_s,    u"ConnectionType"_s};
+    const QStringList values = {u"smtp.example"_s, u"https://ex/EWS/Exchange.asmx"_s, u"proxy"_s, u"sms@gw"_s,
+                                u"3128"_s,         u"587"_s,                           u"de"_s,    u"3"_s};
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(PAGORA_CLI_PATH), {u"config"_s, u"set"_s, names[i], values[i]});
+        processes.push_back(std::move(process));
+    }
+    for (auto &process : processes) {
+        ASSERT_TRUE(process->waitForFinished(30000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, names[i], {}), values[i]);
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Fills the German and French catalogues from translations/texts/*.json.
+
+Each JSON file maps an English source text, exactly as it stands in the code,
+to its translations: {"Send SMS": {"de": "SMS senden", "fr": "Envoyer le SMS"}}.
+Only messages without a finished translation are filled.
+
+  fill.py            fill pagora_de.ts and pagora_fr.ts in place
+  fill.py --check    list messages without a translation; exit 1 if any
+  fill.py --check FILE.ts ...   the same for other catalogue files
+"""
+import glob
+import json
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def load_texts():
+    texts = {}
+    for path in sorted(glob.glob(os.path.join(HERE, "texts", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            texts.update(json.load(f))
+    return texts
+
+
+def language_of(tree):
+    return tree.getroot().get("language", "")[:2]
+
+
+def unfinished(message):
+    translation = message.find("translation")
+    return (translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete")
+            or not (translation.text or "").strip())
+
+
+def check(files):
+    missing = 0
+    for path in files:
+        tree = ET.parse(path)
+        for message in tree.iter("message"):
+            if unfinished(message):
+                missing += 1
+                print(f"{os.path.basename(path)}: no translation for {message.findtext('source')!r}")
+    return 1 if missing else 0
+
+
+def fill():
+    texts = load_texts()
+    for lang in ("de", "fr"):
+        path = os.path.join(HERE, f"pagora_{lang}.ts")
+        tree = ET.parse(path)
+        for message in tree.iter("message"):
+            if not unfinished(message):
+                continue
+            entry = texts.get(message.findtext("source"))
+            if not entry or lang not in entry:
+                continue
+            translation = message.find("translation")
+            translation.text = entry[lang]
+            translation.attrib.pop("type", None)
+        with open(path, "wb") as f:
+            f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+            tree.write(f, encoding="utf-8", xml_declaration=False)
+            f.write(b"\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "--check":
+        files = sys.argv[2:] or [os.path.join(HERE, f"pagora_{l}.ts") for l in ("de", "fr")]
+        sys.exit(check(files))
+    fill()
