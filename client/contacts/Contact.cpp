@@ -1,0 +1,47 @@
+#include "contacts/Contact.h"
+
+#include "contacts/PhoneFields.h"
+#include "settings/TranslationCatalogue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The listed kinds in the order their numbers are offered.
+constexpr std::array ListedOrder = {5, 2, 1, 4, 0, 6, 7, 8, 9, 15, 18};
+
+}  // namespace
+
+TContact::TContact(const QString &name, const QString &email)
+    : DisplayName(name.isEmpty() ? email : name), EMailAddress(email)
+{
+}
+
+TPhoneNumbers TContact::GetPhoneNumbers() const
+{
+    TPhoneNumbers numbers;
+    for (const int index : ListedOrder) {
+        const TPhoneKind &kind = PhoneKinds[index];
+        const QString &number = this->*kind.Field;
+        if (!number.isEmpty())
+            numbers.append({Pagora::tr(kind.Name), number});
+    }
+    return numbers;
+}
+
+QStringList TContact::GetNotEmptyPhoneNumbers() const
+{
+    QStringList lines;
+    for (const auto &[kindName, number] : GetPhoneNumbers())
+        lines.append(number + u'\t' + kindName);
+    return lines;
+}
+
+bool TContact::IsEmptyContact() const
+{
+    for (const TPhoneKind &kind : PhoneKinds) {
+        if (kind.Counts && kind.Field && !(this->*kind.Field).isEmpty())
+            return false;
+    }
+    return true;
+}

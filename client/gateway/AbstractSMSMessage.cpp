@@ -1,0 +1,68 @@
+#include "gateway/AbstractSMSMessage.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qsizetype MaxSubjectLength = 160;
+
+QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
+
+}  // namespace
+
+TAbstractSMSMessage::TAbstractSMSMessage(const QString &subjectOfOriginalMessage,
+                                         const QString &text, const QString &SMSGateway,
+                                         qint32 id, qint32 mailsCount, bool isDelivery,
+                                         const QString &guid, const QDateTime &sendDate,
+                                         bool putOnHold)
+    : FSubjectOfOriginalMessage(subjectOfOriginalMessage),
+      FSMSGateway(SMSGateway),
+      FText(text),
+      FId(id),
+      fSmsGUID(guid),
+      FIsDelivery(isDelivery),
+      FMailsCountInSms(mailsCount),
+      fSendDate(sendDate),
+      fPutOnHold(putOnHold)
+{
+}
+
+QString TAbstractSMSMessage::Subject() const
+{
+    if (!FSubjectOfOriginalMessage.isEmpty())
+        return u"SMS: "_s + FSubjectOfOriginalMessage;
+
+    QString subject = FText;
+    subject.replace(u"\r\n"_s, u" "_s);
+    if (subject.isEmpty())
+        return u"<empty_sms>"_s;
+    if (subject.size() > MaxSubjectLength)
+        subject.truncate(MaxSubjectLength);
+    return subject;
+}
+
+QString TAbstractSMSMessage::GetSafeXMLString(const QString &XMLString)
+{
+    return u"![CDATA["_s + XMLString + u"]]"_s;
+}
+
+QString TAbstractSMSMessage::SendDateText(const QDateTime &sendDate)
+{
+    if (!sendDate.isValid())
+        return u"0"_s;
+    // A wire text: fixed form and a colon, never the user's locale.
+    return sendDate.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+}
+
+QString TAbstractSMSMessage::GetSmsXmlProperties() const
+{
+    return u"<Text><"_s + GetSafeXMLString(FText) + u"></Text>\r\n"_s
+         + u"<Subject><"_s + GetSafeXMLString(Subject()) + u"></Subject>\r\n"_s
+         + u"<IsDelivery>"_s + Flag(FIsDelivery) + u"</IsDelivery>\r\n"_s
+         + u"<Id>"_s + QString::number(FId) + u"</Id>\r\n"_s
+         + u"<Count>"_s + QString::number(FMailsCountInSms) + u"</Count>\r\n"_s
+         + u"<AutoJournal>"_s + Flag(AutoJournal()) + u"</AutoJournal>\r\n"_s
+         + u"<Guid>"_s + fSmsGUID + u"</Guid>\r\n"_s
+         + u"<SendDate>"_s + SendDateText(fSendDate) + u"</SendDate>\r\n"_s
+         + u"<OnHold>"_s + Flag(fPutOnHold) + u"</OnHold>\r\n"_s;
+}

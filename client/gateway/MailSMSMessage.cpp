@@ -1,0 +1,35 @@
+#include "gateway/MailSMSMessage.h"
+
+#include "settings/ApplicationSettings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TMailSMSMessage::TMailSMSMessage(const QString &recipientName,
+                                 const QString &subjectOfOriginalMessage, const QString &text,
+                                 const QString &phoneNumber, bool isDelivery,
+                                 const QString &SMSGateway, qint32 id, bool autoJournal,
+                                 qint32 mailsCount, const QString &guid,
+                                 const QDateTime &sendDate, bool putOnHold)
+    : TAbstractSMSMessage(subjectOfOriginalMessage, text, SMSGateway, id, mailsCount, isDelivery,
+                          guid, sendDate, putOnHold),
+      FRecipientName(recipientName),
+      FPhoneNumber(phoneNumber),
+      FAutoJournal(autoJournal)
+{
+}
+
+QString TMailSMSMessage::BodyText() const
+{
+    return u"<SMS>\r\n"_s
+         + u"<PhoneNumber><"_s + GetSafeXMLString(FPhoneNumber) + u"></PhoneNumber>\r\n"_s
+         + u"<NameRecipient><"_s + GetSafeXMLString(FRecipientName) + u"></NameRecipient>\r\n"_s
+         + GetSmsXmlProperties() + u"</SMS>"_s;
+}
+
+QString TMailSMSMessage::Recipient() const
+{
+    if (!TApplicationSettings::GetAddNameToEmail())
+        return SMSGateway();
+    const QString &display = FRecipientName.isEmpty() ? FPhoneNumber : FRecipientName;
+    return u"\""_s + display + u"\" <"_s + SMSGateway() + u">"_s;
+}

@@ -1,0 +1,33 @@
+#include "providers/MailConnectionFactory.h"
+
+#include "providers/PlaceholderMailConnection.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TMailConnectionPtr CreateMailConnection(int connectionType)
+{
+    switch (connectionType) {
+    case TApplicationSettings::ConnectionGroupWise:
+    case TApplicationSettings::ConnectionGmail:
+    case TApplicationSettings::ConnectionSMTP:
+    case TApplicationSettings::ConnectionExchange:
+        // The providers are not built yet; each code gets its stand-in.
+        return std::make_shared<TPlaceholderMailConnection>(
+            static_cast<quint8>(connectionType), MailConnectionName(connectionType));
+    default:
+        return nullptr;
+    }
+}
+
+TMailConnectionPtr CreateMailConnection()
+{
+    return CreateMailConnection(TApplicationSettings::GetConnectionType());
+}
+
+QString UnknownConnectionTypeMessage()
+{
+    return Pagora::tr("Unknown connection type.") + u"\r\n"_s
+         + Pagora::tr("Please check settings or contact your system administrator.");
+}
