@@ -36,8 +36,11 @@ QString TAbstractSMSMessage::Subject() const
     subject.replace(u"\r\n"_s, u" "_s);
     if (subject.isEmpty())
         return u"<empty_sms>"_s;
-    if (subject.size() > MaxSubjectLength)
-        subject.truncate(MaxSubjectLength);
+    if (subject.size() > MaxSubjectLength) {
+        // Never split a surrogate pair: half a character is no text at all.
+        const bool splitsPair = subject.at(MaxSubjectLength - 1).isHighSurrogate();
+        subject.truncate(splitsPair ? MaxSubjectLength - 1 : MaxSubjectLength);
+    }
     return subject;
 }
 

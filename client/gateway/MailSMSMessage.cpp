@@ -4,6 +4,29 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The inside of the quoted display name. A quote or backslash in a name from
+// an address book would otherwise end the quoted part early and let the rest
+// of the name read as further addresses; control characters have no place in
+// a header.
+QString QuotedDisplayName(const QString &name)
+{
+    QString quoted;
+    quoted.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\';
+        if (c.category() == QChar::Other_Control)
+            quoted += u' ';
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
+}  // namespace
+
 TMailSMSMessage::TMailSMSMessage(const QString &recipientName,
                                  const QString &subjectOfOriginalMessage, const QString &text,
                                  const QString &phoneNumber, bool isDelivery,
@@ -31,5 +54,5 @@ QString TMailSMSMessage::Recipient() const
     if (!TApplicationSettings::GetAddNameToEmail())
         return SMSGateway();
     const QString &display = FRecipientName.isEmpty() ? FPhoneNumber : FRecipientName;
-    return u"\""_s + display + u"\" <"_s + SMSGateway() + u">"_s;
+    return u"\""_s + QuotedDisplayName(display) + u"\" <"_s + SMSGateway() + u">"_s;
 }

@@ -39,6 +39,9 @@ TEST(AbstractSMSMessage, SubjectRules)
         {"cut at 160", {}, long200, QString(160, u'a')},
         {"exactly 160", {}, QString(160, u'b'), QString(160, u'b')},
         {"cut after joining", {}, QString(159, u'c') + u"\r\nxyz"_s, QString(159, u'c') + u' '},
+        {"no half surrogate pair", {}, QString(159, u'd') + u"\U0001F600"_s, QString(159, u'd')},
+        {"whole pair at the end", {}, QString(158, u'e') + u"\U0001F600x"_s,
+         QString(158, u'e') + u"\U0001F600"_s},
         {"reply", u"Meeting"_s, u"Yes\r\nok"_s, u"SMS: Meeting"_s},
         {"reply in full", longReply, u"x"_s, u"SMS: "_s + longReply},
     };

@@ -65,6 +65,11 @@ TEST(MailSMSMessage, RecipientFollowsAddNameToEmail)
     ASSERT_TRUE(TApplicationSettings::SetAddNameToEmail(true));
     EXPECT_EQ(Request(u"Anna Berg"_s).Recipient(), u"\"Anna Berg\" <sms@gateway.example>"_s);
     EXPECT_EQ(Request({}).Recipient(), u"\"+4915112345678\" <sms@gateway.example>"_s);
+    // A name cannot close the quotes early and smuggle in another address.
+    EXPECT_EQ(Request(u"x\" <evil@example.com>, \"y\\"_s).Recipient(),
+              u"\"x\\\" <evil@example.com>, \\\"y\\\\\" <sms@gateway.example>"_s);
+    EXPECT_EQ(Request(u"Anna\r\nBcc: evil@example.com"_s).Recipient(),
+              u"\"Anna  Bcc: evil@example.com\" <sms@gateway.example>"_s);
 
     ASSERT_TRUE(TApplicationSettings::SetAddNameToEmail(false));
     EXPECT_EQ(Request(u"Anna Berg"_s).Recipient(), Gateway);
