@@ -44,6 +44,12 @@ void TMessageBox::Error(QWidget *parent, const QString &text, const QString &cap
     Show(parent, QMessageBox::Critical, text, caption, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+bool TMessageBox::WarningQuestion(QWidget *parent, const QString &text, const QString &caption)
+{
+    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
 bool TMessageBox::Question(QWidget *parent, const QString &text, const QString &caption)
 {
     return Show(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)

@@ -19,6 +19,8 @@ public:
     static void Information(QWidget *parent, const QString &text, const QString &caption = {});
     static void Warning(QWidget *parent, const QString &text, const QString &caption = {});
     static void Error(QWidget *parent, const QString &text, const QString &caption = {});
+    // Yes/No question with a warning icon (closing with unsaved input); true for Yes.
+    static bool WarningQuestion(QWidget *parent, const QString &text, const QString &caption = {});
     // Yes/No question; true for Yes.
     static bool Question(QWidget *parent, const QString &text, const QString &caption = {});
     // Yes/No/Cancel question.

@@ -1,0 +1,520 @@
+#include "app/ui/frmNewSMS.h"
+
+#include "app/CommandLine.h"
+#include "app/Exception.h"
+#include "app/MailConnectionController.h"
+#include "app/SMSMessage.h"
+#include "app/ui/MessageBox.h"
+#include "app/ui/MessageTextEdit.h"
+#include "contacts/DBConnection.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kToolsPanelHeight = 46;
+constexpr int kOptionSpacing = 15;
+
+int TextWidth(const QWidget *widget, const QString &text)
+{
+    return QFontMetrics(widget->font()).horizontalAdvance(text);
+}
+
+} // namespace
+
+TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), fArguments(arguments), fController(new TMailConnectionController(this))
+{
+    setObjectName(u"frmNewSMS"_s);
+    CreateControls();
+    CreateMenus();
+
+    connect(fController, &TMailConnectionController::StateChanged, this, &TfrmNewSMS::UpdateStatusBar);
+    connect(fController, &TMailConnectionController::WarningRequested, this, &TfrmNewSMS::ShowWarning);
+    connect(fController, &TMailConnectionController::ErrorRequested, this, &TfrmNewSMS::ShowError);
+
+    OpenDatabase();
+    TTranslationCatalogue::UseLanguageSetting();
+    Translate();
+    ArrangeControls();
+    fMayCloseWindow = false;
+    ApplyConnectionType();
+    fController->SetState(TMailConnectionController::StateUnknown);
+
+    resize(684, 528);
+    setMinimumSize(680, 210);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfrmNewSMS::~TfrmNewSMS() = default;
+
+void TfrmNewSMS::OpenDatabase()
+{
+    try {
+        fDatabase = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    } catch (const Exception &e) {
+        // Without its store the window still sends; history, groups and
+        // priorities are unavailable until the file can be opened again.
+        fDatabase.reset();
+        ShowError(e.Message());
+    }
+}
+
+void TfrmNewSMS::CreateControls()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(u"UCentral"_s);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 0, 4, 4);
+    column->setSpacing(6);
+
+    // Tool buttons.
+    auto *toolsPanel = new QWidget(central);
+    toolsPanel->setObjectName(u"UToolsPanel"_s);
+    toolsPanel->setFixedHeight(kToolsPanelHeight);
+    auto *tools = new QHBoxLayout(toolsPanel);
+    tools->setContentsMargins(0, 2, 0, 2);
+    tools->setSpacing(2);
+    auto makeButton = [this, toolsPanel, tools](const QString &name, const QString &themeIcon,
+                                                 QStyle::StandardPixmap fallback) {
+        auto *button = new QToolButton(toolsPanel);
+        button->setObjectName(name);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(24, 24));
+        button->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)));
+        button->setFixedHeight(kToolsPanelHeight - 6);
+        tools->addWidget(button);
+        return button;
+    };
+    UbtnSendSMS = makeButton(u"UbtnSendSMS"_s, u"mail-send"_s, QStyle::SP_ArrowForward);
+    UbtnCancel = makeButton(u"UbtnCancel"_s, u"window-close"_s, QStyle::SP_DialogCancelButton);
+    UbtnPhoneNumbers = makeButton(u"UbtnPhoneNumbers"_s, u"x-office-address-book"_s,
+                                  QStyle::SP_FileDialogContentsView);
+    UbtnSettings = makeButton(u"UbtnSettings"_s, u"preferences-system"_s, QStyle::SP_FileDialogDetailedView);
+    UbtnJournals = makeButton(u"UbtnJournals"_s, u"document-open-recent"_s, QStyle::SP_FileDialogInfoView);
+    UbtnDiscussionThread = makeButton(u"UbtnDiscussionThread"_s, u"mail-reply-all"_s,
+                                      QStyle::SP_MessageBoxQuestion);
+    tools->addStretch(1);
+    connect(UbtnSendSMS, &QToolButton::clicked, this, &TfrmNewSMS::tbSendClick);
+    connect(UbtnCancel, &QToolButton::clicked, this, &TfrmNewSMS::tbCancelClick);
+    // Their windows are not part of the program yet.
+    fButtonsWithoutWindow = {UbtnPhoneNumbers, UbtnSettings, UbtnJournals, UbtnDiscussionThread};
+    for (QToolButton *button : std::as_const(fButtonsWithoutWindow))
+        button->setEnabled(false);
+    column->addWidget(toolsPanel);
+
+    // Recipients. A plain one-line edit takes the recipient box's place.
+    auto *recipients = new QHBoxLayout;
+    recipients->setSpacing(6);
+    UTo = new QLabel(central);
+    UTo->setObjectName(u"UTo"_s);
+    UPhoneBox = new QLineEdit(central);
+    UPhoneBox->setObjectName(u"UPhoneBox"_s);
+    UTo->setBuddy(UPhoneBox);
+    UPhoneBox->installEventFilter(this);
+    recipients->addWidget(UTo);
+    recipients->addWidget(UPhoneBox, 1);
+    column->addLayout(recipients);
+
+    // Request options and the send time.
+    auto *options = new QHBoxLayout;
+    options->setSpacing(kOptionSpacing);
+    UDeliveryReport = new QCheckBox(central);
+    UDeliveryReport->setObjectName(u"UDeliveryReport"_s);
+    UAutoJournal = new QCheckBox(central);
+    UAutoJournal->setObjectName(u"UAutoJournal"_s);
+    UBulkSMS = new QCheckBox(central);
+    UBulkSMS->setObjectName(u"UBulkSMS"_s);
+    UcbScheduledSMS = new QComboBox(central);
+    UcbScheduledSMS->setObjectName(u"UcbScheduledSMS"_s);
+    UcbScheduledSMS->addItems({QString(), QString(), QString()});
+    UcbScheduledSMS->setCurrentIndex(0);
+
+    UpnlScheduledSMS = new QWidget(central);
+    UpnlScheduledSMS->setObjectName(u"UpnlScheduledSMS"_s);
+    auto *sendOn = new QHBoxLayout(UpnlScheduledSMS);
+    sendOn->setContentsMargins(0, 0, 0, 0);
+    sendOn->setSpacing(6);
+    USendOn = new QLabel(UpnlScheduledSMS);
+    USendOn->setObjectName(u"USendOn"_s);
+    UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
+    UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
+    UdtpScheduledSMSDate->setCalendarPopup(true);
+    UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
+    UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
+    sendOn->addWidget(USendOn);
+    sendOn->addWidget(UdtpScheduledSMSDate);
+    sendOn->addWidget(UdtpScheduledSMSTime);
+    UpnlScheduledSMS->setVisible(false);
+
+    options->addWidget(UDeliveryReport);
+    options->addWidget(UAutoJournal);
+    options->addWidget(UBulkSMS);
+    options->addWidget(UcbScheduledSMS);
+    options->addWidget(UpnlScheduledSMS);
+    options->addStretch(1);
+    column->addLayout(options);
+    connect(UBulkSMS, &QCheckBox::toggled, this, &TfrmNewSMS::UBulkSMSClick);
+    connect(UcbScheduledSMS, &QComboBox::currentIndexChanged, this, &TfrmNewSMS::UcbScheduledSMSChange);
+
+    // The message text.
+    UMessageText = new TMessageTextEdit(central);
+    UMessageText->setObjectName(u"UMessageText"_s);
+    column->addWidget(UMessageText, 1);
+    connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateStatusBar);
+
+    setCentralWidget(central);
+
+    // Status bar: messages, characters, provider, and an empty fourth panel.
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(u"UStatusBar"_s);
+    bar->setSizeGripEnabled(true);
+    const QString designTexts[] = {u"1 Msg "_s, u"0/160  "_s, u"Unknown email provider"_s, QString()};
+    for (int i = 0; i < 4; ++i) {
+        auto *panel = new QLabel(designTexts[i], bar);
+        panel->setObjectName(u"UStatusPanel%1"_s.arg(i + 1));
+        bar->addWidget(panel, i == 3 ? 1 : 0);
+        fStatusPanels.append(panel);
+    }
+    setStatusBar(bar);
+}
+
+void TfrmNewSMS::CreateMenus()
+{
+    auto addMenu = [this](const QString &name) {
+        QMenu *menu = menuBar()->addMenu(QString());
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto addItem = [this](QMenu *menu, const QString &name, const QKeySequence &keys = {}) {
+        QAction *action = menu->addAction(QString());
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // Entries whose windows are not part of the program yet stay
+        // disabled; the ones that work are enabled below.
+        action->setEnabled(false);
+        addAction(action);
+        return action;
+    };
+
+    UMenuFile = addMenu(u"UMenuFile"_s);
+    UMenuItemSend = addItem(UMenuFile, u"UMenuItemSend"_s, QKeySequence(Qt::CTRL | Qt::Key_D));
+    LoadvCard1 = addItem(UMenuFile, u"LoadvCard1"_s);
+    LoadvCard1->setVisible(false);
+    Loadtemplate1 = addItem(UMenuFile, u"Loadtemplate1"_s);
+    Saveastemplate1 = addItem(UMenuFile, u"Saveastemplate1"_s);
+    UMenuFile->addSeparator();
+    UMenuItemSave = addItem(UMenuFile, u"UMenuItemSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    UMenuItemPrint = addItem(UMenuFile, u"UMenuItemPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
+    UMenuFile->addSeparator();
+    UMenuItemClose = addItem(UMenuFile, u"UMenuItemClose"_s, QKeySequence(Qt::Key_Escape));
+
+    UMenuContacts = addMenu(u"UMenuContacts"_s);
+    UMenuItemAddressBook = addItem(UMenuContacts, u"UMenuItemAddressBook"_s);
+    UMenuItemGroups = addItem(UMenuContacts, u"UMenuItemGroups"_s);
+    UMenuContacts->addSeparator();
+    Exporttocsv1 = addItem(UMenuContacts, u"Exporttocsv1"_s);
+    Importfromcsv1 = addItem(UMenuContacts, u"Importfromcsv1"_s);
+
+    UMenuTools = addMenu(u"UMenuTools"_s);
+    UMenuItemSettings = addItem(UMenuTools, u"UMenuItemSettings"_s);
+    Dialplanconfiguration1 = addItem(UMenuTools, u"Dialplanconfiguration1"_s);
+    UMenuTools->addSeparator();
+    UMenuItemJournal = addItem(UMenuTools, u"UMenuItemJournal"_s);
+    UMenuItemDiscussionThread = addItem(UMenuTools, u"UMenuItemDiscussionThread"_s);
+    UmniScheduledSMSes = addItem(UMenuTools, u"UmniScheduledSMSes"_s);
+    UmniEditscheduledSMS = addItem(UMenuTools, u"UmniEditscheduledSMS"_s);
+
+    UMenuHelp = addMenu(u"UMenuHelp"_s);
+    UMenuItemGuide = addItem(UMenuHelp, u"UMenuItemGuide"_s);
+    Quickconfigurationguide1 = addItem(UMenuHelp, u"Quickconfigurationguide1"_s);
+    Quickconfigurationguide1->setVisible(false);
+    SMSClientmanual1 = addItem(UMenuHelp, u"SMSClientmanual1"_s);
+    UMenuItemGoToDocuments = addItem(UMenuHelp, u"UMenuItemGoToDocuments"_s);
+    UMenuHelp->addSeparator();
+    UMenuItemAbout = addItem(UMenuHelp, u"UMenuItemAbout"_s);
+
+    UMenuItemSend->setEnabled(true);
+    UMenuItemClose->setEnabled(true);
+    connect(UMenuItemSend, &QAction::triggered, this, &TfrmNewSMS::tbSendClick);
+    connect(UMenuItemClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
+}
+
+void TfrmNewSMS::Translate()
+{
+    UpdateCaption();
+
+    UbtnSendSMS->setText(Pagora::tr("Send SMS"));
+    UbtnCancel->setText(Pagora::tr("Cancel"));
+    UbtnPhoneNumbers->setText(Pagora::tr("Address book"));
+    UbtnSettings->setText(Pagora::tr("Settings"));
+    UbtnJournals->setText(Pagora::tr("Journal"));
+    UbtnDiscussionThread->setText(Pagora::tr("Discussion thread"));
+
+    UTo->setText(Pagora::tr("To"));
+    UDeliveryReport->setText(Pagora::tr("Delivery report"));
+    UAutoJournal->setText(Pagora::tr("Auto journal"));
+    UBulkSMS->setText(Pagora::tr("Bulk SMS"));
+    UcbScheduledSMS->setItemText(0, Pagora::tr("Send now"));
+    UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
+    UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
+    USendOn->setText(Pagora::tr("Send on:"));
+
+    UMenuFile->setTitle(Pagora::tr("File"));
+    UMenuContacts->setTitle(Pagora::tr("Contacts"));
+    UMenuTools->setTitle(Pagora::tr("Tools"));
+    UMenuHelp->setTitle(Pagora::tr("Help"));
+
+    UMenuItemSend->setText(Pagora::tr("Send"));
+    LoadvCard1->setText(Pagora::tr("Load vCard..."));
+    Loadtemplate1->setText(Pagora::tr("Load template..."));
+    Saveastemplate1->setText(Pagora::tr("Save as template..."));
+    UMenuItemSave->setText(Pagora::tr("Save as text..."));
+    UMenuItemPrint->setText(Pagora::tr("Print..."));
+    UMenuItemClose->setText(Pagora::tr("Close"));
+    UMenuItemAddressBook->setText(Pagora::tr("Address book..."));
+    UMenuItemGroups->setText(Pagora::tr("Groups editor..."));
+    Exporttocsv1->setText(Pagora::tr("Save to csv..."));
+    Importfromcsv1->setText(Pagora::tr("Add from csv..."));
+    UMenuItemSettings->setText(Pagora::tr("Settings..."));
+    Dialplanconfiguration1->setText(Pagora::tr("Dial plan configuration..."));
+    UMenuItemJournal->setText(Pagora::tr("SMS Journal"));
+    UMenuItemDiscussionThread->setText(Pagora::tr("Discussion thread"));
+    UmniScheduledSMSes->setText(Pagora::tr("Scheduled SMS list"));
+    UmniEditscheduledSMS->setText(Pagora::tr("Edit scheduled SMS"));
+    UMenuItemGuide->setText(Pagora::tr("Quick user's guide"));
+    Quickconfigurationguide1->setText(Pagora::tr("Quick configuration guide"));
+    SMSClientmanual1->setText(Pagora::tr("SMS Client manual"));
+    UMenuItemGoToDocuments->setText(Pagora::tr("Pagora documentation"));
+    UMenuItemAbout->setText(Pagora::tr("About"));
+}
+
+void TfrmNewSMS::ArrangeControls()
+{
+    // Widths follow the translated captions, never below what the style
+    // needs to show a caption whole.
+    for (QToolButton *button : {UbtnSendSMS, UbtnCancel, UbtnPhoneNumbers, UbtnSettings}) {
+        const int width = TextWidth(button, button->text()) + button->iconSize().width() + 20;
+        button->setFixedWidth(std::max(width, button->sizeHint().width()));
+    }
+    for (QCheckBox *box : {UDeliveryReport, UAutoJournal, UBulkSMS}) {
+        const int width = TextWidth(box, box->text()) + 20;
+        box->setFixedWidth(std::max(width, box->sizeHint().width()));
+    }
+    int widest = 0;
+    for (int i = 0; i < UcbScheduledSMS->count(); ++i)
+        widest = std::max(widest, TextWidth(UcbScheduledSMS, UcbScheduledSMS->itemText(i)));
+    UcbScheduledSMS->setFixedWidth(std::max(widest + 30, UcbScheduledSMS->minimumSizeHint().width()));
+}
+
+void TfrmNewSMS::ApplyConnectionType()
+{
+    const bool hasAddressBooks = TApplicationSettings::GetConnectionType() != TApplicationSettings::ConnectionSMTP;
+    UbtnPhoneNumbers->setVisible(hasAddressBooks);
+    UMenuItemAddressBook->setVisible(hasAddressBooks);
+    UMenuItemGroups->setVisible(hasAddressBooks);
+}
+
+void TfrmNewSMS::UpdateCaption()
+{
+    setWindowTitle(fCaptionHasRecipients ? Pagora::tr("SMS To: %1").arg(fCaptionRecipients)
+                                         : Pagora::tr("SMS To:"));
+}
+
+void TfrmNewSMS::UpdateStatusBar()
+{
+    if (fStatusPanels.size() < 4 || !fController)
+        return;
+    const TSMSMessage message(MessageText());
+    const int connectionType = TApplicationSettings::GetConnectionType();
+    const QString texts[] = {
+        u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")),
+        u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())),
+        u" %1: %2 "_s.arg(TMailConnectionController::ProviderName(connectionType),
+                          TMailConnectionController::StateWord(fController->State())),
+    };
+    for (int i = 0; i < 3; ++i) {
+        QLabel *panel = fStatusPanels[i];
+        panel->setText(texts[i]);
+        panel->setFixedWidth(TextWidth(panel, texts[i]) + 20);
+    }
+}
+
+void TfrmNewSMS::SetBusy(bool busy)
+{
+    for (QToolButton *button :
+         {UbtnSendSMS, UbtnCancel, UbtnPhoneNumbers, UbtnSettings, UbtnJournals, UbtnDiscussionThread})
+        button->setEnabled(!busy && !fButtonsWithoutWindow.contains(button));
+}
+
+bool TfrmNewSMS::CheckMailConnection(bool showMessages, bool wait)
+{
+    return fController->CheckMailConnection(showMessages, wait);
+}
+
+bool TfrmNewSMS::ConfirmClose()
+{
+    if (fMayCloseWindow)
+        return true;
+    if (UPhoneBox->text().isEmpty() && UMessageText->toPlainText().isEmpty())
+        return true;
+    return TMessageBox::WarningQuestion(this, Pagora::tr("Are you sure you want to close Pagora?"));
+}
+
+QString TfrmNewSMS::MessageText() const
+{
+    return UMessageText ? UMessageText->Text() : QString();
+}
+
+QString TfrmNewSMS::RecipientsText() const
+{
+    return UPhoneBox->text();
+}
+
+void TfrmNewSMS::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!fShown) {
+        fShown = true;
+        FormShow();
+    }
+}
+
+void TfrmNewSMS::FormShow()
+{
+    if (!fArguments.isEmpty())
+        ApplyCommandLine();
+    CheckMailConnection(true, false);
+    fController->StartReconnectTimer();
+    const QDateTime now = QDateTime::currentDateTime();
+    UdtpScheduledSMSDate->setDate(now.date());
+    UdtpScheduledSMSTime->setTime(now.time());
+    UcbScheduledSMS->setCurrentIndex(0);
+}
+
+void TfrmNewSMS::ApplyCommandLine()
+{
+    const TCommandLine commandLine = TCommandLine::Parse(fArguments);
+    fReplySMSSubject = commandLine.Subject;
+    // Answering by e-mail address ("-re", "-rn") needs the address-book
+    // search window; until it exists those options are read and left unused.
+    if (commandLine.FillsFromPhone())
+        FillFromPhone(commandLine);
+}
+
+void TfrmNewSMS::FillFromPhone(const TCommandLine &commandLine)
+{
+    if (!CheckMailConnection(false, true))
+        return;
+    UMessageText->SetText(commandLine.MessageText());
+    UPhoneBox->setText(commandLine.RecipientsText());
+}
+
+void TfrmNewSMS::closeEvent(QCloseEvent *event)
+{
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    UMessageText->setFocus();
+    hide();
+    fController->Shutdown();
+    fDatabase.reset();
+    event->accept();
+}
+
+void TfrmNewSMS::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Translate();
+        ArrangeControls();
+        UpdateStatusBar();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool TfrmNewSMS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == UPhoneBox && event->type() == QEvent::FocusOut)
+        UPhoneBoxFocusLost();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmNewSMS::UPhoneBoxFocusLost()
+{
+    fCaptionHasRecipients = true;
+    fCaptionRecipients = UPhoneBox->text();
+    UpdateCaption();
+}
+
+void TfrmNewSMS::tbSendClick()
+{
+    // Sending itself (history, requests, closing after success) is not part
+    // of the program yet; the provider is checked and reported as for every
+    // operation that needs it.
+    SetBusy(true);
+    fController->StopReconnectTimer();
+    CheckMailConnection(true, false);
+    SetBusy(false);
+    fController->StartReconnectTimer();
+}
+
+void TfrmNewSMS::tbCancelClick()
+{
+    close();
+}
+
+void TfrmNewSMS::UBulkSMSClick(bool checked)
+{
+    // A bulk request always asks for the automatic journal.
+    if (checked) {
+        fAutoJournalBeforeBulk = UAutoJournal->isChecked();
+        UAutoJournal->setChecked(true);
+        UAutoJournal->setEnabled(false);
+    } else {
+        UAutoJournal->setChecked(fAutoJournalBeforeBulk);
+        UAutoJournal->setEnabled(true);
+    }
+}
+
+void TfrmNewSMS::UcbScheduledSMSChange(int index)
+{
+    UpnlScheduledSMS->setVisible(index > 0);
+}
+
+void TfrmNewSMS::ShowWarning(const QString &text)
+{
+    TMessageBox::Warning(this, text);
+}
+
+void TfrmNewSMS::ShowError(const QString &text)
+{
+    TMessageBox::Error(this, text);
+}

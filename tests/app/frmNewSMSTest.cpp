@@ -1,0 +1,342 @@
+#include "app/MailConnectionController.h"
+#include "app/ui/MessageBox.h"
+#include "app/ui/MessageTextEdit.h"
+#include "app/ui/frmNewSMS.h"
+#include "providers/MailConnectThread.h"
+#include "settings/ApplicationSettings.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using Outcome = FakeMailConnection::ConnectOutcome;
+using C = TMailConnectionController;
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class NewSMSWindowTest : public ::testing::Test
+{
+protected:
+    NewSMSWindowTest()
+    {
+        TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionSMTP);
+        TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            boxes.append(shown);
+            return answer;
+        });
+    }
+
+    ~NewSMSWindowTest() override
+    {
+        window.reset();
+        TMessageBox::SetAnswerer({});
+        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
+    }
+
+    // A window whose connections are fakes with the given outcome.
+    TfrmNewSMS &Open(const QStringList &arguments = {}, Outcome outcome = Outcome::Succeed)
+    {
+        window = std::make_unique<TfrmNewSMS>(arguments);
+        window->MailConnectionController().SetConnectionFactory([this, outcome](int) {
+            auto connection = std::make_shared<FakeMailConnection>();
+            connection->SetConnectOutcome(outcome, u"refused"_s);
+            made.append(connection);
+            return connection;
+        });
+        return *window;
+    }
+
+    bool AttemptEnded()
+    {
+        return QTest::qWaitFor([this] { return window->MailConnectionController().State() != C::StateConnecting; },
+                               30000);
+    }
+
+    template <typename T> T *Find(const QString &name) { return window->findChild<T *>(name); }
+    QString Panel(int number) { return Find<QLabel>(u"UStatusPanel%1"_s.arg(number))->text(); }
+    TMessageTextEdit *Text() { return Find<TMessageTextEdit>(u"UMessageText"_s); }
+    QLineEdit *Recipients() { return Find<QLineEdit>(u"UPhoneBox"_s); }
+
+    TempSettingsStore store;
+    std::unique_ptr<TfrmNewSMS> window;
+    QList<std::shared_ptr<FakeMailConnection>> made;
+    QList<TMessageBox::Shown> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+};
+
+} // namespace
+
+TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
+{
+    TfrmNewSMS &w = Open();
+    EXPECT_EQ(Panel(1), u" 1 Msg "_s);
+    EXPECT_EQ(Panel(2), u" 0/160 "_s);
+    EXPECT_EQ(Panel(3), u" SMTP: unknown "_s);
+    EXPECT_EQ(w.windowTitle(), u"SMS To:"_s);
+    EXPECT_EQ(w.size(), QSize(684, 528));
+
+    w.show();
+    EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
+    EXPECT_EQ(Find<QComboBox>(u"UcbScheduledSMS"_s)->currentIndex(), 0);
+    EXPECT_TRUE(w.MailConnectionController().ReconnectTimerActive());
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(Panel(3), u" SMTP: available "_s);
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Qt's editor breaks lines with LF; the text leaves it with CR LF.
+    QTest::keyClicks(Text(), u"ab"_s);
+    QTest::keyClick(Text(), Qt::Key_Return);
+    QTest::keyClicks(Text(), u"c"_s);
+    EXPECT_EQ(w.MessageText(), u"ab\r\nc"_s);
+    EXPECT_EQ(Panel(2), u" 5/160 "_s);
+
+    Text()->SetText(QString(161, u'x'));
+    EXPECT_EQ(Panel(1), u" 2 Msg "_s);
+    EXPECT_EQ(Panel(2), u" 161/306 "_s);
+    Text()->SetText(u"\u20AC"_s);
+    EXPECT_EQ(Panel(2), u" 1/70 "_s);
+}
+
+TEST_F(NewSMSWindowTest, CommandLineFillsOnceTheProviderAnswers)
+{
+    {
+        TfrmNewSMS &w = Open({u"-PH"_s, u"0171_123"_s, u"-t"_s, u"hello_world"_s, u"-s"_s, u"Lunch?"_s});
+        w.show();
+        // Filled before the window is used: the first attempt was waited for.
+        EXPECT_EQ(w.RecipientsText(), u"0171 123"_s);
+        EXPECT_EQ(w.MessageText(), u"hello world"_s);
+        EXPECT_EQ(w.ReplySMSSubject(), u"Lunch?"_s);
+        EXPECT_EQ(Panel(3), u" SMTP: available "_s);
+        EXPECT_EQ(made.size(), 1);
+    }
+    {
+        made.clear();
+        TfrmNewSMS &w = Open({u"-ph"_s, u"0171_123"_s, u"-t"_s, u"hello"_s}, Outcome::Raise);
+        w.show();
+        EXPECT_EQ(w.RecipientsText(), QString());
+        EXPECT_EQ(w.MessageText(), QString());
+        // The failed attempt is reported; the window's own check then warns
+        // and tries again in the background.
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
+        EXPECT_TRUE(boxes[0].text.startsWith(u"No connection to SMTP\r\nException: refused\r\n"_s));
+        EXPECT_EQ(boxes[1].text, u"Email provider is not available."_s);
+        EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
+        ASSERT_TRUE(AttemptEnded());
+        EXPECT_EQ(boxes.size(), 2);
+    }
+    {
+        made.clear();
+        TfrmNewSMS &w = Open({u"-t"_s, u"hello"_s});
+        w.show();
+        EXPECT_EQ(w.MessageText(), QString());
+        // No waiting: the usual background attempt.
+        EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
+        ASSERT_TRUE(AttemptEnded());
+    }
+}
+
+TEST_F(NewSMSWindowTest, CloseAsksOnlyWhenSomethingWasTyped)
+{
+    struct Case
+    {
+        const char *name;
+        QString recipients;
+        QString text;
+        QMessageBox::StandardButton answer;
+        bool asks;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}, QMessageBox::No, false, true},
+        {"recipient only, No", u"0171"_s, {}, QMessageBox::No, true, false},
+        {"text only, Yes", {}, u"hi"_s, QMessageBox::Yes, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        made.clear();
+        boxes.clear();
+        TfrmNewSMS &w = Open();
+        w.show();
+        ASSERT_TRUE(AttemptEnded());
+        Recipients()->setText(c.recipients);
+        Text()->SetText(c.text);
+        answer = c.answer;
+
+        EXPECT_EQ(w.close(), c.closes);
+        EXPECT_EQ(w.isVisible(), !c.closes);
+        ASSERT_EQ(boxes.size(), c.asks ? 1 : 0);
+        if (c.asks) {
+            EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(boxes[0].text, u"Are you sure you want to close Pagora?"_s);
+            EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        // Closing frees the connection and the store.
+        EXPECT_EQ(made[0]->FreeCount(), c.closes ? 1 : 0);
+        EXPECT_EQ(w.Database() == nullptr, c.closes);
+        EXPECT_EQ(w.MailConnectionController().ReconnectTimerActive(), !c.closes);
+    }
+}
+
+TEST_F(NewSMSWindowTest, BulkSmsForcesAutoJournalAndRestoresIt)
+{
+    Open();
+    auto *bulk = Find<QCheckBox>(u"UBulkSMS"_s);
+    auto *journal = Find<QCheckBox>(u"UAutoJournal"_s);
+    for (const bool before : {false, true}) {
+        journal->setChecked(before);
+        bulk->click();
+        EXPECT_TRUE(journal->isChecked());
+        EXPECT_FALSE(journal->isEnabled());
+        bulk->click();
+        EXPECT_EQ(journal->isChecked(), before);
+        EXPECT_TRUE(journal->isEnabled());
+    }
+}
+
+TEST_F(NewSMSWindowTest, SendTimeChoiceShowsTheSendOnPanel)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    auto *choice = Find<QComboBox>(u"UcbScheduledSMS"_s);
+    auto *panel = Find<QWidget>(u"UpnlScheduledSMS"_s);
+    EXPECT_EQ(choice->count(), 3);
+    EXPECT_FALSE(panel->isVisible());
+    for (const auto &[index, visible] : {std::pair{1, true}, {2, true}, {0, false}}) {
+        choice->setCurrentIndex(index);
+        EXPECT_EQ(panel->isVisible(), visible) << index;
+    }
+}
+
+TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
+{
+    for (const int type : {TApplicationSettings::ConnectionSMTP, TApplicationSettings::ConnectionGmail}) {
+        TApplicationSettings::SetConnectionType(type);
+        Open();
+        const bool shown = type != TApplicationSettings::ConnectionSMTP;
+        EXPECT_EQ(!Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden(), shown) << type;
+        EXPECT_EQ(Find<QAction>(u"UMenuItemAddressBook"_s)->isVisible(), shown) << type;
+        EXPECT_EQ(Find<QAction>(u"UMenuItemGroups"_s)->isVisible(), shown) << type;
+        EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
+    }
+}
+
+TEST_F(NewSMSWindowTest, BusyDisablesToolButtonsOnly)
+{
+    TfrmNewSMS &w = Open();
+    auto *send = Find<QToolButton>(u"UbtnSendSMS"_s);
+    auto *cancel = Find<QToolButton>(u"UbtnCancel"_s);
+    auto *journal = Find<QToolButton>(u"UbtnJournals"_s);
+    EXPECT_TRUE(send->isEnabled());
+    w.SetBusy(true);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(Find<QAction>(u"UMenuItemSend"_s)->isEnabled());
+    EXPECT_TRUE(Find<QAction>(u"UMenuItemClose"_s)->isEnabled());
+    w.SetBusy(false);
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    // Its window is not part of the program yet.
+    EXPECT_FALSE(journal->isEnabled());
+}
+
+TEST_F(NewSMSWindowTest, SendChecksTheProviderAndShortcutsReachTheWindow)
+{
+    TfrmNewSMS &w = Open({}, Outcome::Raise);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(AttemptEnded());
+    ASSERT_EQ(boxes.size(), 1);
+
+    // Ctrl+D with the text focused sends; here the provider is not available.
+    Text()->setFocus();
+    QTest::keyClick(Text(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[1].text, u"Email provider is not available."_s);
+    EXPECT_TRUE(Find<QToolButton>(u"UbtnSendSMS"_s)->isEnabled());
+    EXPECT_TRUE(w.MailConnectionController().ReconnectTimerActive());
+    ASSERT_TRUE(AttemptEnded());
+
+    // Esc closes the window, through the confirmation.
+    QTest::keyClicks(Text(), u"x"_s);
+    answer = QMessageBox::No;
+    QTest::keyClick(Text(), Qt::Key_Escape);
+    EXPECT_EQ(boxes.last().text, u"Are you sure you want to close Pagora?"_s);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(NewSMSWindowTest, PasteTakesPlainTextOnly)
+{
+    Open();
+    auto *mime = new QMimeData;
+    mime->setHtml(u"<b>bold</b> <span style=\"color:red\">red</span>"_s);
+    mime->setText(u"bold red"_s);
+    QApplication::clipboard()->setMimeData(mime);
+
+    Text()->paste();
+    EXPECT_EQ(Text()->Text(), u"bold red"_s);
+    QTextCursor cursor(Text()->document());
+    cursor.setPosition(2);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_FALSE(Text()->toHtml().contains(u"color:#ff0000"_s));
+}
+
+TEST_F(NewSMSWindowTest, ContextMenuEnablesWhatCanBeDone)
+{
+    Open();
+    QApplication::clipboard()->clear();
+    std::unique_ptr<QMenu> menu(Text()->CreateContextMenu(nullptr));
+    auto enabled = [&menu](const char *name) {
+        return menu->findChild<QAction *>(QString::fromLatin1(name))->isEnabled();
+    };
+    EXPECT_FALSE(enabled("UMenuItemUndo"));
+    EXPECT_FALSE(enabled("UMenuItemCut"));
+    EXPECT_FALSE(enabled("UMenuItemCopy"));
+    EXPECT_FALSE(enabled("UMenuItemDelete"));
+    EXPECT_FALSE(enabled("UMenuItemPaste"));
+    EXPECT_TRUE(enabled("UMenuItemSelectAll"));
+
+    QTest::keyClicks(Text(), u"hello"_s);
+    Text()->selectAll();
+    QApplication::clipboard()->setText(u"x"_s);
+    menu.reset(Text()->CreateContextMenu(nullptr));
+    for (const char *name : {"UMenuItemUndo", "UMenuItemCut", "UMenuItemCopy", "UMenuItemDelete", "UMenuItemPaste"})
+        EXPECT_TRUE(enabled(name)) << name;
+    menu->findChild<QAction *>(u"UMenuItemDelete"_s)->trigger();
+    EXPECT_EQ(Text()->Text(), QString());
+}
+
+TEST_F(NewSMSWindowTest, LeavingTheRecipientsPutsThemIntoTheCaption)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    Recipients()->setFocus();
+    QTest::keyClicks(Recipients(), u"0171 123"_s);
+    Text()->setFocus();
+    EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 123"_s);
+}
