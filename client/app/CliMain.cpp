@@ -1,4 +1,5 @@
 // pagora-cli: the headless front end for scripts and administrators.
+#include "app/SendCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -15,6 +16,8 @@ int Usage(QTextStream &err)
 {
     err << Pagora::tr("Usage: pagora-cli COMMAND [ARGUMENTS]\n"
                       "Commands:\n"
+                      "  send --to RECIPIENTS --text TEXT [OPTIONS]\n"
+                      "                                  send an SMS (\"pagora-cli send --help\" for the options)\n"
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
@@ -43,6 +46,10 @@ int main(int argc, char *argv[])
     if (command == "--version"_L1) {
         out << "pagora-cli " << QCoreApplication::applicationVersion() << Qt::endl;
         return 0;
+    }
+    if (command == "send"_L1) {
+        QTextStream in(stdin);
+        return RunSendCommand(arguments.mid(1), in, out, err);
     }
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);

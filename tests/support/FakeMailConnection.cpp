@@ -102,6 +102,8 @@ bool FakeMailConnection::Send(const QString &subject, const QString &text, const
         throw Exception(fSendError);
     std::lock_guard lock(fMutex);
     fSent.append({subject, text, recipient, viaRequest});
+    if (!fRefusedText.isEmpty() && text.contains(fRefusedText))
+        return false;
     return fSendResult;
 }
 

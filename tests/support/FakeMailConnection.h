@@ -54,6 +54,8 @@ public:
     // Result of SendEmail; a non-empty error makes it throw Exception instead.
     void SetSendResult(bool accepted) { fSendResult = accepted; }
     void SetSendError(const QString &message) { fSendError = message; }
+    // Refuses (returns false for) every mail whose body contains `text`.
+    void RefuseMailsContaining(const QString &text) { fRefusedText = text; }
     void AddBook(const Book &book) { fBooks.append(book); }
     // Result of SearchInAddressBooksByEMail for `email` (compared case-insensitively).
     void SetEMailSearchResult(const QString &email, bool found, const QList<TAddressBookContact> &hits);
@@ -95,6 +97,7 @@ private:
     std::binary_semaphore fConnectGate{0};
     bool fSendResult = true;
     QString fSendError;
+    QString fRefusedText;
     QList<Book> fBooks;
     QMap<QString, std::pair<bool, QList<TAddressBookContact>>> fEMailResults;
 

@@ -1,0 +1,183 @@
+#include "app/SendCommand.h"
+
+#include "app/Exception.h"
+#include "app/LineBreaks.h"
+#include "app/MailConnectionController.h"
+#include "app/SMSSender.h"
+#include "contacts/DBConnection.h"
+#include "providers/MailConnectionFactory.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kSent = 0;
+constexpr int kNotSent = 1;
+constexpr int kRefusedInput = 2;
+
+struct TOptions
+{
+    TSMSOrder order;
+    bool yes = false;
+};
+
+QString Usage()
+{
+    return Pagora::tr("Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]\n"
+                      "         [--auto-journal] [--schedule \"YYYY-MM-DD HH:MM\" | --hold \"YYYY-MM-DD HH:MM\"]\n"
+                      "         [--reply-subject SUBJECT] [--yes]\n"
+                      "RECIPIENTS as typed in the window: entries separated by \";\", a name with the number\n"
+                      "in angle brackets. \"--text -\" reads the text from standard input.");
+}
+
+// Parses the options; on a bad one returns nullopt with the message in `error`.
+std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &in, QString &error)
+{
+    TOptions options;
+    bool scheduled = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &option = arguments[i];
+        const bool takesValue = option == "--to"_L1 || option == "--text"_L1 || option == "--schedule"_L1
+                                || option == "--hold"_L1 || option == "--reply-subject"_L1;
+        if (takesValue && i + 1 >= arguments.size()) {
+            error = Pagora::tr("The option %1 needs a value.").arg(option);
+            return std::nullopt;
+        }
+        if (option == "--to"_L1) {
+            options.order.recipients = arguments[++i];
+        } else if (option == "--text"_L1) {
+            QString text = arguments[++i];
+            if (text == "-"_L1) {
+                text = in.readAll();
+                // "echo text | pagora-cli send ..." ends with a line break that is not part of the SMS.
+                if (text.endsWith(u'\n'))
+                    text.chop(text.endsWith("\r\n"_L1) ? 2 : 1);
+            }
+            options.order.text = ToCrLf(text);
+        } else if (option == "--schedule"_L1 || option == "--hold"_L1) {
+            if (scheduled) {
+                error = Pagora::tr("--schedule and --hold cannot be used together.");
+                return std::nullopt;
+            }
+            scheduled = true;
+            const QString value = arguments[++i];
+            options.order.sendDate = QDateTime::fromString(value.trimmed(), u"yyyy-MM-dd HH:mm"_s);
+            if (!options.order.sendDate.isValid()) {
+                error = Pagora::tr("\"%1\" is not a date and time of the form YYYY-MM-DD HH:MM.").arg(value);
+                return std::nullopt;
+            }
+            options.order.putOnHold = option == "--hold"_L1;
+        } else if (option == "--reply-subject"_L1) {
+            options.order.replySubject = arguments[++i];
+        } else if (option == "--bulk"_L1) {
+            options.order.bulk = true;
+        } else if (option == "--delivery-report"_L1) {
+            options.order.deliveryReport = true;
+        } else if (option == "--auto-journal"_L1) {
+            options.order.autoJournal = true;
+        } else if (option == "--yes"_L1) {
+            options.yes = true;
+        } else {
+            error = Pagora::tr("Unknown option \"%1\".").arg(option);
+            return std::nullopt;
+        }
+    }
+    // A bulk request always asks for the journal, as the window's check boxes do.
+    if (options.order.bulk)
+        options.order.autoJournal = true;
+    return options;
+}
+
+// Connects synchronously; on failure returns the message the window would show.
+QString ConnectProvider(IMailConnection &connection)
+{
+    QString detail;
+    try {
+        connection.Connect();
+        if (connection.Connected())
+            return {};
+    } catch (const Exception &e) {
+        detail = Exception::KindName() + u": "_s + e.Message();
+    } catch (const std::exception &e) {
+        detail = u"Error: "_s + QString::fromLocal8Bit(e.what());
+    }
+    return TMailConnectionController::NoConnectionMessage(connection.ConnectionName(), detail);
+}
+
+} // namespace
+
+int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
+                   TMailConnectionPtr connection)
+{
+    if (arguments.contains("--help"_L1)) {
+        out << Usage() << Qt::endl;
+        return kSent;
+    }
+    QString error;
+    const std::optional<TOptions> options = ParseOptions(arguments, in, error);
+    if (!options) {
+        err << error << Qt::endl << Usage() << Qt::endl;
+        return kRefusedInput;
+    }
+    const TSMSOrder &order = options->order;
+
+    TCheckedOrder checked;
+    const QString warning = TSMSSender::Check(order, checked);
+    if (!warning.isEmpty()) {
+        err << warning << Qt::endl;
+        return kRefusedInput;
+    }
+
+    if (!connection)
+        connection = CreateMailConnection();
+    if (!connection) {
+        err << UnknownConnectionTypeMessage() << Qt::endl;
+        return kNotSent;
+    }
+    // Free() ends the provider session on every way out.
+    const std::shared_ptr<void> freeConnection(nullptr, [&connection](void *) {
+        try {
+            connection->Free();
+        } catch (...) {
+        }
+    });
+    const QString notConnected = ConnectProvider(*connection);
+    if (!notConnected.isEmpty()) {
+        err << notConnected << Qt::endl;
+        return kNotSent;
+    }
+
+    std::unique_ptr<TDBConnection> store;
+    try {
+        store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    } catch (const Exception &e) {
+        err << e.Message() << Qt::endl;
+    }
+    const TSavedSMS saved = TSMSSender::SaveHistory(store.get(), order);
+    if (saved.id < 1 && !options->yes) {
+        err << TSMSSender::CannotSaveQuestion() << Qt::endl
+            << Pagora::tr("Nothing was sent. Add --yes to send without the history row.") << Qt::endl;
+        return kRefusedInput;
+    }
+
+    QStringList refused;
+    TSMSSender::Send(*connection, order, checked, saved, [&](const QString &number, const QString &detail) {
+        refused.append(number);
+        err << (number.isEmpty() ? Pagora::tr("The bulk request was refused.")
+                                 : Pagora::tr("The request for %1 was refused.").arg(number));
+        if (!detail.isEmpty())
+            err << u' ' << detail;
+        err << Qt::endl;
+    });
+    if (!refused.isEmpty()) {
+        err << TSMSSender::RefusedMessage() << Qt::endl;
+        return kNotSent;
+    }
+    out << "id=" << saved.id << Qt::endl << "guid=" << saved.guid << Qt::endl;
+    return kSent;
+}

@@ -1,0 +1,190 @@
+#include "app/SendCommand.h"
+#include "contacts/DBConnection.h"
+#include "contacts/DialPlanManager.h"
+#include "gateway/BulkSMSMessage.h"
+#include "gateway/MailSMSMessage.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/Registry.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kGateway = u"sms@gateway.example"_s;
+
+struct Outcome
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+class SendCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TApplicationSettings::SetSMSGateway(kGateway);
+        TApplicationSettings::SetAddNameToEmail(true);
+    }
+
+    Outcome Send(const QStringList &arguments, const QString &input = {})
+    {
+        QString inText = input, out, err;
+        QTextStream in(&inText), outStream(&out), errStream(&err);
+        const int code = RunSendCommand(arguments, in, outStream, errStream, fConnection);
+        return {code, out, err};
+    }
+
+    QList<TDBSms> History()
+    {
+        TDBConnection store(TApplicationSettings::GetDbPath());
+        const QDate today = QDate::currentDate();
+        return store.GetHistoryForPeriod(today.addDays(-1), today.addDays(2));
+    }
+
+    TempSettingsStore fStore;
+    std::shared_ptr<FakeMailConnection> fConnection = std::make_shared<FakeMailConnection>();
+};
+
+} // namespace
+
+TEST_F(SendCommand, RefusesWhatTheWindowRefusesAndSendsNothing)
+{
+    QStringList wrong;
+    for (int i = 0; i < 17; ++i)
+        wrong.append(u"bad%1"_s.arg(i));
+    const struct
+    {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{u"--text"_s, u"hi"_s}, u"Please fill in the \"To\" before sending this SMS."_s},
+        {{u"--to"_s, u"0171 1234567"_s}, u"Message is empty."_s},
+        {{u"--to"_s, u"Ann <0171 1234567>; 12a4"_s, u"--text"_s, u"hi"_s},
+         u"List of recipients contains wrong phone number(s) (only numerals are allowed): \r\n\"12a4\""_s},
+        {{u"--to"_s, u"0171;"_s + wrong.join(u';'), u"--text"_s, u"hi"_s}, u"\"bad14\"\r\n..."_s},
+        {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--schedule"_s, u"tomorrow"_s}, u"tomorrow"_s},
+        {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--schedule"_s, u"2030-01-01 10:00"_s, u"--hold"_s,
+          u"2030-01-01 10:00"_s},
+         u"--schedule and --hold"_s},
+        {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--urgent"_s}, u"--urgent"_s},
+        {{u"--text"_s, u"hi"_s, u"--to"_s}, u"--to"_s},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Send(c.arguments);
+        EXPECT_EQ(outcome.code, 2) << qPrintable(c.arguments.join(u' '));
+        EXPECT_TRUE(outcome.err.contains(c.message)) << qPrintable(outcome.err);
+    }
+    EXPECT_FALSE(Send({u"--to"_s, u"0171;"_s + wrong.join(u';'), u"--text"_s, u"hi"_s}).err.contains(u"0171"_s));
+
+    TApplicationSettings::SetSMSGateway(QString());
+    const Outcome noGateway = Send({u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(noGateway.code, 2);
+    EXPECT_TRUE(noGateway.err.contains(u"\"Server E-mail address\""_s));
+
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+    EXPECT_EQ(fConnection->ConnectCount(), 0);
+    EXPECT_TRUE(History().isEmpty());
+}
+
+TEST_F(SendCommand, DialPlanErrorIsShownAndNothingIsSent)
+{
+    TDialPlanManager plan;
+    plan.LoadFromXmlText("<DialPlan><DialPattern Final=\"1\" Enabled=\"1\"><PatternString>0.)</PatternString>"
+                         "<Rule Type=\"prefix\"><String>+49</String></Rule></DialPattern></DialPlan>");
+    ASSERT_TRUE(plan.SaveToXml(TApplicationSettings::GetDialPlan()));
+
+    const Outcome outcome = Send({u"--to"_s, u"0171 1234567"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_TRUE(outcome.err.contains(u"Dial plan pattern \"0.)\" is not valid"_s)) << qPrintable(outcome.err);
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+}
+
+TEST_F(SendCommand, OneRequestPerDistinctNumberAndTheRestGoAfterARefusal)
+{
+    fConnection->RefuseMailsContaining(u"0172222"_s);
+    const Outcome outcome =
+        Send({u"--to"_s, u"Ann <0171-111>; 0172222; Ann again <0171111>; Bob <0173 333>"_s, u"--text"_s,
+              u"Line one\nLine two"_s, u"--delivery-report"_s, u"--auto-journal"_s, u"--reply-subject"_s,
+              u"Lunch?"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.contains(u"0172222"_s)) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.contains(u"Your message could not be sent."_s));
+
+    const QList<TDBSms> history = History();
+    ASSERT_EQ(history.size(), 1);
+    const QList<FakeMailConnection::SentMail> sent = fConnection->SentMails();
+    ASSERT_EQ(sent.size(), 3);
+    const QString numbers[] = {u"0171111"_s, u"0172222"_s, u"0173333"_s};
+    const QString names[] = {u"Ann"_s, QString(), u"Bob"_s};
+    for (int i = 0; i < 3; ++i) {
+        const TMailSMSMessage expected(names[i], u"Lunch?"_s, u"Line one\r\nLine two"_s, numbers[i], true, kGateway,
+                                       qint32(history[0].Id()), true, 3, history[0].GUID(), QDateTime(), false);
+        EXPECT_EQ(sent[i].Text, expected.BodyText()) << i;
+        EXPECT_EQ(sent[i].Subject, expected.Subject()) << i;
+        EXPECT_EQ(sent[i].Recipient, expected.Recipient()) << i;
+    }
+
+    // All accepted: exit 0 with the row and its GUID.
+    fConnection->RefuseMailsContaining(QString());
+    const Outcome accepted = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(accepted.code, 0) << qPrintable(accepted.err);
+    const QList<TDBSms> after = History();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(accepted.out, u"id=%1\nguid=%2\n"_s.arg(QString::number(after[0].Id()), after[0].GUID()));
+}
+
+TEST_F(SendCommand, BulkRequestOnHoldWithTextFromStandardInput)
+{
+    const Outcome outcome = Send({u"--to"_s, u"Ann <0171111>; 0172222; 0171111"_s, u"--text"_s, u"-"_s, u"--bulk"_s,
+                                  u"--hold"_s, u"2020-05-06 07:08"_s},
+                                 u"first\nsecond\n"_s);
+    EXPECT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    const QList<TDBSms> history = History();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].Text(), u"first\r\nsecond"_s);
+
+    const TBulkSMSMessage expected(QString(), u"first\r\nsecond"_s, kGateway, qint32(history[0].Id()), 2, false,
+                                   {{u"0171111"_s, u"Ann"_s}, {u"0172222"_s, QString()}}, history[0].GUID(),
+                                   QDateTime(QDate(2020, 5, 6), QTime(7, 8)), true);
+    ASSERT_EQ(fConnection->SentMails().size(), 1);
+    EXPECT_EQ(fConnection->SentMails()[0].Text, expected.BodyText());
+    EXPECT_EQ(fConnection->SentMails()[0].Recipient, kGateway);
+}
+
+TEST_F(SendCommand, ProviderNotAvailable)
+{
+    fConnection->SetConnectOutcome(FakeMailConnection::ConnectOutcome::Raise, u"Login refused."_s);
+    const Outcome outcome = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.startsWith(u"No connection to SMTP\r\nException: Login refused.\r\n"_s))
+        << qPrintable(outcome.err);
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+    EXPECT_EQ(fConnection->FreeCount(), 1);
+}
+
+TEST_F(SendCommand, UnsavedHistoryNeedsYes)
+{
+    // A folder where the database file should be: the store cannot open it.
+    const QString blocked = fStore.Root() + "/blocked-db"_L1;
+    QDir().mkpath(blocked);
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s,
+                                    blocked));
+
+    const Outcome refused = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(u"Send it anyway?"_s)) << qPrintable(refused.err);
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+
+    const Outcome sent = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s, u"--yes"_s});
+    EXPECT_EQ(sent.code, 0) << qPrintable(sent.err);
+    ASSERT_EQ(fConnection->SentMails().size(), 1);
+    EXPECT_TRUE(sent.out.startsWith(u"id=-1\n"_s));
+}
