@@ -94,7 +94,9 @@ TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
     EXPECT_EQ(Panel(2), u" 0/160 "_s);
     EXPECT_EQ(Panel(3), u" SMTP: unknown "_s);
     EXPECT_EQ(w.windowTitle(), u"SMS To:"_s);
-    EXPECT_EQ(w.size(), QSize(684, 528));
+    EXPECT_GE(w.width(), 684);
+    EXPECT_EQ(w.height(), 528);
+    EXPECT_GE(w.minimumSizeHint().width(), 680);
 
     w.show();
     EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
@@ -339,4 +341,28 @@ TEST_F(NewSMSWindowTest, LeavingTheRecipientsPutsThemIntoTheCaption)
     QTest::keyClicks(Recipients(), u"0171 123"_s);
     Text()->setFocus();
     EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 123"_s);
+}
+
+TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    Find<QComboBox>(u"UcbScheduledSMS"_s)->setCurrentIndex(1);
+    // Longer captions, as another language or a larger font brings them.
+    QFont larger = w.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    w.setFont(larger);
+    QApplication::processEvents();
+
+    const char *row[] = {"UDeliveryReport", "UAutoJournal", "UBulkSMS", "UcbScheduledSMS", "USendOn",
+                         "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"};
+    int previousRight = 0;
+    for (const char *name : row) {
+        auto *control = Find<QWidget>(QString::fromLatin1(name));
+        const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
+        EXPECT_GE(box.left(), previousRight) << name << " overlaps its left neighbour";
+        EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name << " is cut";
+        previousRight = box.right();
+    }
+    EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
 }

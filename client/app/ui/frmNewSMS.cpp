@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -38,6 +39,10 @@ namespace {
 
 constexpr int kToolsPanelHeight = 46;
 constexpr int kOptionSpacing = 15;
+constexpr int kInitialWidth = 684;
+constexpr int kInitialHeight = 528;
+constexpr int kMinimumWidth = 680;
+constexpr int kMinimumHeight = 210;
 
 int TextWidth(const QWidget *widget, const QString &text)
 {
@@ -65,8 +70,11 @@ TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
     ApplyConnectionType();
     fController->SetState(TMailConnectionController::StateUnknown);
 
-    resize(684, 528);
-    setMinimumSize(680, 210);
+    // The minimum width comes from the layout alone (never set explicitly):
+    // longer captions (another language, a larger font) widen the window
+    // instead of overlapping the controls.
+    setMinimumHeight(kMinimumHeight);
+    resize(std::max(kInitialWidth, minimumSizeHint().width()), kInitialHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -92,6 +100,7 @@ void TfrmNewSMS::CreateControls()
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(4, 0, 4, 4);
     column->setSpacing(6);
+    column->addStrut(kMinimumWidth - 8);
 
     // Tool buttons.
     auto *toolsPanel = new QWidget(central);
@@ -166,11 +175,18 @@ void TfrmNewSMS::CreateControls()
     UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
     UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
     UdtpScheduledSMSDate->setCalendarPopup(true);
+    UdtpScheduledSMSDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
     UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
+    // Requests carry the time to the minute.
+    UdtpScheduledSMSTime->setDisplayFormat(u"HH:mm"_s);
     sendOn->addWidget(USendOn);
     sendOn->addWidget(UdtpScheduledSMSDate);
     sendOn->addWidget(UdtpScheduledSMSTime);
+    // Hidden, the panel keeps its place: nothing moves when it appears.
+    QSizePolicy panelPolicy = UpnlScheduledSMS->sizePolicy();
+    panelPolicy.setRetainSizeWhenHidden(true);
+    UpnlScheduledSMS->setSizePolicy(panelPolicy);
     UpnlScheduledSMS->setVisible(false);
 
     options->addWidget(UDeliveryReport);
@@ -332,6 +348,15 @@ void TfrmNewSMS::ArrangeControls()
     for (int i = 0; i < UcbScheduledSMS->count(); ++i)
         widest = std::max(widest, TextWidth(UcbScheduledSMS, UcbScheduledSMS->itemText(i)));
     UcbScheduledSMS->setFixedWidth(std::max(widest + 30, UcbScheduledSMS->minimumSizeHint().width()));
+
+    // The pickers show a whole date and time whatever the locale's format.
+    const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
+    for (QDateTimeEdit *picker : {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate),
+                                  static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
+        const int text = TextWidth(picker, QLocale().toString(widestMoment, picker->displayFormat()));
+        picker->setFixedWidth(text + 32);
+    }
+
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -454,6 +479,9 @@ void TfrmNewSMS::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         Translate();
+        ArrangeControls();
+        UpdateStatusBar();
+    } else if (event->type() == QEvent::FontChange && fController) {
         ArrangeControls();
         UpdateStatusBar();
     }
