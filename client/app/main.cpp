@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Pagora"_s);
-    QApplication::setApplicationDisplayName(u"Pagora"_s);
     QApplication::setOrganizationName(u"Velmar"_s);
     QApplication::setApplicationVersion(QStringLiteral(PAGORA_VERSION));
 
