@@ -4,6 +4,7 @@
 #include "app/ui/frmNewSMS.h"
 #include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/Registry.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 
@@ -365,4 +366,21 @@ TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
         previousRight = box.right();
     }
     EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
+}
+
+TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWorks)
+{
+    // A folder where the database file should be.
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s,
+                                    store.Root()));
+    TfrmNewSMS &w = Open();
+    EXPECT_EQ(w.Database(), nullptr);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(boxes[0].text.isEmpty());
+
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(Panel(3), u" SMTP: available "_s);
+    EXPECT_TRUE(w.close());
 }
