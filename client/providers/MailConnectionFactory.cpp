@@ -1,6 +1,7 @@
 #include "providers/MailConnectionFactory.h"
 
 #include "providers/PlaceholderMailConnection.h"
+#include "providers/SMTPConnection.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -9,9 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 TMailConnectionPtr CreateMailConnection(int connectionType)
 {
     switch (connectionType) {
+    case TApplicationSettings::ConnectionSMTP:
+        return std::make_shared<TSMTPConnection>();
     case TApplicationSettings::ConnectionGroupWise:
     case TApplicationSettings::ConnectionGmail:
-    case TApplicationSettings::ConnectionSMTP:
     case TApplicationSettings::ConnectionExchange:
         // The providers are not built yet; each code gets its stand-in.
         return std::make_shared<TPlaceholderMailConnection>(

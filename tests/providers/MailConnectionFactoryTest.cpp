@@ -26,11 +26,11 @@ TEST(MailConnectionFactory, UnknownCodesCreateNothing)
 }
 
 // Until the providers exist each code gets a stand-in that names itself and
-// refuses to connect with a readable message.
+// refuses to connect with a readable message (SMTP: SMTPConnectionTest).
 TEST(MailConnectionFactory, KnownCodesCreateTheirConnection)
 {
     const QList<std::pair<int, QString>> codes = {
-        {1, u"GroupWise"_s}, {2, u"GMail"_s}, {3, u"SMTP"_s}, {4, u"Exchange"_s}};
+        {1, u"GroupWise"_s}, {2, u"GMail"_s}, {4, u"Exchange"_s}};
     for (const auto &[code, name] : codes) {
         const TMailConnectionPtr connection = CreateMailConnection(code);
         ASSERT_NE(connection, nullptr) << code;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The HTTP proxy an SMTP session tunnels through with CONNECT. An empty host
+// means a direct connection (the environment's proxy variables are ignored).
+struct TSMTPProxy
+{
+    QString Host;
+    QString Port;       // decimal; empty: libcurl's default proxy port
+    QString Login;      // Basic credentials when login or password is set
+    QString Password;
+};
+
+// Everything one SMTP session needs, given explicitly: the plain SMTP provider
+// fills it from the settings, the Gmail provider with its own host, token and
+// proxy.
+struct TSMTPSessionSettings
+{
+    QString Host;
+    QString Port = QStringLiteral("25");
+    // Implicit TLS from the first byte. STARTTLS is never used: without this
+    // flag the session stays in clear text even when the server offers it.
+    bool UseSSL = false;
+    // AUTH is attempted when the login or the password is set and the server
+    // lists AUTH mechanisms; the login is also the XOAUTH2 user.
+    QString Login;
+    QString Password;
+    QString BearerToken;   // for XOAUTH2; may be empty
+    // Mechanisms to try, in this order, among those the server offers.
+    QStringList Mechanisms = {QStringLiteral("CRAM-MD5"), QStringLiteral("NTLM"),
+                              QStringLiteral("XOAUTH2"), QStringLiteral("PLAIN"),
+                              QStringLiteral("LOGIN")};
+    TSMTPProxy Proxy;
+    // Bound on one whole log-in or send, all connections of the mechanism
+    // fallback together; a server that stops answering fails the attempt.
+    int TimeoutMs = 30000;
+};
+
+// SMTP over libcurl: one connection per operation, always ended with QUIT when
+// the log-in succeeded. The server's certificate and name are verified against
+// the system's trust store and, when the environment variable PAGORA_CA_FILE
+// names a PEM bundle, against that bundle as well.
+//
+// libcurl does not fall back to another SASL mechanism when one is refused,
+// so a refused AUTH makes the session connect again with the next mechanism
+// the server offered, until one succeeds or none is left.
+class TSMTPSession
+{
+public:
+    TSMTPSession() = default;
+    explicit TSMTPSession(TSMTPSessionSettings settings) : fSettings(std::move(settings)) {}
+
+    const TSMTPSessionSettings &Settings() const { return fSettings; }
+    void SetSettings(TSMTPSessionSettings settings) { fSettings = std::move(settings); }
+
+    // Log-in test: connect (TLS at once with UseSSL), greeting, EHLO (HELO when
+    // refused), AUTH, then QUIT. True when the log-in succeeded.
+    bool LogIn();
+    // Logs in and sends one mail: MAIL FROM (with SIZE when the server
+    // announces it), RCPT TO, DATA with `mail` (CR LF line ends; leading dots
+    // are doubled on the way), QUIT. True when the server accepted the data.
+    bool Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail);
+
+    // Whether the latest operation got past the log-in.
+    bool LoggedIn() const { return fLoggedIn; }
+    // The mechanism the latest operation authenticated with; empty without AUTH.
+    const QString &Mechanism() const { return fMechanism; }
+    // What went wrong in the latest operation (libcurl's words); for logs and
+    // tests, not for the user.
+    const QString &LastError() const { return fLastError; }
+
+    // Whether an envelope address can go on a command line: free of control
+    // characters (an empty sender is fine: "MAIL FROM:<>").
+    static bool IsSafeEnvelopeAddress(const QString &address);
+
+private:
+    // One log-in, with the mail when `mail` is set; the mechanism fallback
+    // runs here.
+    bool Run(const QByteArray *mailFrom, const QByteArray *recipient, const QByteArray *mail);
+
+    TSMTPSessionSettings fSettings;
+    bool fLoggedIn = false;
+    QString fMechanism;
+    QString fLastError;
+};
