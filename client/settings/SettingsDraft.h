@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the settings window's shared provider controls and its proxy controls
+// show at one moment.
+struct TShownProviderValues
+{
+    QString Login;
+    QString Password;
+    QString Domain;  // SMTP server, or the Exchange address
+    QString Port;
+    bool UseSSL = false;
+
+    QString ProxyDomain;
+    QString ProxyPort;
+    QString ProxyLogin;
+    QString ProxyPassword;
+    bool ProxyEnabled = false;
+};
+
+// How the shared provider controls look for one provider; Values are what
+// they show (empty where a control is emptied).
+struct TProviderLayout
+{
+    TShownProviderValues Values;
+    bool LoginEnabled = false;
+    bool LoginReadOnly = false;      // Gmail: the signed-in address, not typed
+    bool PasswordEnabled = false;
+    bool DomainEnabled = false;
+    bool DomainIsUrl = false;        // Exchange: label "URL", wide edit
+    bool PortEnabled = false;
+    bool UseSSLEnabled = false;
+    bool LoginLabelsEnabled = false; // "Login" and "Password"
+    bool DomainLabelEnabled = false;
+    bool PortLabelEnabled = false;
+    bool ProxySwitchEnabled = false; // "Enable proxy"
+    bool ProxyControlsEnabled = false;
+    bool SignInVisible = false;
+};
+
+// Everything the settings window saves, read from its controls.
+struct TSettingsInput
+{
+    QString Language;            // "en", "de" or "fr"
+    QString Gateway;
+    QStringList AddressBooks;
+    int ConnectionType = 0;      // 1..4; 0 when no provider is chosen
+    TShownProviderValues Shown;
+    bool AddNameToEmail = true;
+};
+
+// The settings window's values while they are edited. The provider controls
+// are shared by all providers, so the values of the providers not shown are
+// kept here: switching the provider back and forth keeps what was typed.
+class TSettingsDraft
+{
+public:
+    QString GmailLogin;
+    QString GmailPassword;
+    QString GmailRefreshToken;
+    QString SMTPLogin;
+    QString SMTPPassword;
+    QString SMTPDomain;
+    QString SMTPPort;
+    bool SMTPUseSSL = false;
+    QString ProxyLogin;
+    QString ProxyPassword;
+    QString ProxyDomain;
+    QString ProxyPort;
+    bool ProxyEnabled = false;
+    bool AddNameToEmail = true;
+    QString ExchangeLogin;
+    QString ExchangePassword;
+    QString ExchangeUrl;
+
+    // Reads every field from the settings as stored now.
+    void LoadFromSettings();
+
+    // The controls of a provider code; an unknown code gives the GroupWise look.
+    TProviderLayout Layout(int connectionType) const;
+
+    // Keeps what the controls show for the provider shown: its own values,
+    // and the proxy values unless it is GroupWise (which has no proxy).
+    void Remember(int connectionType, const TShownProviderValues &shown);
+
+    // Writes the settings in the window's order: language, gateway, address
+    // books; the provider, read back, whose shown values are then taken over;
+    // the Gmail and SMTP values; the proxy values and the rest.
+    void Save(const TSettingsInput &input);
+
+    // "en" 0, "de" 1, "fr" 2 (ignoring case and blanks), anything else 0.
+    static int LanguageIndex(const QString &language);
+    static QString LanguageCode(int index);
+};

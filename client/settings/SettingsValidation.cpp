@@ -1,0 +1,69 @@
+#include "settings/SettingsValidation.h"
+
+#include "settings/TranslationCatalogue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TSettingsValidation::Failure TSettingsValidation::Validate(const Input &input)
+{
+    if (!IsValidAddress(input.Gateway))
+        return Failure::Gateway;
+    if (input.Gmail
+        && (input.GmailLogin.isEmpty() || !IsValidAddress(input.GmailLogin) || input.GmailRefreshToken.isEmpty()))
+        return Failure::GmailSignIn;
+    if (input.ProxyEnabled && !IsValidPort(input.ProxyPort))
+        return Failure::ProxyPort;
+    return Failure::None;
+}
+
+QString TSettingsValidation::Message(Failure failure)
+{
+    switch (failure) {
+    case Failure::Gateway:
+        return Pagora::tr("Server E-mail address is not valid.");
+    case Failure::GmailSignIn:
+        return Pagora::tr("Please sign in to Google Services.");
+    case Failure::ProxyPort:
+        return Pagora::tr("Please enter valid proxy port.");
+    case Failure::None:
+        break;
+    }
+    return {};
+}
+
+bool TSettingsValidation::IsValidAddress(const QString &text)
+{
+    const qsizetype at = text.indexOf(u'@');
+    if (at < 0 || text.contains(".."_L1))
+        return false;
+    const QString host = text.mid(at + 1);
+    if (at == 0 || host.size() < 4)
+        return false;
+    // 0-based: the first dot is neither the host's first character nor one of
+    // its last two.
+    const qsizetype dot = host.indexOf(u'.');
+    return dot >= 1 && dot <= host.size() - 3;
+}
+
+bool TSettingsValidation::IsValidPort(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    const int port = text.toInt();
+    return port >= 1 && port <= 65535;
+}
+
+bool TSettingsValidation::IsPortKeyAllowed(const QString &keyText)
+{
+    for (const QChar c : keyText) {
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        if (!digit && !control)
+            return false;
+    }
+    return true;
+}

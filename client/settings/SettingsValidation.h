@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The checks the settings window makes before it saves anything.
+class TSettingsValidation
+{
+public:
+    TSettingsValidation() = delete;
+
+    enum class Failure {
+        None,
+        Gateway,        // "Server E-mail address is not valid."
+        GmailSignIn,    // "Please sign in to Google Services."
+        ProxyPort,      // "Please enter valid proxy port."
+    };
+
+    struct Input
+    {
+        QString Gateway;
+        bool Gmail = false;          // Gmail is the chosen provider
+        QString GmailLogin;          // the login edit
+        QString GmailRefreshToken;
+        bool ProxyEnabled = false;
+        QString ProxyPort;
+    };
+
+    // The first check that fails, in the order the window reports them.
+    static Failure Validate(const Input &input);
+    // The warning for a failure, translated; empty for None.
+    static QString Message(Failure failure);
+
+    // The loose address check of the gateway address and the Gmail login: a
+    // name, "@", a host with a dot that neither starts the host nor is one of
+    // its last two characters, and no "..". A display name in front
+    // ("Gateway <sms@example.com>") passes, as stored settings may hold one.
+    static bool IsValidAddress(const QString &text);
+    // A TCP port: decimal digits only, 1 to 65535.
+    static bool IsValidPort(const QString &text);
+    // Whether a key typed into a port edit may reach it: digits, and keys that
+    // type no visible character (Backspace, the clipboard shortcuts, Enter,
+    // Tab, arrows). `keyText` is the text the key would type.
+    static bool IsPortKeyAllowed(const QString &keyText);
+};

@@ -1,0 +1,805 @@
+#include "settings/ui/frmSettings.h"
+
+#include "app/Exception.h"
+#include "app/ui/MessageBox.h"
+#include "providers/MailConnectThread.h"
+#include "providers/MailConnectionFactory.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/ExchangeUrlCompletion.h"
+#include "settings/SettingsValidation.h"
+#include "settings/TranslationCatalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int ProviderCount = 4;
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, QWidget *buddy)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (masked)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+}  // namespace
+
+TfrmSettings::TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection)
+    : QDialog(owner), fMailConnection(std::move(mailConnection))
+{
+    fNeedToRegisterChanges = false;
+    setObjectName(u"TfrmSettings"_s);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    CreateControls();
+
+    TTranslationCatalogue::UseLanguageSetting();
+    Translate();
+
+    FillAddressBookList();
+    LoadControlsFromSettings(true);
+
+    fNeedToRegisterChanges = true;
+    MarkUnchanged();
+    fNeedReconnect = false;
+    fMailConnectionReconnected = false;
+    resize(QSize(429, 522).expandedTo(minimumSize()));
+}
+
+TfrmSettings::~TfrmSettings() = default;
+
+void TfrmSettings::CreateControls()
+{
+    FillingGuard guard(this);
+
+    leSMSGateway = MakeEdit(this, u"leSMSGateway"_s);
+    lSMSAddress = MakeLabel(this, u"lSMSAddress"_s, leSMSGateway);
+    cbLanguage = new QComboBox(this);
+    cbLanguage->setObjectName(u"cbLanguage"_s);
+    cbLanguage->addItems({QString(), QString(), QString()});
+    lLanguage = MakeLabel(this, u"lLanguage"_s, cbLanguage);
+    UchbAddNameToEmail = new QCheckBox(this);
+    UchbAddNameToEmail->setObjectName(u"UchbAddNameToEmail"_s);
+    UchbAddNameToEmail->setChecked(true);
+
+    auto *top = new QGridLayout;
+    top->addWidget(lSMSAddress, 0, 0);
+    top->addWidget(leSMSGateway, 0, 1, 1, 2);
+    top->addWidget(lLanguage, 1, 0);
+    top->addWidget(cbLanguage, 1, 1);
+    top->setColumnStretch(2, 1);
+    top->addWidget(UchbAddNameToEmail, 2, 0, 1, 3);
+
+    // Provider controls, shared by all providers.
+    UgrpConnnectionType = new QGroupBox(this);
+    UgrpConnnectionType->setObjectName(u"UgrpConnnectionType"_s);
+    UcmbProvider = new QComboBox(UgrpConnnectionType);
+    UcmbProvider->setObjectName(u"UcmbProvider"_s);
+    UcmbProvider->addItems({QString(), QString(), QString(), QString()});
+    UcmbProvider->setCurrentIndex(-1);
+    UlProvider = MakeLabel(UgrpConnnectionType, u"UlProvider"_s, UcmbProvider);
+    UedtLogin = MakeEdit(UgrpConnnectionType, u"UedtLogin"_s);
+    UlLogin = MakeLabel(UgrpConnnectionType, u"UlLogin"_s, UedtLogin);
+    UedtPassword = MakeEdit(UgrpConnnectionType, u"UedtPassword"_s, true);
+    UlPassword = MakeLabel(UgrpConnnectionType, u"UlPassword"_s, UedtPassword);
+    UedtDomain = MakeEdit(UgrpConnnectionType, u"UedtDomain"_s);
+    UlDomain = MakeLabel(UgrpConnnectionType, u"UlDomain"_s, UedtDomain);
+    UedtPort = MakeEdit(UgrpConnnectionType, u"UedtPort"_s);
+    UlPort = MakeLabel(UgrpConnnectionType, u"UlPort"_s, UedtPort);
+    UchbUseSSL = new QCheckBox(UgrpConnnectionType);
+    UchbUseSSL->setObjectName(u"UchbUseSSL"_s);
+    UbtnSignInToGoogle = new QPushButton(UgrpConnnectionType);
+    UbtnSignInToGoogle->setObjectName(u"UbtnSignInToGoogle"_s);
+    UbtnSignInToGoogle->setAutoDefault(false);
+    // Signing in to Google needs the sign-in window, which the program does
+    // not have yet.
+    UbtnSignInToGoogle->setEnabled(false);
+    UbtnSignInToGoogle->hide();
+
+    fProviderGrid = new QGridLayout(UgrpConnnectionType);
+    fProviderGrid->addWidget(UlProvider, 0, 0);
+    fProviderGrid->addWidget(UcmbProvider, 0, 1);
+    fProviderGrid->addWidget(UlLogin, 1, 0);
+    fProviderGrid->addWidget(UedtLogin, 1, 1);
+    fProviderGrid->addWidget(UlPassword, 1, 2);
+    fProviderGrid->addWidget(UedtPassword, 1, 3);
+    // Over the password controls; only one of them is visible at a time.
+    fProviderGrid->addWidget(UbtnSignInToGoogle, 1, 2, 1, 2);
+    fProviderGrid->addWidget(UlDomain, 2, 0);
+    fProviderGrid->addWidget(UedtDomain, 2, 1);
+    fProviderGrid->addWidget(UlPort, 2, 2);
+    fProviderGrid->addWidget(UedtPort, 2, 3);
+    fProviderGrid->addWidget(UchbUseSSL, 3, 1);
+    fProviderGrid->setColumnStretch(1, 3);
+    fProviderGrid->setColumnStretch(3, 2);
+
+    // Proxy.
+    UgrpProxy = new QGroupBox(this);
+    UgrpProxy->setObjectName(u"UgrpProxy"_s);
+    UcbEnableProxy = new QCheckBox(UgrpProxy);
+    UcbEnableProxy->setObjectName(u"UcbEnableProxy"_s);
+    UedtProxyDomain = MakeEdit(UgrpProxy, u"UedtProxyDomain"_s);
+    UlProxyDomain = MakeLabel(UgrpProxy, u"UlProxyDomain"_s, UedtProxyDomain);
+    UedtProxyPort = MakeEdit(UgrpProxy, u"UedtProxyPort"_s);
+    UedtProxyPort->setMaxLength(5);
+    UlProxyPort = MakeLabel(UgrpProxy, u"UlProxyPort"_s, UedtProxyPort);
+    UedtProxyLogin = MakeEdit(UgrpProxy, u"UedtProxyLogin"_s);
+    UlProxyLogin = MakeLabel(UgrpProxy, u"UlProxyLogin"_s, UedtProxyLogin);
+    UedtProxyPassword = MakeEdit(UgrpProxy, u"UedtProxyPassword"_s, true);
+    UlProxyPassword = MakeLabel(UgrpProxy, u"UlProxyPassword"_s, UedtProxyPassword);
+
+    auto *proxyGrid = new QGridLayout(UgrpProxy);
+    proxyGrid->addWidget(UcbEnableProxy, 0, 0, 1, 4);
+    proxyGrid->addWidget(UlProxyDomain, 1, 0);
+    proxyGrid->addWidget(UedtProxyDomain, 1, 1);
+    proxyGrid->addWidget(UlProxyPort, 1, 2);
+    proxyGrid->addWidget(UedtProxyPort, 1, 3);
+    proxyGrid->addWidget(UlProxyLogin, 2, 0);
+    proxyGrid->addWidget(UedtProxyLogin, 2, 1);
+    proxyGrid->addWidget(UlProxyPassword, 2, 2);
+    proxyGrid->addWidget(UedtProxyPassword, 2, 3);
+    proxyGrid->setColumnStretch(1, 3);
+    proxyGrid->setColumnStretch(3, 2);
+
+    // Address books, with the status text over the list.
+    lvAddressBooks = new QListWidget(this);
+    lvAddressBooks->setObjectName(u"lvAddressBooks"_s);
+    lvAddressBooks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvAddressBooks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvAddressBooks->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvAddressBooks->setIconSize(QSize(16, 16));
+    lAddressBooks = MakeLabel(this, u"lAddressBooks"_s, lvAddressBooks);
+    UtxtAddressBooksInfo = new QLabel(lvAddressBooks->viewport());
+    UtxtAddressBooksInfo->setObjectName(u"UtxtAddressBooksInfo"_s);
+    UtxtAddressBooksInfo->setAlignment(Qt::AlignCenter);
+    UtxtAddressBooksInfo->setWordWrap(true);
+    UtxtAddressBooksInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont infoFont = UtxtAddressBooksInfo->font();
+    infoFont.setItalic(true);
+    UtxtAddressBooksInfo->setFont(infoFont);
+    QPalette infoPalette = UtxtAddressBooksInfo->palette();
+    infoPalette.setColor(QPalette::WindowText, Qt::gray);
+    UtxtAddressBooksInfo->setPalette(infoPalette);
+    UtxtAddressBooksInfo->hide();
+    auto *overList = new QVBoxLayout(lvAddressBooks->viewport());
+    overList->addWidget(UtxtAddressBooksInfo, 0, Qt::AlignHCenter | Qt::AlignTop);
+
+    // Buttons.
+    UbtnSave = new QPushButton(this);
+    UbtnSave->setObjectName(u"UbtnSave"_s);
+    UbtnSave->setDefault(true);
+    UbtnApply = new QPushButton(this);
+    UbtnApply->setObjectName(u"UbtnApply"_s);
+    UbtnApply->setAutoDefault(false);
+    bCancel = new QPushButton(this);
+    bCancel->setObjectName(u"bCancel"_s);
+    bCancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(UbtnSave);
+    buttons->addWidget(UbtnApply);
+    buttons->addWidget(bCancel);
+
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(UgrpConnnectionType);
+    main->addWidget(UgrpProxy);
+    main->addWidget(lAddressBooks);
+    main->addWidget(lvAddressBooks, 1);
+    main->addLayout(buttons);
+
+    for (QLineEdit *portEdit : {UedtPort, UedtProxyPort})
+        portEdit->installEventFilter(this);
+    leSMSGateway->installEventFilter(this);
+
+    connect(leSMSGateway, &QLineEdit::textChanged, this, &TfrmSettings::leSMSGatewayChange);
+    connect(cbLanguage, &QComboBox::currentIndexChanged, this, &TfrmSettings::cbLanguageChange);
+    connect(UchbAddNameToEmail, &QCheckBox::toggled, this, &TfrmSettings::UchbAddNameToEmailClick);
+    connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UcmbProviderChange);
+    for (QLineEdit *edit : {UedtLogin, UedtPassword, UedtPort, UedtProxyDomain, UedtProxyPort, UedtProxyLogin,
+                            UedtProxyPassword})
+        connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UedtLoginChang);
+    connect(UedtDomain, &QLineEdit::textChanged, this, &TfrmSettings::UedtDomainChange);
+    connect(UedtDomain, &QLineEdit::textEdited, this, &TfrmSettings::UedtDomainEdited);
+    connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UchbUseSSLClick);
+    connect(UcbEnableProxy, &QCheckBox::toggled, this, &TfrmSettings::UcbEnableProxyClick);
+    connect(lvAddressBooks, &QListWidget::itemChanged, this, &TfrmSettings::lvAddressBooksChange);
+    connect(UbtnSave, &QPushButton::clicked, this, &TfrmSettings::UbtnSaveClick);
+    connect(UbtnApply, &QPushButton::clicked, this, &TfrmSettings::UbtnApplyClick);
+    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmSettings::Translate()
+{
+    setWindowTitle(Pagora::tr("Settings"));
+    lSMSAddress->setText(Pagora::tr("Server E-mail address"));
+    lLanguage->setText(Pagora::tr("Language"));
+    cbLanguage->setItemText(0, Pagora::tr("English"));
+    cbLanguage->setItemText(1, Pagora::tr("Deutsch"));
+    cbLanguage->setItemText(2, Pagora::tr("Française"));
+    UchbAddNameToEmail->setText(Pagora::tr("Associate outgoing messages with Receipient in mailbox"));
+
+    UgrpConnnectionType->setTitle(Pagora::tr("Connection type"));
+    UlProvider->setText(Pagora::tr("Provider"));
+    UcmbProvider->setItemText(0, Pagora::tr("GroupWise"));
+    UcmbProvider->setItemText(1, Pagora::tr("Gmail"));
+    UcmbProvider->setItemText(2, Pagora::tr("SMTP"));
+    UcmbProvider->setItemText(3, Pagora::tr("Exchange"));
+    UlLogin->setText(Pagora::tr("Login"));
+    UlPassword->setText(Pagora::tr("Password"));
+    UlDomain->setText(fShownProvider == TApplicationSettings::ConnectionExchange ? Pagora::tr("URL")
+                                                                                  : Pagora::tr("Domain"));
+    UlPort->setText(Pagora::tr("Port"));
+    UchbUseSSL->setText(Pagora::tr("Use SSL"));
+    UbtnSignInToGoogle->setText(Pagora::tr("Sign in to Google Services"));
+
+    UgrpProxy->setTitle(Pagora::tr("Proxy"));
+    UcbEnableProxy->setText(Pagora::tr("Enable proxy"));
+    UlProxyDomain->setText(Pagora::tr("Domain"));
+    UlProxyPort->setText(Pagora::tr("Port"));
+    UlProxyLogin->setText(Pagora::tr("Login"));
+    UlProxyPassword->setText(Pagora::tr("Password"));
+
+    lAddressBooks->setText(Pagora::tr("Address books for contacts search"));
+    ShowStatus(fStatus);
+
+    UbtnSave->setText(Pagora::tr("Save"));
+    UbtnApply->setText(Pagora::tr("Apply"));
+    bCancel->setText(Pagora::tr("Close"));
+
+    // Longer captions widen the window rather than overlap.
+    layout()->activate();
+    setMinimumSize(QSize(380, 285).expandedTo(layout()->totalMinimumSize()));
+}
+
+void TfrmSettings::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QDialog::changeEvent(event);
+}
+
+bool TfrmSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == UedtPort || watched == UedtProxyPort)) {
+        // Only digits are typed; a paste may still bring anything, which the
+        // validation catches.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool clipboard =
+            key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste);
+        if (!clipboard && !TSettingsValidation::IsPortKeyAllowed(key->text()))
+            return true;
+    } else if (event->type() == QEvent::FocusIn && watched == leSMSGateway) {
+        // After the click that focused it, which would place the caret.
+        QTimer::singleShot(0, leSMSGateway, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- status text and the address-book list ---
+
+void TfrmSettings::ShowStatus(StatusText status)
+{
+    fStatus = status;
+    switch (status) {
+    case StatusText::None:
+        UtxtAddressBooksInfo->hide();
+        return;
+    case StatusText::ApplyChanges:
+        UtxtAddressBooksInfo->setText(Pagora::tr("Please apply changes to load address books"));
+        break;
+    case StatusText::Connecting:
+        UtxtAddressBooksInfo->setText(Pagora::tr("Connecting to provider..."));
+        break;
+    case StatusText::LoadingBooks:
+        UtxtAddressBooksInfo->setText(Pagora::tr("Loading address books..."));
+        break;
+    }
+    UtxtAddressBooksInfo->show();
+}
+
+void TfrmSettings::HideStatus()
+{
+    ShowStatus(StatusText::None);
+}
+
+void TfrmSettings::FillAddressBookList()
+{
+    if (!fMailConnection || !fMailConnection->Connected()) {
+        HideStatus();
+        return;
+    }
+    FillingGuard guard(this);
+    HideStatus();
+    ClearAddressBookList();
+    try {
+        const QList<TAddressBook> books = fMailConnection->GetAddressBookList();
+        for (const TAddressBook &book : books) {
+            if (book.BookType == 0)
+                continue;
+            auto *item = new QListWidgetItem(book.Name);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            if (book.BookType == 1)
+                item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+            else if (book.BookType == 2)
+                item->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+            lvAddressBooks->addItem(item);
+        }
+        fBookListFilled = true;
+    } catch (...) {
+        // The list stays as it is; the stored choice is kept on saving.
+    }
+}
+
+void TfrmSettings::ClearAddressBookList()
+{
+    FillingGuard guard(this);
+    lvAddressBooks->clear();
+    fBookListFilled = false;
+}
+
+void TfrmSettings::CheckStoredAddressBooks()
+{
+    FillingGuard guard(this);
+    for (int row = 0; row < lvAddressBooks->count(); ++row)
+        lvAddressBooks->item(row)->setCheckState(Qt::Unchecked);
+    for (const QString &name : TApplicationSettings::GetAddressBooks()) {
+        for (int row = 0; row < lvAddressBooks->count(); ++row) {
+            QListWidgetItem *item = lvAddressBooks->item(row);
+            if (item->text() == name) {
+                item->setCheckState(Qt::Checked);
+                break;
+            }
+        }
+    }
+}
+
+QStringList TfrmSettings::AddressBooksToSave() const
+{
+    if (!fBookListFilled) {
+        // The books could not be listed (provider not reachable): keep the
+        // stored choice rather than wipe it, unless it belongs to another
+        // provider than the one chosen now.
+        if (ChosenConnectionType() == fBookListProvider)
+            return TApplicationSettings::GetAddressBooks();
+        return {};
+    }
+    QStringList names;
+    for (int row = 0; row < lvAddressBooks->count(); ++row) {
+        const QListWidgetItem *item = lvAddressBooks->item(row);
+        if (item->checkState() == Qt::Checked)
+            names.append(item->text());
+    }
+    return names;
+}
+
+// --- loading and the provider layout ---
+
+void TfrmSettings::LoadControlsFromSettings(bool layOutProvider)
+{
+    FillingGuard guard(this);
+    leSMSGateway->setText(TApplicationSettings::GetSMSGateway());
+    cbLanguage->setCurrentIndex(TSettingsDraft::LanguageIndex(TApplicationSettings::GetLanguage()));
+
+    CheckStoredAddressBooks();
+
+    fDraft.LoadFromSettings();
+    UedtProxyLogin->setText(fDraft.ProxyLogin);
+    UedtProxyPassword->setText(fDraft.ProxyPassword);
+    UedtProxyDomain->setText(fDraft.ProxyDomain);
+    UedtProxyPort->setText(fDraft.ProxyPort);
+    UcbEnableProxy->setChecked(fDraft.ProxyEnabled);
+    fNeedReconnect = false;
+    UchbAddNameToEmail->setChecked(fDraft.AddNameToEmail);
+
+    const int connectionType = TApplicationSettings::GetConnectionType();
+    fBookListProvider = connectionType;
+    const bool known = connectionType >= 1 && connectionType <= ProviderCount;
+    UcmbProvider->setCurrentIndex(known ? connectionType - 1 : -1);
+    // The controls then show the stored values; laid out again on every load
+    // so that they never show another provider's look than the list.
+    if (layOutProvider || known)
+        LayOutProvider(connectionType);
+
+    UseSystemProxyIfNone();
+}
+
+void TfrmSettings::UseSystemProxyIfNone()
+{
+    if (!UedtProxyDomain->text().isEmpty() || ChosenConnectionType() == TApplicationSettings::ConnectionGroupWise)
+        return;
+    const TProxyData proxy = TApplicationSettings::GetSystemProxy();
+    if (!proxy.proxyEnabled)
+        return;
+    FillingGuard guard(this);
+    UedtProxyDomain->setText(proxy.proxyServer);
+    UedtProxyPort->setText(QString::number(proxy.proxyPort));
+}
+
+void TfrmSettings::LayOutProvider(int connectionType)
+{
+    if (connectionType < 1 || connectionType > ProviderCount)
+        return;
+    FillingGuard guard(this);
+    const TProviderLayout layout = fDraft.Layout(connectionType);
+    const TShownProviderValues &values = layout.Values;
+    fShownProvider = connectionType;
+
+    UedtLogin->setEnabled(layout.LoginEnabled);
+    UedtLogin->setReadOnly(layout.LoginReadOnly);
+    QPalette loginPalette = palette();
+    if (layout.LoginReadOnly)
+        loginPalette.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
+    UedtLogin->setPalette(loginPalette);
+    UedtLogin->setText(values.Login);
+    UedtPassword->setEnabled(layout.PasswordEnabled);
+    UedtPassword->setText(values.Password);
+    UlLogin->setEnabled(layout.LoginLabelsEnabled);
+    UlPassword->setEnabled(layout.LoginLabelsEnabled);
+    // The sign-in button covers the password controls.
+    UbtnSignInToGoogle->setVisible(layout.SignInVisible);
+    UlPassword->setVisible(!layout.SignInVisible);
+    UedtPassword->setVisible(!layout.SignInVisible);
+
+    // The Exchange address is long: its edit takes the port's place.
+    UlDomain->setText(layout.DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
+    fProviderGrid->removeWidget(UedtDomain);
+    fProviderGrid->addWidget(UedtDomain, 2, 1, 1, layout.DomainIsUrl ? 3 : 1);
+    UlPort->setVisible(!layout.DomainIsUrl);
+    UedtPort->setVisible(!layout.DomainIsUrl);
+    UedtDomain->setEnabled(layout.DomainEnabled);
+    UedtDomain->setText(values.Domain);
+    fDomainText = values.Domain;
+    UlDomain->setEnabled(layout.DomainLabelEnabled);
+    UedtPort->setEnabled(layout.PortEnabled);
+    UedtPort->setText(values.Port);
+    UlPort->setEnabled(layout.PortLabelEnabled);
+    UchbUseSSL->setEnabled(layout.UseSSLEnabled);
+    UchbUseSSL->setChecked(values.UseSSL);
+
+    UedtProxyDomain->setText(values.ProxyDomain);
+    UedtProxyPort->setText(values.ProxyPort);
+    UedtProxyLogin->setText(values.ProxyLogin);
+    UedtProxyPassword->setText(values.ProxyPassword);
+    UcbEnableProxy->setChecked(values.ProxyEnabled);
+    UcbEnableProxy->setEnabled(layout.ProxySwitchEnabled);
+    for (QWidget *control : std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort,
+                                                             UlProxyLogin, UedtProxyLogin, UlProxyPassword,
+                                                             UedtProxyPassword})
+        control->setEnabled(layout.ProxyControlsEnabled);
+}
+
+TShownProviderValues TfrmSettings::ShownValues() const
+{
+    TShownProviderValues shown;
+    shown.Login = UedtLogin->text();
+    shown.Password = UedtPassword->text();
+    shown.Domain = UedtDomain->text();
+    shown.Port = UedtPort->text();
+    shown.UseSSL = UchbUseSSL->isChecked();
+    shown.ProxyDomain = UedtProxyDomain->text();
+    shown.ProxyPort = UedtProxyPort->text();
+    shown.ProxyLogin = UedtProxyLogin->text();
+    shown.ProxyPassword = UedtProxyPassword->text();
+    shown.ProxyEnabled = UcbEnableProxy->isChecked();
+    return shown;
+}
+
+int TfrmSettings::ChosenConnectionType() const
+{
+    return UcmbProvider->currentIndex() + 1;
+}
+
+// --- change tracking ---
+
+void TfrmSettings::MarkChanged()
+{
+    if (!fNeedToRegisterChanges)
+        return;
+    fSettingsChanged = true;
+    UbtnSave->setEnabled(true);
+    UbtnApply->setEnabled(true);
+}
+
+void TfrmSettings::MarkUnchanged()
+{
+    if (!fNeedToRegisterChanges)
+        return;
+    fSettingsChanged = false;
+    UbtnSave->setEnabled(false);
+    UbtnApply->setEnabled(false);
+}
+
+void TfrmSettings::MarkReconnect()
+{
+    fNeedReconnect = true;
+}
+
+void TfrmSettings::leSMSGatewayChange()
+{
+    if (fFilling == 0)
+        MarkChanged();
+}
+
+void TfrmSettings::cbLanguageChange()
+{
+    if (fFilling == 0)
+        MarkChanged();
+}
+
+void TfrmSettings::UchbAddNameToEmailClick()
+{
+    if (fFilling == 0)
+        MarkChanged();
+}
+
+void TfrmSettings::UcmbProviderChange(int index)
+{
+    if (fFilling != 0)
+        return;
+    // The controls still show the previous provider: keep its values.
+    fDraft.Remember(fShownProvider, ShownValues());
+    ClearAddressBookList();
+    ShowStatus(StatusText::ApplyChanges);
+    LayOutProvider(index + 1);
+    MarkReconnect();
+    MarkChanged();
+}
+
+void TfrmSettings::UedtLoginChang()
+{
+    if (fFilling != 0)
+        return;
+    MarkReconnect();
+    MarkChanged();
+}
+
+void TfrmSettings::UedtDomainChange()
+{
+    if (fFilling != 0)
+        return;
+    MarkReconnect();
+    MarkChanged();
+}
+
+void TfrmSettings::UedtDomainEdited(const QString &text)
+{
+    const QString previous = fDomainText;
+    fDomainText = text;
+    if (fShownProvider != TApplicationSettings::ConnectionExchange)
+        return;
+    const TExchangeUrlCompletion::Result completion = TExchangeUrlCompletion::Complete(previous, text);
+    if (!completion.Changed)
+        return;
+    UedtDomain->setText(completion.Text);
+    fDomainText = completion.Text;
+    if (completion.SelectionLength > 0)
+        UedtDomain->setSelection(completion.SelectionStart, completion.SelectionLength);
+    else
+        UedtDomain->setCursorPosition(static_cast<int>(completion.Text.size()));
+}
+
+void TfrmSettings::UchbUseSSLClick()
+{
+    if (fFilling != 0)
+        return;
+    MarkReconnect();
+    MarkChanged();
+}
+
+void TfrmSettings::UcbEnableProxyClick()
+{
+    if (fFilling != 0)
+        return;
+    const bool enabled = UcbEnableProxy->isChecked();
+    for (QWidget *control : std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort,
+                                                             UlProxyLogin, UedtProxyLogin, UlProxyPassword,
+                                                             UedtProxyPassword})
+        control->setEnabled(enabled);
+    MarkReconnect();
+    MarkChanged();
+}
+
+void TfrmSettings::lvAddressBooksChange()
+{
+    if (fFilling == 0)
+        MarkChanged();
+}
+
+// --- validation, saving, applying ---
+
+bool TfrmSettings::ValidateSettings()
+{
+    TSettingsValidation::Input input;
+    input.Gateway = leSMSGateway->text();
+    input.Gmail = ChosenConnectionType() == TApplicationSettings::ConnectionGmail;
+    input.GmailLogin = UedtLogin->text();
+    input.GmailRefreshToken = fDraft.GmailRefreshToken;
+    input.ProxyEnabled = UcbEnableProxy->isChecked();
+    input.ProxyPort = UedtProxyPort->text();
+    const TSettingsValidation::Failure failure = TSettingsValidation::Validate(input);
+    if (failure == TSettingsValidation::Failure::None)
+        return true;
+
+    TMessageBox::Warning(this, TSettingsValidation::Message(failure));
+    QLineEdit *edit = failure == TSettingsValidation::Failure::Gateway       ? leSMSGateway
+                      : failure == TSettingsValidation::Failure::GmailSignIn ? UedtLogin
+                                                                             : UedtProxyPort;
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void TfrmSettings::SaveSettings()
+{
+    TSettingsInput input;
+    input.Language = TSettingsDraft::LanguageCode(cbLanguage->currentIndex());
+    input.Gateway = leSMSGateway->text();
+    input.AddressBooks = AddressBooksToSave();
+    input.ConnectionType = ChosenConnectionType();
+    input.Shown = ShownValues();
+    input.AddNameToEmail = UchbAddNameToEmail->isChecked();
+    fDraft.Save(input);
+}
+
+void TfrmSettings::UbtnSaveClick()
+{
+    if (!ValidateSettings())
+        return;
+    SaveSettings();
+    MarkUnchanged();
+    accept();
+}
+
+void TfrmSettings::UbtnApplyClick()
+{
+    if (!ValidateSettings())
+        return;
+    SaveSettings();
+    TTranslationCatalogue::UseLanguageSetting();
+    Translate();
+    MarkUnchanged();
+
+    if (fNeedReconnect) {
+        fNeedToRegisterChanges = false;
+        ClearAddressBookList();
+        DisposeConnection();
+        Reconnect();
+    }
+
+    LoadControlsFromSettings(false);
+    MarkUnchanged();
+    fNeedReconnect = false;
+}
+
+void TfrmSettings::DisposeConnection()
+{
+    // A running attempt is abandoned: nobody hears of it, and it frees itself.
+    TMailConnectionPtr connecting;
+    if (TMailConnectThread *running = TMailConnectThread::Running()) {
+        connecting = running->MailConnection();
+        running->Detach();
+        TMailConnectThread::SetRunning(nullptr);
+    }
+    if (!fMailConnection)
+        return;
+    // The abandoned attempt may still be connecting this very connection; two
+    // threads never use one connection, so it is only dropped then.
+    if (fMailConnection != connecting) {
+        try {
+            fMailConnection->Free();
+        } catch (...) {
+        }
+    }
+    fMailConnection.reset();
+}
+
+void TfrmSettings::Reconnect()
+{
+    fMailConnectionReconnected = true;
+    ShowStatus(StatusText::Connecting);
+    try {
+        if (!fMailConnection) {
+            fMailConnection = CreateMailConnection();
+            if (!fMailConnection) {
+                fNeedToRegisterChanges = true;
+                TMessageBox::Error(this, UnknownConnectionTypeMessage());
+                return;
+            }
+        }
+        if (fMailConnection->Connected()) {
+            ConnectionReady();
+            return;
+        }
+        auto *thread = new TMailConnectThread(fMailConnection);
+        thread->SetFreeOnTerminate(true);
+        connect(thread, &TMailConnectThread::Completed, this, &TfrmSettings::MailConnectThreadTerminate);
+        TMailConnectThread::SetRunning(thread);
+        thread->start(QThread::NormalPriority);
+    } catch (const Exception &e) {
+        fNeedToRegisterChanges = true;
+        TMessageBox::Error(this, NoConnectionMessage(e.Message()));
+    } catch (const std::exception &e) {
+        fNeedToRegisterChanges = true;
+        TMessageBox::Error(this, NoConnectionMessage(QString::fromUtf8(e.what())));
+    }
+}
+
+void TfrmSettings::TakeOverRunningConnectThread()
+{
+    TMailConnectThread *running = TMailConnectThread::Running();
+    if (!running)
+        return;
+    disconnect(running, &TMailConnectThread::Completed, nullptr, nullptr);
+    connect(running, &TMailConnectThread::Completed, this, &TfrmSettings::MailConnectThreadTerminate);
+}
+
+void TfrmSettings::MailConnectThreadTerminate(TMailConnectThread *thread)
+{
+    if (!thread)
+        return;
+    if (TMailConnectThread::Running() == thread)
+        TMailConnectThread::SetRunning(nullptr);
+    fMailConnectionReconnected = true;
+    fMailConnection = thread->MailConnection();
+    const QString resultString = thread->ResultString();
+
+    if (fMailConnection && fMailConnection->Connected()) {
+        ConnectionReady();
+        return;
+    }
+    fNeedToRegisterChanges = true;
+    TMessageBox::Error(this, NoConnectionMessage(resultString));
+}
+
+void TfrmSettings::ConnectionReady()
+{
+    ShowStatus(StatusText::LoadingBooks);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FillAddressBookList();
+    // Edits made while the attempt ran (the opener's attempt, taken over)
+    // stay; only the stored choice of books is shown in the new list.
+    if (fSettingsChanged)
+        CheckStoredAddressBooks();
+    else
+        LoadControlsFromSettings(false);
+    fNeedToRegisterChanges = true;
+}
+
+QString TfrmSettings::NoConnectionMessage(const QString &detail) const
+{
+    const QString name = fMailConnection ? fMailConnection->ConnectionName()
+                                         : MailConnectionName(ChosenConnectionType());
+    QString text = Pagora::tr("No connection to %1").arg(name) + u"\r\n"_s;
+    if (!detail.isEmpty())
+        text += detail + u"\r\n"_s;
+    return text + Pagora::tr("Please check settings or contact your system administrator.");
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "providers/MailConnection.h"
+#include "settings/SettingsDraft.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class TMailConnectThread;
+
+// The settings window: gateway address, language, mail provider with its
+// credentials, proxy, and the address books that autocomplete searches. It is
+// opened modally by the composition window with its connection, which it may
+// replace on "Apply"; afterwards the opener reads MailConnectionReconnected(),
+// MailConnection() and NeedReconnect().
+class TfrmSettings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection);
+    ~TfrmSettings() override;
+
+    // The connection in use: the one given, or the one "Apply" made.
+    TMailConnectionPtr MailConnection() const { return fMailConnection; }
+    // A change that needs a new connection was made and not yet applied.
+    bool NeedReconnect() const { return fNeedReconnect; }
+    // This window started a connect attempt or received the result of one:
+    // the opener takes MailConnection() over.
+    bool MailConnectionReconnected() const { return fMailConnectionReconnected; }
+    bool SettingsChanged() const { return fSettingsChanged; }
+
+    // Takes over the completion of the process's running connect thread (the
+    // opener's attempt) while the window is open; the opener routes it back
+    // to itself afterwards if it still runs.
+    void TakeOverRunningConnectThread();
+    // Completion of a connect attempt, on the user-interface thread.
+    void MailConnectThreadTerminate(TMailConnectThread *thread);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class StatusText { None, ApplyChanges, Connecting, LoadingBooks };
+
+    // Keeps the change handlers quiet while the window fills its own controls.
+    class FillingGuard
+    {
+    public:
+        explicit FillingGuard(TfrmSettings *window) : fWindow(window) { ++fWindow->fFilling; }
+        ~FillingGuard() { --fWindow->fFilling; }
+        FillingGuard(const FillingGuard &) = delete;
+        FillingGuard &operator=(const FillingGuard &) = delete;
+
+    private:
+        TfrmSettings *fWindow;
+    };
+
+    void CreateControls();
+    void Translate();
+    void ShowStatus(StatusText status);
+    void HideStatus();
+
+    void FillAddressBookList();
+    void ClearAddressBookList();
+    // Checks the first item named by each stored book name.
+    void CheckStoredAddressBooks();
+    void LoadControlsFromSettings(bool layOutProvider);
+    void LayOutProvider(int connectionType);
+    void UseSystemProxyIfNone();
+    TShownProviderValues ShownValues() const;
+    int ChosenConnectionType() const;
+    QStringList AddressBooksToSave() const;
+
+    bool ValidateSettings();
+    void SaveSettings();
+    void Reconnect();
+    void ConnectionReady();
+    void DisposeConnection();
+    QString NoConnectionMessage(const QString &detail) const;
+
+    void MarkChanged();
+    void MarkUnchanged();
+    void MarkReconnect();
+
+    // Handlers of the controls.
+    void leSMSGatewayChange();
+    void cbLanguageChange();
+    void UchbAddNameToEmailClick();
+    void UcmbProviderChange(int index);
+    void UedtLoginChang();
+    void UedtDomainChange();
+    void UedtDomainEdited(const QString &text);
+    void UchbUseSSLClick();
+    void UcbEnableProxyClick();
+    void lvAddressBooksChange();
+    void UbtnSaveClick();
+    void UbtnApplyClick();
+
+    TMailConnectionPtr fMailConnection;
+    bool fNeedReconnect = false;
+    bool fSettingsChanged = false;
+    bool fMailConnectionReconnected = false;
+    bool fNeedToRegisterChanges = false;
+    TSettingsDraft fDraft;
+
+    int fFilling = 0;
+    int fShownProvider = 0;          // the provider the controls are laid out for
+    bool fBookListFilled = false;    // the list shows the connected provider's books
+    int fBookListProvider = 0;       // provider the stored book names belong to
+    StatusText fStatus = StatusText::None;
+    QString fDomainText;             // the domain edit before the user's last edit
+
+    QLabel *lSMSAddress = nullptr;
+    QLineEdit *leSMSGateway = nullptr;
+    QLabel *lLanguage = nullptr;
+    QComboBox *cbLanguage = nullptr;
+    QCheckBox *UchbAddNameToEmail = nullptr;
+
+    QGroupBox *UgrpConnnectionType = nullptr;
+    QGridLayout *fProviderGrid = nullptr;
+    QLabel *UlProvider = nullptr;
+    QComboBox *UcmbProvider = nullptr;
+    QLabel *UlLogin = nullptr;
+    QLineEdit *UedtLogin = nullptr;
+    QLabel *UlPassword = nullptr;
+    QLineEdit *UedtPassword = nullptr;
+    QLabel *UlDomain = nullptr;
+    QLineEdit *UedtDomain = nullptr;
+    QLabel *UlPort = nullptr;
+    QLineEdit *UedtPort = nullptr;
+    QCheckBox *UchbUseSSL = nullptr;
+    QPushButton *UbtnSignInToGoogle = nullptr;
+
+    QGroupBox *UgrpProxy = nullptr;
+    QCheckBox *UcbEnableProxy = nullptr;
+    QLabel *UlProxyDomain = nullptr;
+    QLineEdit *UedtProxyDomain = nullptr;
+    QLabel *UlProxyPort = nullptr;
+    QLineEdit *UedtProxyPort = nullptr;
+    QLabel *UlProxyLogin = nullptr;
+    QLineEdit *UedtProxyLogin = nullptr;
+    QLabel *UlProxyPassword = nullptr;
+    QLineEdit *UedtProxyPassword = nullptr;
+
+    QLabel *lAddressBooks = nullptr;
+    QListWidget *lvAddressBooks = nullptr;
+    QLabel *UtxtAddressBooksInfo = nullptr;
+
+    QPushButton *UbtnSave = nullptr;
+    QPushButton *UbtnApply = nullptr;
+    QPushButton *bCancel = nullptr;
+};

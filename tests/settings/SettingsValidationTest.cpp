@@ -1,0 +1,75 @@
+#include "settings/SettingsValidation.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using Failure = TSettingsValidation::Failure;
+
+TEST(SettingsValidation, AddressCheck)
+{
+    const struct
+    {
+        QString text;
+        bool valid;
+    } cases[] = {
+        {u"sms@gw.example.com"_s, true},
+        {u"a@b.cd"_s, true},                       // name, host label, dot, two letters
+        {u"Gateway <sms@example.com>"_s, true},    // display name form
+        {u"sms@localhost"_s, false},               // no dot after the "@"
+        {u"@example.com"_s, false},                // nothing before the "@"
+        {u"a@b.c"_s, false},                       // fewer than 4 characters after it
+        {u"a@.example.com"_s, false},              // host starts with the dot
+        {u"a@example.c"_s, false},                 // only dot followed by one character
+        {u"a@exa..mple.com"_s, false},             // ".."
+        {u"a..b@example.com"_s, false},
+        {u"sms.example.com"_s, false},             // no "@"
+        {QString(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TSettingsValidation::IsValidAddress(c.text), c.valid) << c.text.toStdString();
+}
+
+TEST(SettingsValidation, PortCheck)
+{
+    for (const QString &valid : {u"1"_s, u"25"_s, u"8080"_s, u"65535"_s})
+        EXPECT_TRUE(TSettingsValidation::IsValidPort(valid)) << valid.toStdString();
+    for (const QString &invalid : {QString(), u"0"_s, u"65536"_s, u"99999"_s, u"8a0"_s, u"-80"_s, u"+80"_s,
+                                   u" 80"_s, u"٨٠"_s})
+        EXPECT_FALSE(TSettingsValidation::IsValidPort(invalid)) << invalid.toStdString();
+}
+
+TEST(SettingsValidation, PortKeys)
+{
+    // Digits and keys that type nothing visible pass: Backspace, Ctrl+C/X/V,
+    // Enter, Tab, arrows (empty text).
+    for (const QString &key : {u"0"_s, u"9"_s, u"\b"_s, u"\x03"_s, u"\x18"_s, u"\x16"_s, u"\r"_s, u"\t"_s, QString()})
+        EXPECT_TRUE(TSettingsValidation::IsPortKeyAllowed(key));
+    for (const QString &key : {u"a"_s, u" "_s, u"-"_s, u"."_s, u"٣"_s})
+        EXPECT_FALSE(TSettingsValidation::IsPortKeyAllowed(key)) << key.toStdString();
+}
+
+TEST(SettingsValidation, ReportsTheFirstFailureInOrder)
+{
+    TSettingsValidation::Input input;
+    input.Gateway = u"bad"_s;
+    input.Gmail = true;
+    input.ProxyEnabled = true;
+    input.ProxyPort = u"x"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::Gateway);
+
+    input.Gateway = u"sms@example.com"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);
+    input.GmailLogin = u"me@gmail.com"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);  // never signed in: no token
+    input.GmailRefreshToken = u"token"_s;
+    input.GmailLogin = u"me"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);  // login is no address
+    input.GmailLogin = u"me@gmail.com"_s;
+
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::ProxyPort);
+    input.ProxyEnabled = false;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::None);
+
+    EXPECT_EQ(TSettingsValidation::Message(Failure::ProxyPort), u"Please enter valid proxy port."_s);
+    EXPECT_TRUE(TSettingsValidation::Message(Failure::None).isEmpty());
+}

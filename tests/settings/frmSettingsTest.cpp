@@ -1,0 +1,403 @@
+#include "app/ui/MessageBox.h"
+#include "providers/MailConnectThread.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
+#include "settings/ui/frmSettings.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using S = TApplicationSettings;
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The system proxy comes from the environment; every test starts without one.
+class ScopedEnv
+{
+public:
+    explicit ScopedEnv(const char *name) : fName(name), fWasSet(qEnvironmentVariableIsSet(name))
+    {
+        fValue = qgetenv(name);
+        qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (fWasSet)
+            qputenv(fName, fValue);
+        else
+            qunsetenv(fName);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *fName;
+    bool fWasSet;
+    QByteArray fValue;
+};
+
+FakeMailConnection::Book MakeBook(const QString &name, qint32 type)
+{
+    FakeMailConnection::Book book;
+    book.AddressBook = TAddressBook{name, type};
+    return book;
+}
+
+class SettingsWindowTest : public ::testing::Test
+{
+protected:
+    SettingsWindowTest()
+    {
+        S::SetSMSGateway(u"sms@gw.example.com"_s);
+        S::SetConnectionType(S::ConnectionSMTP);
+        S::SetSMTPDomain(u"smtp.example.com"_s);
+        S::SetSMTPPort(u"2525"_s);
+        S::SetSMTPLogin(u"smtp-user"_s);
+        S::SetGmailLogin(u"me@gmail.com"_s);
+        S::SetExchangeUrl(u"https://ex.example.com/EWS/Exchange.asmx"_s);
+        TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            boxes.append(shown);
+            return QMessageBox::Ok;
+        });
+    }
+
+    ~SettingsWindowTest() override
+    {
+        window.reset();
+        TMessageBox::SetAnswerer({});
+        TTranslationCatalogue::SetLanguage(u"en"_s);
+        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
+    }
+
+    TfrmSettings &Open(TMailConnectionPtr connection = nullptr)
+    {
+        window = std::make_unique<TfrmSettings>(nullptr, std::move(connection));
+        window->show();
+        return *window;
+    }
+
+    template <typename T> T *Find(const QString &name)
+    {
+        T *control = window->findChild<T *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QLineEdit *Edit(const QString &name) { return Find<QLineEdit>(name); }
+    bool SaveEnabled() { return Find<QPushButton>(u"UbtnSave"_s)->isEnabled(); }
+    bool ApplyEnabled() { return Find<QPushButton>(u"UbtnApply"_s)->isEnabled(); }
+    void ChooseProvider(int connectionType) { Find<QComboBox>(u"UcmbProvider"_s)->setCurrentIndex(connectionType - 1); }
+    void Retype(const QString &name, const QString &text)
+    {
+        QLineEdit *edit = Edit(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    QString StatusText()
+    {
+        auto *label = Find<QLabel>(u"UtxtAddressBooksInfo"_s);
+        return label->isVisible() ? label->text() : QString();
+    }
+    QStringList Books(bool checkedOnly = false)
+    {
+        QStringList names;
+        auto *list = Find<QListWidget>(u"lvAddressBooks"_s);
+        for (int row = 0; row < list->count(); ++row) {
+            if (!checkedOnly || list->item(row)->checkState() == Qt::Checked)
+                names.append(list->item(row)->text());
+        }
+        return names;
+    }
+
+    ScopedEnv httpProxy{"http_proxy"};
+    ScopedEnv httpProxyUpper{"HTTP_PROXY"};
+    TempSettingsStore store;
+    QList<TMessageBox::Shown> boxes;
+    std::unique_ptr<TfrmSettings> window;
+};
+
+TEST_F(SettingsWindowTest, OpeningChangesNothing)
+{
+    Open();
+    EXPECT_FALSE(SaveEnabled());
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(window->NeedReconnect());
+    EXPECT_FALSE(window->MailConnectionReconnected());
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.com"_s);
+    EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentIndex(), 2);
+    EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"smtp-user"_s);
+    EXPECT_EQ(Edit(u"UedtDomain"_s)->text(), u"smtp.example.com"_s);
+    EXPECT_EQ(Edit(u"UedtPort"_s)->text(), u"2525"_s);
+    EXPECT_TRUE(Edit(u"UedtPort"_s)->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(u"UbtnSignInToGoogle"_s)->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>(u"UchbAddNameToEmail"_s)->isChecked());
+    EXPECT_TRUE(StatusText().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(SettingsWindowTest, GatewayEditEnablesSaveWithoutReconnectPortEditMarksOne)
+{
+    Open();
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_FALSE(window->NeedReconnect());
+
+    QTest::keyClicks(Edit(u"UedtPort"_s), u"5"_s);
+    EXPECT_TRUE(window->NeedReconnect());
+
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.comx"_s);
+    EXPECT_EQ(S::GetSMTPPort(), u"25255"_s);
+    EXPECT_TRUE(window->NeedReconnect());  // saved, not applied: the opener reconnects
+}
+
+TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
+{
+    Open();
+    Retype(u"UedtLogin"_s, u"typed-user"_s);
+    Retype(u"UedtDomain"_s, u"mail.typed.example"_s);
+    Find<QCheckBox>(u"UchbUseSSL"_s)->click();
+
+    ChooseProvider(S::ConnectionGmail);
+    EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"me@gmail.com"_s);
+    EXPECT_TRUE(Edit(u"UedtLogin"_s)->isReadOnly());
+    EXPECT_FALSE(Edit(u"UedtDomain"_s)->isEnabled());
+    EXPECT_TRUE(Edit(u"UedtDomain"_s)->text().isEmpty());
+    auto *signIn = Find<QPushButton>(u"UbtnSignInToGoogle"_s);
+    EXPECT_TRUE(signIn->isVisible());
+    EXPECT_FALSE(signIn->isEnabled());
+    EXPECT_EQ(StatusText(), u"Please apply changes to load address books"_s);
+
+    ChooseProvider(S::ConnectionSMTP);
+    EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"typed-user"_s);
+    EXPECT_FALSE(Edit(u"UedtLogin"_s)->isReadOnly());
+    EXPECT_EQ(Edit(u"UedtDomain"_s)->text(), u"mail.typed.example"_s);
+    EXPECT_EQ(Edit(u"UedtPort"_s)->text(), u"2525"_s);
+    EXPECT_TRUE(Find<QCheckBox>(u"UchbUseSSL"_s)->isChecked());
+    EXPECT_TRUE(window->NeedReconnect());
+    EXPECT_TRUE(SaveEnabled());
+
+    // Exchange: the address takes the port's place.
+    ChooseProvider(S::ConnectionExchange);
+    EXPECT_EQ(Find<QLabel>(u"UlDomain"_s)->text(), u"URL"_s);
+    EXPECT_EQ(Edit(u"UedtDomain"_s)->text(), u"https://ex.example.com/EWS/Exchange.asmx"_s);
+    EXPECT_FALSE(Edit(u"UedtPort"_s)->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(u"UchbUseSSL"_s)->isEnabled());
+
+    // GroupWise: nothing to type, no proxy.
+    ChooseProvider(S::ConnectionGroupWise);
+    EXPECT_FALSE(Edit(u"UedtLogin"_s)->isEnabled());
+    EXPECT_TRUE(Edit(u"UedtLogin"_s)->text().isEmpty());
+    EXPECT_FALSE(Find<QCheckBox>(u"UcbEnableProxy"_s)->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, GmailWithoutSignInIsRefused)
+{
+    Open();
+    ChooseProvider(S::ConnectionGmail);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Please sign in to Google Services."_s);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP);  // nothing saved
+}
+
+TEST_F(SettingsWindowTest, BadGatewayIsRefused)
+{
+    Open();
+    Retype(u"leSMSGateway"_s, u"sms@localhost"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Server E-mail address is not valid."_s);
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->selectedText(), u"sms@localhost"_s);
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+}
+
+TEST_F(SettingsWindowTest, ProxyPortTakesDigitsOnlyAndPastedTextIsValidated)
+{
+    Open();
+    Find<QCheckBox>(u"UcbEnableProxy"_s)->click();
+    QLineEdit *port = Edit(u"UedtProxyPort"_s);
+    EXPECT_TRUE(port->isEnabled());
+    port->setFocus();
+    QTest::keyClicks(port, u"8a0-"_s);
+    EXPECT_EQ(port->text(), u"80"_s);
+
+    port->clear();
+    QApplication::clipboard()->setText(u"8o8o"_s);
+    QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(port->text(), u"8o8o"_s);
+
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Please enter valid proxy port."_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(S::GetProxyEnable());
+
+    // Without the proxy the port is not looked at.
+    Find<QCheckBox>(u"UcbEnableProxy"_s)->click();
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(SettingsWindowTest, ExchangeAddressIsCompletedWhileTyping)
+{
+    Open();
+    ChooseProvider(S::ConnectionExchange);
+    QLineEdit *url = Edit(u"UedtDomain"_s);
+    Retype(u"UedtDomain"_s, u"mail"_s);
+    EXPECT_EQ(url->text(), u"mail"_s);
+    QTest::keyClicks(url, u"."_s);
+    EXPECT_EQ(url->text(), u"https://mail."_s);
+    QTest::keyClicks(url, u"example.com/"_s);
+    EXPECT_EQ(url->text(), u"https://mail.example.com/EWS/Exchange.asmx"_s);
+    EXPECT_EQ(url->selectedText(), u"EWS/Exchange.asmx"_s);
+
+    // Backspace takes the ending back; typing on replaces it.
+    QTest::keyClick(url, Qt::Key_Backspace);
+    EXPECT_EQ(url->text(), u"https://mail.example.com/"_s);
+    QTest::keyClicks(url, u"ews"_s);
+    EXPECT_EQ(url->text(), u"https://mail.example.com/ews"_s);
+
+    Retype(u"UedtDomain"_s, u"http://mail.example.com/"_s);
+    EXPECT_EQ(url->text(), u"http://mail.example.com/EWS/Exchange.asmx"_s);
+    EXPECT_TRUE(window->NeedReconnect());
+
+    // Only the Exchange address is completed.
+    ChooseProvider(S::ConnectionSMTP);
+    Retype(u"UedtDomain"_s, u"smtp.example.com/"_s);
+    EXPECT_EQ(url->text(), u"smtp.example.com/"_s);
+}
+
+TEST_F(SettingsWindowTest, ListsTheConnectedProvidersBooks)
+{
+    S::SetAddressBooks({u"Second"_s, u"Missing"_s});
+    auto connection = std::make_shared<FakeMailConnection>();
+    connection->SetConnected(true);
+    for (const auto &[name, type] :
+         {std::pair{u"First"_s, 1}, std::pair{u"Hidden"_s, 0}, std::pair{u"Second"_s, 2}, std::pair{u"Third"_s, 7}})
+        connection->AddBook(MakeBook(name, type));
+    Open(connection);
+
+    EXPECT_EQ(Books(), (QStringList{u"First"_s, u"Second"_s, u"Third"_s}));
+    EXPECT_EQ(Books(true), QStringList{u"Second"_s});
+    auto *list = Find<QListWidget>(u"lvAddressBooks"_s);
+    EXPECT_FALSE(list->item(0)->icon().isNull());
+    EXPECT_TRUE(list->item(2)->icon().isNull());
+    EXPECT_FALSE(SaveEnabled());
+
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_FALSE(window->NeedReconnect());
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    EXPECT_EQ(S::GetAddressBooks(), (QStringList{u"First"_s, u"Second"_s}));
+    EXPECT_FALSE(window->MailConnectionReconnected());  // nothing to reconnect
+    EXPECT_EQ(window->MailConnection(), connection);
+    EXPECT_EQ(Books(true), (QStringList{u"First"_s, u"Second"_s}));
+    EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(SettingsWindowTest, BooksThatCouldNotBeListedAreKeptUnlessTheProviderChanges)
+{
+    S::SetAddressBooks({u"Contacts"_s});
+    Open();  // no connection: the list stays empty
+    Retype(u"leSMSGateway"_s, u"other@gw.example.com"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    EXPECT_EQ(S::GetAddressBooks(), QStringList{u"Contacts"_s});
+
+    // Another provider's books mean nothing to the new one.
+    window.reset();
+    Open();
+    ChooseProvider(S::ConnectionGroupWise);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
+    EXPECT_TRUE(S::GetAddressBooks().isEmpty());
+}
+
+TEST_F(SettingsWindowTest, SystemProxyIsShownWhenNoneIsStored)
+{
+    qputenv("http_proxy", "http://proxy.example.com:3128/");
+    Open();
+    EXPECT_EQ(Edit(u"UedtProxyDomain"_s)->text(), u"proxy.example.com"_s);
+    EXPECT_EQ(Edit(u"UedtProxyPort"_s)->text(), u"3128"_s);
+    EXPECT_FALSE(Find<QCheckBox>(u"UcbEnableProxy"_s)->isChecked());
+    EXPECT_FALSE(SaveEnabled());
+
+    window.reset();
+    S::SetProxyDomain(u"stored.example.com"_s);
+    Open();
+    EXPECT_EQ(Edit(u"UedtProxyDomain"_s)->text(), u"stored.example.com"_s);
+}
+
+TEST_F(SettingsWindowTest, TakesOverTheOpenersRunningAttempt)
+{
+    auto connection = std::make_shared<FakeMailConnection>();
+    connection->AddBook(MakeBook(u"Contacts"_s, 1));
+    connection->HoldConnect();
+    S::SetAddressBooks({u"Contacts"_s});
+
+    // The opener's attempt, started before the window opens.
+    bool openerHeard = false;
+    QObject opener;
+    auto *thread = new TMailConnectThread(connection);
+    thread->SetFreeOnTerminate(true);
+    QObject::connect(thread, &TMailConnectThread::Completed, &opener, [&] { openerHeard = true; });
+    TMailConnectThread::SetRunning(thread);
+    thread->start();
+
+    Open(connection);
+    window->TakeOverRunningConnectThread();
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);  // typed while connecting
+    connection->ReleaseConnect();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->MailConnectionReconnected(); }, 30000));
+
+    EXPECT_FALSE(openerHeard);
+    EXPECT_EQ(window->MailConnection(), connection);
+    EXPECT_EQ(Books(true), QStringList{u"Contacts"_s});
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.comx"_s);  // the edit stays
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(SettingsWindowTest, ApplyRetranslatesInTheChosenLanguage)
+{
+    Open();
+    Find<QComboBox>(u"cbLanguage"_s)->setCurrentIndex(1);
+    EXPECT_TRUE(SaveEnabled());
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    EXPECT_EQ(S::GetLanguage(), u"de"_s);
+    EXPECT_EQ(TTranslationCatalogue::CurrentLanguage(), u"de"_s);
+    EXPECT_EQ(window->windowTitle(), TTranslationCatalogue::TranslateTo(u"de"_s, "Settings"));
+    EXPECT_EQ(Find<QPushButton>(u"UbtnApply"_s)->text(), TTranslationCatalogue::TranslateTo(u"de"_s, "Apply"));
+    EXPECT_EQ(Find<QComboBox>(u"cbLanguage"_s)->currentIndex(), 1);
+    EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentIndex(), 2);
+    EXPECT_FALSE(SaveEnabled());
+    QCoreApplication::processEvents();  // the catalogue's own LanguageChange
+    EXPECT_FALSE(SaveEnabled());
+}
+
+}  // namespace
