@@ -4,6 +4,7 @@
 #include "app/Exception.h"
 #include "app/MailConnectionController.h"
 #include "app/SMSMessage.h"
+#include "app/ui/WaitCursor.h"
 #include "app/ui/MessageBox.h"
 #include "app/ui/MessageTextEdit.h"
 #include "contacts/DBConnection.h"
@@ -504,14 +505,70 @@ void TfrmNewSMS::UPhoneBoxFocusLost()
 
 void TfrmNewSMS::tbSendClick()
 {
-    // Sending itself (history, requests, closing after success) is not part
-    // of the program yet; the provider is checked and reported as for every
-    // operation that needs it.
     SetBusy(true);
     fController->StopReconnectTimer();
-    CheckMailConnection(true, false);
+    const bool sent = SendCurrentMessage();
     SetBusy(false);
-    fController->StartReconnectTimer();
+    if (sent) {
+        fMayCloseWindow = true;
+        close();
+    } else {
+        fController->StartReconnectTimer();
+    }
+}
+
+TSMSOrder TfrmNewSMS::CurrentOrder() const
+{
+    TSMSOrder order;
+    order.recipients = RecipientsText();
+    order.text = MessageText();
+    order.bulk = UBulkSMS->isChecked();
+    order.deliveryReport = UDeliveryReport->isChecked();
+    order.autoJournal = UAutoJournal->isChecked();
+    const int sendTime = UcbScheduledSMS->currentIndex();
+    if (sendTime > 0) {
+        order.sendDate = QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
+        order.putOnHold = sendTime == 2;
+    }
+    order.replySubject = fReplySMSSubject;
+    return order;
+}
+
+bool TfrmNewSMS::SendCurrentMessage()
+{
+    if (!CheckMailConnection(true, false))
+        return false;
+    UMessageText->setFocus();
+
+    const TSMSOrder order = CurrentOrder();
+    TCheckedOrder checked;
+    const QString warning = TSMSSender::Check(order, checked);
+    if (!warning.isEmpty()) {
+        ShowWarning(warning);
+        return false;
+    }
+
+    TWaitCursor waitCursor;
+    const TSavedSMS saved = TSMSSender::SaveHistory(Database(), order);
+    if (saved.id < 1 && !TMessageBox::Question(this, TSMSSender::CannotSaveQuestion()))
+        return false;
+    return SendSMS(order, checked, saved);
+}
+
+bool TfrmNewSMS::SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, const TSavedSMS &saved)
+{
+    if (!CheckMailConnection(true, false))
+        return false;
+    // Keep the connection alive even if a box below lets a reconnect replace it.
+    const TMailConnectionPtr connection = fController->MailConnection();
+    return TSMSSender::Send(*connection, order, checked, saved, [this](const QString &, const QString &error) {
+        fController->SetState(TMailConnectionController::StateNotAvailable);
+        UpdateStatusBar();
+        QString text = Pagora::tr("Your message could not be sent.") + u"\r\n"_s;
+        if (!error.isEmpty())
+            text += error + u"\r\n"_s;
+        ShowError(text + Pagora::tr("Please check settings or contact your system administrator."));
+    });
 }
 
 void TfrmNewSMS::tbCancelClick()

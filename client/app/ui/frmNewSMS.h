@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SMSSender.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -78,6 +80,10 @@ private:
 
     // Handlers of menus, buttons and controls.
     void tbSendClick();
+    // The send of the current message; true when the last request was accepted.
+    bool SendCurrentMessage();
+    bool SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, const TSavedSMS &saved);
+    TSMSOrder CurrentOrder() const;
     void tbCancelClick();
     void UBulkSMSClick(bool checked);
     void UcbScheduledSMSChange(int index);
