@@ -26,14 +26,39 @@ def load_texts():
     return texts
 
 
-def language_of(tree):
-    return tree.getroot().get("language", "")[:2]
+def text_of(element):
+    """The element's text; lupdate writes control characters as <byte value="xd"/>."""
+    if element is None:
+        return None
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
+def set_text(element, text):
+    """Writes text, with control characters other than LF as <byte> elements."""
+    for child in list(element):
+        element.remove(child)
+    element.text = ""
+    last = None
+    for ch in text:
+        if ord(ch) < 0x20 and ch not in "\n\t":
+            last = ET.SubElement(element, "byte", value="x%x" % ord(ch))
+            last.tail = ""
+        elif last is None:
+            element.text += ch
+        else:
+            last.tail += ch
 
 
 def unfinished(message):
     translation = message.find("translation")
     return (translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete")
-            or not (translation.text or "").strip())
+            or not (text_of(translation) or "").strip())
 
 
 def check(files):
@@ -43,7 +68,7 @@ def check(files):
         for message in tree.iter("message"):
             if unfinished(message):
                 missing += 1
-                print(f"{os.path.basename(path)}: no translation for {message.findtext('source')!r}")
+                print(f"{os.path.basename(path)}: no translation for {text_of(message.find('source'))!r}")
     return 1 if missing else 0
 
 
@@ -55,11 +80,11 @@ def fill():
         for message in tree.iter("message"):
             if not unfinished(message):
                 continue
-            entry = texts.get(message.findtext("source"))
+            entry = texts.get(text_of(message.find("source")))
             if not entry or lang not in entry:
                 continue
             translation = message.find("translation")
-            translation.text = entry[lang]
+            set_text(translation, entry[lang])
             translation.attrib.pop("type", None)
         with open(path, "wb") as f:
             f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')

@@ -4,20 +4,6 @@
 <context>
     <name>Pagora</name>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>Pagora</source>
         <translation>Pagora</translation>
     </message>
@@ -72,6 +58,606 @@ Befehle:
     <message>
         <source>expected True or False entries, each followed by &quot;;&quot;</source>
         <translation>erwartet werden Einträge True oder False, jeder gefolgt von „;“</translation>
+    </message>
+    <message>
+        <source>Select phone numbers of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>Trying to connect to email provider. Please wait.</source>
+        <translation>Verbindung zum E-Mail-Anbieter wird hergestellt. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available.</source>
+        <translation>Der E-Mail-Anbieter ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No connection to %1</source>
+        <translation>Keine Verbindung zu %1</translation>
+    </message>
+    <message>
+        <source>Please check settings or contact your system administrator.</source>
+        <translation>Bitte prüfen Sie die Einstellungen oder wenden Sie sich an Ihren Systemadministrator.</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>trying to connect</source>
+        <translation>Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>GroupWise</source>
+        <translation>GroupWise</translation>
+    </message>
+    <message>
+        <source>GMail</source>
+        <translation>GMail</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Unknown email provider</source>
+        <translation>Unbekannter E-Mail-Anbieter</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
+        <translation>Bitte tragen Sie in den Einstellungen die „Server-E-Mail-Adresse“ ein, bevor Sie eine SMS senden.</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
+        <translation>Bitte füllen Sie „An“ aus, bevor Sie diese SMS senden.</translation>
+    </message>
+    <message>
+        <source>List of recipients contains wrong phone number(s) (only numerals are allowed)</source>
+        <translation>Die Empfängerliste enthält ungültige Telefonnummern (nur Ziffern sind erlaubt)</translation>
+    </message>
+    <message>
+        <source>Message is empty.</source>
+        <translation>Die Nachricht ist leer.</translation>
+    </message>
+    <message>
+        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd"/>
+ Send it anyway?</source>
+        <translation>Die SMS kann nicht gespeichert werden. Ohne Speicherung können Sie kein Journal für diese SMS erhalten.<byte value="xd"/>
+ Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent.</source>
+        <translation>Ihre Nachricht konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--reply-subject SUBJECT] [--yes]
+RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
+in angle brackets. &quot;--text -&quot; reads the text from standard input.</source>
+        <translation>Aufruf: pagora-cli send --to EMPFÄNGER --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;JJJJ-MM-TT HH:MM&quot; | --hold &quot;JJJJ-MM-TT HH:MM&quot;]
+         [--reply-subject BETREFF] [--yes]
+EMPFÄNGER wie im Fenster eingegeben: Einträge durch &quot;;&quot; getrennt, ein Name mit der Nummer
+in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>--schedule and --hold cannot be used together.</source>
+        <translation>--schedule und --hold können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time of the form YYYY-MM-DD HH:MM.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form JJJJ-MM-TT HH:MM.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent. Add --yes to send without the history row.</source>
+        <translation>Es wurde nichts gesendet. Mit --yes wird ohne Verlaufseintrag gesendet.</translation>
+    </message>
+    <message>
+        <source>The bulk request was refused.</source>
+        <translation>Die Sammelanfrage wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The request for %1 was refused.</source>
+        <translation>Die Anfrage für %1 wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>SMS senden</translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation>Adressbuch</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Discussion thread</source>
+        <translation>Gesprächsverlauf</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Delivery report</source>
+        <translation>Zustellbericht</translation>
+    </message>
+    <message>
+        <source>Auto journal</source>
+        <translation>Automatisches Journal</translation>
+    </message>
+    <message>
+        <source>Bulk SMS</source>
+        <translation>Massen-SMS</translation>
+    </message>
+    <message>
+        <source>Send now</source>
+        <translation>Sofort senden</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Put on hold</source>
+        <translation>Zurückstellen</translation>
+    </message>
+    <message>
+        <source>Send on:</source>
+        <translation>Senden am:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Load vCard...</source>
+        <translation>vCard laden...</translation>
+    </message>
+    <message>
+        <source>Load template...</source>
+        <translation>Vorlage laden...</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Als Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Save as text...</source>
+        <translation>Als Text speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Address book...</source>
+        <translation>Adressbuch...</translation>
+    </message>
+    <message>
+        <source>Groups editor...</source>
+        <translation>Gruppeneditor...</translation>
+    </message>
+    <message>
+        <source>Save to csv...</source>
+        <translation>Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Add from csv...</source>
+        <translation>Aus CSV hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Dial plan configuration...</source>
+        <translation>Wählplan-Konfiguration...</translation>
+    </message>
+    <message>
+        <source>SMS Journal</source>
+        <translation>SMS-Journal</translation>
+    </message>
+    <message>
+        <source>Scheduled SMS list</source>
+        <translation>Liste geplanter SMS</translation>
+    </message>
+    <message>
+        <source>Edit scheduled SMS</source>
+        <translation>Geplante SMS bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quick user&apos;s guide</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>Quick configuration guide</source>
+        <translation>Kurzanleitung zur Konfiguration</translation>
+    </message>
+    <message>
+        <source>SMS Client manual</source>
+        <translation>Handbuch des SMS-Clients</translation>
+    </message>
+    <message>
+        <source>Pagora documentation</source>
+        <translation>Pagora-Dokumentation</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>SMS To: %1</source>
+        <translation>SMS an: %1</translation>
+    </message>
+    <message>
+        <source>SMS To:</source>
+        <translation>SMS an:</translation>
+    </message>
+    <message>
+        <source> Msg </source>
+        <translation> SMS </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Pagora?</source>
+        <translation>Möchten Sie Pagora wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to open database &quot;%1&quot; : %2</source>
+        <translation>Datenbank &quot;%1&quot; konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Dial plan pattern &quot;%1&quot; is not valid: %2</source>
+        <translation>Das Wählplan-Muster &quot;%1&quot; ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid XML: %1 (at byte %2).</source>
+        <translation>Die Datei ist kein gültiges XML: %1 (bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>Wrong file format.</source>
+        <translation>Falsches Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Add prefix: &quot;%1&quot;</source>
+        <translation>Präfix hinzufügen: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Insert &quot;%1&quot; in position %2</source>
+        <translation>&quot;%1&quot; an Position %2 einfügen</translation>
+    </message>
+    <message>
+        <source>Delete %1 symbols from position %2</source>
+        <translation>%1 Zeichen ab Position %2 löschen</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; durch &quot;%2&quot; ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the first occurrence of &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Erstes Vorkommen von &quot;%1&quot; durch &quot;%2&quot; ersetzen</translation>
+    </message>
+    <message>
+        <source>Callback</source>
+        <translation>Rückruf</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Office 2</source>
+        <translation>Büro 2</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Autotelefon</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Office fax</source>
+        <translation>Fax geschäftlich</translation>
+    </message>
+    <message>
+        <source>Home fax</source>
+        <translation>Fax privat</translation>
+    </message>
+    <message>
+        <source>Telex</source>
+        <translation>Telex</translation>
+    </message>
+    <message>
+        <source>ISDN</source>
+        <translation>ISDN</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Home 2</source>
+        <translation>Privat 2</translation>
+    </message>
+    <message>
+        <source>TTY/TDD</source>
+        <translation>TTY/TDD</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Phone number &quot;%1&quot; already exists in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact %1 is not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact %1 does not contain phone numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>Unknown connection type.</source>
+        <translation>Unbekannter Verbindungstyp.</translation>
+    </message>
+    <message>
+        <source>The %1 provider is not available in this version of Pagora.</source>
+        <translation>Der Anbieter %1 ist in dieser Version von Pagora nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Server E-mail address is not valid.</source>
+        <translation>Die E-Mail-Adresse des Servers ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Google Services.</source>
+        <translation>Bitte melden Sie sich bei den Google-Diensten an.</translation>
+    </message>
+    <message>
+        <source>Please enter valid proxy port.</source>
+        <translation>Bitte geben Sie einen gültigen Proxy-Port ein.</translation>
+    </message>
+    <message>
+        <source>Server E-mail address</source>
+        <translation>E-Mail-Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Française</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Associate outgoing messages with Receipient in mailbox</source>
+        <translation>Ausgehende Nachrichten im Postfach dem Empfänger zuordnen</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <source>Gmail</source>
+        <translation>Gmail</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domäne</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation>SSL verwenden</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Services</source>
+        <translation>Bei Google-Diensten anmelden</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Enable proxy</source>
+        <translation>Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Address books for contacts search</source>
+        <translation>Adressbücher für die Kontaktsuche</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Please apply changes to load address books</source>
+        <translation>Bitte übernehmen Sie die Änderungen, um die Adressbücher zu laden</translation>
+    </message>
+    <message>
+        <source>Connecting to provider...</source>
+        <translation>Verbindung zum Anbieter wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Loading address books...</source>
+        <translation>Adressbücher werden geladen...</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,6 @@
 <context>
     <name>Pagora</name>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>Pagora</source>
         <translation>Pagora</translation>
     </message>
@@ -72,6 +58,606 @@ Commandes :
     <message>
         <source>expected True or False entries, each followed by &quot;;&quot;</source>
         <translation>entrées True ou False attendues, chacune suivie de « ; »</translation>
+    </message>
+    <message>
+        <source>Select phone numbers of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Trying to connect to email provider. Please wait.</source>
+        <translation>Connexion au fournisseur de messagerie en cours. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available.</source>
+        <translation>Le fournisseur de messagerie n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>No connection to %1</source>
+        <translation>Aucune connexion à %1</translation>
+    </message>
+    <message>
+        <source>Please check settings or contact your system administrator.</source>
+        <translation>Veuillez vérifier les paramètres ou contacter votre administrateur système.</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>trying to connect</source>
+        <translation>connexion en cours</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>GroupWise</source>
+        <translation>GroupWise</translation>
+    </message>
+    <message>
+        <source>GMail</source>
+        <translation>GMail</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Unknown email provider</source>
+        <translation>Fournisseur de messagerie inconnu</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
+        <translation>Veuillez renseigner l&apos;« Adresse e-mail du serveur » dans les paramètres avant d&apos;envoyer un SMS.</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
+        <translation>Veuillez renseigner « À » avant d&apos;envoyer ce SMS.</translation>
+    </message>
+    <message>
+        <source>List of recipients contains wrong phone number(s) (only numerals are allowed)</source>
+        <translation>La liste des destinataires contient des numéros de téléphone erronés (seuls les chiffres sont autorisés)</translation>
+    </message>
+    <message>
+        <source>Message is empty.</source>
+        <translation>Le message est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd"/>
+ Send it anyway?</source>
+        <translation>Impossible d&apos;enregistrer le SMS. Sans enregistrement, vous ne pourrez pas obtenir le journal de ce SMS.<byte value="xd"/>
+ L&apos;envoyer quand même ?</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent.</source>
+        <translation>Votre message n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--reply-subject SUBJECT] [--yes]
+RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
+in angle brackets. &quot;--text -&quot; reads the text from standard input.</source>
+        <translation>Usage : pagora-cli send --to DESTINATAIRES --text TEXTE [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;AAAA-MM-JJ HH:MM&quot; | --hold &quot;AAAA-MM-JJ HH:MM&quot;]
+         [--reply-subject OBJET] [--yes]
+DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par &quot;;&quot;, un nom avec le numéro
+entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>L&apos;option %1 nécessite une valeur.</translation>
+    </message>
+    <message>
+        <source>--schedule and --hold cannot be used together.</source>
+        <translation>--schedule et --hold ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time of the form YYYY-MM-DD HH:MM.</source>
+        <translation>« %1 » n&apos;est pas une date et une heure de la forme AAAA-MM-JJ HH:MM.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Nothing was sent. Add --yes to send without the history row.</source>
+        <translation>Rien n&apos;a été envoyé. Ajoutez --yes pour envoyer sans ligne d&apos;historique.</translation>
+    </message>
+    <message>
+        <source>The bulk request was refused.</source>
+        <translation>La demande groupée a été refusée.</translation>
+    </message>
+    <message>
+        <source>The request for %1 was refused.</source>
+        <translation>La demande pour %1 a été refusée.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Envoyer le SMS</translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation>Carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Discussion thread</source>
+        <translation>Fil de discussion</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Delivery report</source>
+        <translation>Accusé de réception</translation>
+    </message>
+    <message>
+        <source>Auto journal</source>
+        <translation>Journal automatique</translation>
+    </message>
+    <message>
+        <source>Bulk SMS</source>
+        <translation>SMS groupé</translation>
+    </message>
+    <message>
+        <source>Send now</source>
+        <translation>Envoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Put on hold</source>
+        <translation>Mettre en attente</translation>
+    </message>
+    <message>
+        <source>Send on:</source>
+        <translation>Envoyer le :</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Load vCard...</source>
+        <translation>Charger une vCard...</translation>
+    </message>
+    <message>
+        <source>Load template...</source>
+        <translation>Charger un modèle...</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Enregistrer comme modèle...</translation>
+    </message>
+    <message>
+        <source>Save as text...</source>
+        <translation>Enregistrer en tant que texte...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Address book...</source>
+        <translation>Carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>Groups editor...</source>
+        <translation>Éditeur de groupes...</translation>
+    </message>
+    <message>
+        <source>Save to csv...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Add from csv...</source>
+        <translation>Ajouter depuis un CSV...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Dial plan configuration...</source>
+        <translation>Configuration du plan de numérotation...</translation>
+    </message>
+    <message>
+        <source>SMS Journal</source>
+        <translation>Journal des SMS</translation>
+    </message>
+    <message>
+        <source>Scheduled SMS list</source>
+        <translation>Liste des SMS planifiés</translation>
+    </message>
+    <message>
+        <source>Edit scheduled SMS</source>
+        <translation>Modifier un SMS planifié</translation>
+    </message>
+    <message>
+        <source>Quick user&apos;s guide</source>
+        <translation>Guide rapide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Quick configuration guide</source>
+        <translation>Guide rapide de configuration</translation>
+    </message>
+    <message>
+        <source>SMS Client manual</source>
+        <translation>Manuel du client SMS</translation>
+    </message>
+    <message>
+        <source>Pagora documentation</source>
+        <translation>Documentation de Pagora</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>SMS To: %1</source>
+        <translation>SMS à : %1</translation>
+    </message>
+    <message>
+        <source>SMS To:</source>
+        <translation>SMS à :</translation>
+    </message>
+    <message>
+        <source> Msg </source>
+        <translation> SMS </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Pagora?</source>
+        <translation>Voulez-vous vraiment fermer Pagora ?</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Failed to open database &quot;%1&quot; : %2</source>
+        <translation>Impossible d&apos;ouvrir la base de données &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Dial plan pattern &quot;%1&quot; is not valid: %2</source>
+        <translation>Le motif du plan de numérotation &quot;%1&quot; n&apos;est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid XML: %1 (at byte %2).</source>
+        <translation>Le fichier n&apos;est pas un XML valide : %1 (à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>Wrong file format.</source>
+        <translation>Format de fichier incorrect.</translation>
+    </message>
+    <message>
+        <source>Add prefix: &quot;%1&quot;</source>
+        <translation>Ajouter le préfixe : &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Insert &quot;%1&quot; in position %2</source>
+        <translation>Insérer &quot;%1&quot; à la position %2</translation>
+    </message>
+    <message>
+        <source>Delete %1 symbols from position %2</source>
+        <translation>Supprimer %1 caractères à partir de la position %2</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Remplacer &quot;%1&quot; par &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Replace the first occurrence of &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Remplacer la première occurrence de &quot;%1&quot; par &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Callback</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Office 2</source>
+        <translation>Bureau 2</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation>Bipeur</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Office fax</source>
+        <translation>Fax bureau</translation>
+    </message>
+    <message>
+        <source>Home fax</source>
+        <translation>Fax domicile</translation>
+    </message>
+    <message>
+        <source>Telex</source>
+        <translation>Télex</translation>
+    </message>
+    <message>
+        <source>ISDN</source>
+        <translation>RNIS</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Home 2</source>
+        <translation>Domicile 2</translation>
+    </message>
+    <message>
+        <source>TTY/TDD</source>
+        <translation>ATS/ATME</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Phone number &quot;%1&quot; already exists in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact %1 is not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact %1 does not contain phone numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Unknown connection type.</source>
+        <translation>Type de connexion inconnu.</translation>
+    </message>
+    <message>
+        <source>The %1 provider is not available in this version of Pagora.</source>
+        <translation>Le fournisseur %1 n&apos;est pas disponible dans cette version de Pagora.</translation>
+    </message>
+    <message>
+        <source>Server E-mail address is not valid.</source>
+        <translation>L&apos;adresse e-mail du serveur n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Google Services.</source>
+        <translation>Veuillez vous connecter aux services Google.</translation>
+    </message>
+    <message>
+        <source>Please enter valid proxy port.</source>
+        <translation>Veuillez saisir un port de proxy valide.</translation>
+    </message>
+    <message>
+        <source>Server E-mail address</source>
+        <translation>Adresse e-mail du serveur</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Française</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Associate outgoing messages with Receipient in mailbox</source>
+        <translation>Associer les messages sortants au destinataire dans la boîte aux lettres</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Type de connexion</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Gmail</source>
+        <translation>Gmail</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation>Utiliser SSL</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Services</source>
+        <translation>Se connecter aux services Google</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Enable proxy</source>
+        <translation>Activer le proxy</translation>
+    </message>
+    <message>
+        <source>Address books for contacts search</source>
+        <translation>Carnets d&apos;adresses pour la recherche de contacts</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Please apply changes to load address books</source>
+        <translation>Veuillez appliquer les modifications pour charger les carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Connecting to provider...</source>
+        <translation>Connexion au fournisseur...</translation>
+    </message>
+    <message>
+        <source>Loading address books...</source>
+        <translation>Chargement des carnets d&apos;adresses...</translation>
     </message>
 </context>
 </TS>
