@@ -1,0 +1,82 @@
+#pragma once
+
+#include "contacts/Contact.h"
+#include "providers/MailConnection.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+// Autocomplete of the composition window's recipient box: after a pause in
+// typing it searches the address books chosen in the settings for the typed
+// name and offers the first contact found; the arrow keys step through the
+// others. It decides; the box shows: what to show goes out as signals, what
+// it needs from the window comes in through THost.
+class TRecipientAutocomplete : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultDelay = 1500;
+
+    struct THost
+    {
+        // The provider state is "available".
+        std::function<bool()> ProviderAvailable;
+        std::function<bool()> BoxFocused;
+        std::function<QString()> BoxText;
+        // The connection to search with when the provider can be used now
+        // (checked without messages and without waiting); null otherwise.
+        std::function<TMailConnectionPtr()> ConnectionForSearch;
+    };
+
+    explicit TRecipientAutocomplete(THost host, QObject *parent = nullptr);
+
+    // The pause after the last change before a search (fTimerInterval).
+    void SetTimerInterval(int milliseconds) { fTimerInterval = milliseconds; }
+    int TimerInterval() const { return fTimerInterval; }
+    bool SearchPending() const { return fSearchTimer.isActive(); }
+
+    // The box's text changed (not by SetText): the suggestion goes, the pause
+    // starts again.
+    void BoxChanged();
+    // The pause ran out. Waits (the timer keeps running) until the provider is
+    // available and the box has the focus, then searches.
+    void USearchTimerTimer();
+    // Step through the contacts found, wrapping at either end.
+    void ArrowDown();
+    void ArrowUp();
+
+    const QList<TContact> &ContactList() const { return fContactList; }
+    int ContactListIdx() const { return fContactListIdx; }
+    const QString &LastSearchText() const { return fLastSearchText; }
+
+    // Whether `text` (trimmed box text) is worth a search after the previous
+    // search for `lastSearchText` that found nothing (`lastFoundNothing`).
+    static bool ShouldSearch(const QString &text, const QString &lastSearchText, bool lastFoundNothing);
+
+Q_SIGNALS:
+    void HidePhoneList();
+    // Forget the numbers of the contact shown before.
+    void ClearPhoneList();
+    // Show `displayName` in the box with its numbers; the first `typedLength`
+    // characters are what the user typed, the rest is the suggestion.
+    void ShowContact(const QString &displayName, const TPhoneNumbers &phones, int typedLength);
+    // The search raised an error: the provider is not available.
+    void SearchFailed(const QString &message);
+    // A search is running on this thread (true) or has ended (false).
+    void SearchRunning(bool running);
+
+private:
+    void ShowContactAt(int index);
+
+    THost fHost;
+    QTimer fSearchTimer; // USearchTimer
+    int fTimerInterval = DefaultDelay;
+    QString fLastSearchText;
+    QList<TContact> fContactList;
+    int fContactListIdx = 0;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "contacts/Contact.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QTimer;
+class TPhoneListForm;
+class TsContactListForm;
+
+// The one-line recipients box. It keeps the recipients as a list of entries
+// ("number" or "name <number>"). While it has the focus its text is only the
+// entry being typed and the entries show in a window under it; an entry is
+// committed by ";" or "," at the end, by Enter, or by leaving the box. Without
+// the focus its text is every entry joined by "; ", which is what callers
+// parse. Entries with the same number key are one recipient: a second one is
+// refused with a notice above the box.
+//
+// The two pop-up windows never take the keyboard focus: the box keeps it and
+// hands the suggestion window the arrow keys after "right arrow".
+class TPhonesBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultNoticeTimePerLine = 3000;
+
+    explicit TPhonesBox(QWidget *parent = nullptr);
+    ~TPhonesBox() override;
+
+    // Adds a non-empty `item` as an entry; an entry with the same number key
+    // is refused with the duplicate notice.
+    void AddContactItem(const QString &item);
+    // The entries joined by "; "; empty without entries.
+    QString GetText() const;
+    // Sets the text as it stands: no separator processing, no OnChange.
+    void SetText(const QString &str);
+    // SetText(GetText()).
+    void UpdateText();
+    // The entries, in order.
+    QStringList GetPhones() const;
+    void ClearContactList();
+
+    // The suggestion window: its numbers, shown beside the typed text.
+    void ClearPhoneBox();
+    // Fills the suggestion window; shows it when there are numbers, hides it otherwise.
+    void ShowPhoneList(const TPhoneNumbers &items);
+    void ShowPhoneList();
+    void HidePhoneList();
+    // A contact found for the typed text: the box shows its display name with
+    // the part beyond the first `typedLength` characters selected, and its
+    // numbers beside it.
+    void ShowFoundContact(const QString &displayName, const TPhoneNumbers &phones, int typedLength);
+
+    void ChangeLanguage(const QString &Language);
+
+    // Set when a suggestion is shown; reset whenever an entry is committed.
+    int OldFoundTextLen() const { return fOldFoundTextLen; }
+    void SetOldFoundTextLen(int length) { fOldFoundTextLen = length; }
+
+    TsContactListForm *ContactListWnd() const { return fContactListWnd; }
+    TPhoneListForm *PhoneListWnd() const { return fPhoneListWnd; }
+
+    // Duplicate notices stay for this long per line (3000 ms by default).
+    void SetNoticeTimePerLine(int milliseconds) { fNoticeTimePerLine = milliseconds; }
+    QLabel *NoticeWindow() const { return fNoticeWnd; }
+    const QStringList &NoticeLines() const { return fNoticeLines; }
+    // How long the notice window stays from now; 0 when it is not shown.
+    int NoticeDuration() const;
+
+Q_SIGNALS:
+    // The text changed by typing (not by SetText).
+    void OnChange();
+    void OnArrowDown();
+    void OnArrowUp();
+    // The box committed its entries on losing the focus, or Backspace removed
+    // an entry.
+    void OnFocusLost();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Change();
+    void EnterPressed();
+    void CommitOnFocusLost();
+    void ShowContactList();
+    void ContactListDblClick(int index);
+    void PhoneListChosen();
+    void ShowDuplicateNotice(const QString &item);
+    void HideNotice();
+    // The suggestion's number while the suggestion window shows it.
+    QString SelectedSuggestion() const;
+
+    void WatchOwnerForm();
+    void PlacePopups();
+    QRect ContactListRect() const;
+    QPoint PhoneListPoint() const;
+    int TextEndX() const;
+
+    TsContactListForm *fContactListWnd = nullptr;
+    TPhoneListForm *fPhoneListWnd = nullptr;
+    QPointer<QWidget> fControl; // the form whose moves and size the pop-ups follow
+    int fOldFoundTextLen = 0;
+    bool fNoChanges = false;
+
+    QLabel *fNoticeWnd = nullptr;
+    QTimer *fNoticeTimer = nullptr;
+    QStringList fNoticeLines;
+    int fNoticeTimePerLine = DefaultNoticeTimePerLine;
+};
