@@ -8,10 +8,16 @@
 #include "app/ui/MessageBox.h"
 #include "app/ui/MessageTextEdit.h"
 #include "contacts/DBConnection.h"
+#include "contacts/RecipientAutocomplete.h"
+#include "contacts/ui/PhonesBox.h"
+#include "contacts/ui/ReplyAddressSearch.h"
+#include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
+#include "settings/ui/frmSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,7 +27,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +63,7 @@ TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
     setObjectName(u"frmNewSMS"_s);
     CreateControls();
     CreateMenus();
+    CreateAutocomplete();
 
     connect(fController, &TMailConnectionController::StateChanged, this, &TfrmNewSMS::UpdateStatusBar);
     connect(fController, &TMailConnectionController::WarningRequested, this, &TfrmNewSMS::ShowWarning);
@@ -133,21 +139,22 @@ void TfrmNewSMS::CreateControls()
     tools->addStretch(1);
     connect(UbtnSendSMS, &QToolButton::clicked, this, &TfrmNewSMS::tbSendClick);
     connect(UbtnCancel, &QToolButton::clicked, this, &TfrmNewSMS::tbCancelClick);
+    connect(UbtnSettings, &QToolButton::clicked, this, &TfrmNewSMS::tbSettingsClick);
     // Their windows are not part of the program yet.
-    fButtonsWithoutWindow = {UbtnPhoneNumbers, UbtnSettings, UbtnJournals, UbtnDiscussionThread};
+    fButtonsWithoutWindow = {UbtnPhoneNumbers, UbtnJournals, UbtnDiscussionThread};
     for (QToolButton *button : std::as_const(fButtonsWithoutWindow))
         button->setEnabled(false);
     column->addWidget(toolsPanel);
 
-    // Recipients. A plain one-line edit takes the recipient box's place.
+    // Recipients.
     auto *recipients = new QHBoxLayout;
     recipients->setSpacing(6);
     UTo = new QLabel(central);
     UTo->setObjectName(u"UTo"_s);
-    UPhoneBox = new QLineEdit(central);
+    UPhoneBox = new TPhonesBox(central);
     UPhoneBox->setObjectName(u"UPhoneBox"_s);
     UTo->setBuddy(UPhoneBox);
-    UPhoneBox->installEventFilter(this);
+    connect(UPhoneBox, &TPhonesBox::OnFocusLost, this, &TfrmNewSMS::UPhoneBoxFocusLost);
     recipients->addWidget(UTo);
     recipients->addWidget(UPhoneBox, 1);
     column->addLayout(recipients);
@@ -282,6 +289,34 @@ void TfrmNewSMS::CreateMenus()
     UMenuItemClose->setEnabled(true);
     connect(UMenuItemSend, &QAction::triggered, this, &TfrmNewSMS::tbSendClick);
     connect(UMenuItemClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
+    UMenuItemSettings->setEnabled(true);
+    connect(UMenuItemSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+}
+
+void TfrmNewSMS::CreateAutocomplete()
+{
+    fAutocomplete = new TRecipientAutocomplete(
+        {
+            [this] { return fController->State() == TMailConnectionController::StateAvailable; },
+            [this] { return UPhoneBox->hasFocus(); },
+            [this] { return UPhoneBox->text(); },
+            [this] { return CheckMailConnection(false, false) ? fController->MailConnection() : nullptr; },
+        },
+        this);
+    connect(UPhoneBox, &TPhonesBox::OnChange, fAutocomplete, &TRecipientAutocomplete::BoxChanged);
+    connect(UPhoneBox, &TPhonesBox::OnArrowDown, fAutocomplete, &TRecipientAutocomplete::ArrowDown);
+    connect(UPhoneBox, &TPhonesBox::OnArrowUp, fAutocomplete, &TRecipientAutocomplete::ArrowUp);
+    connect(fAutocomplete, &TRecipientAutocomplete::HidePhoneList, UPhoneBox, &TPhonesBox::HidePhoneList);
+    connect(fAutocomplete, &TRecipientAutocomplete::ClearPhoneList, UPhoneBox, &TPhonesBox::ClearPhoneBox);
+    connect(fAutocomplete, &TRecipientAutocomplete::ShowContact, UPhoneBox, &TPhonesBox::ShowFoundContact);
+    connect(fAutocomplete, &TRecipientAutocomplete::SearchRunning, this, [](bool running) {
+        if (running)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    connect(fAutocomplete, &TRecipientAutocomplete::SearchFailed, this,
+            [this] { fController->SetState(TMailConnectionController::StateNotAvailable); });
 }
 
 void TfrmNewSMS::Translate()
@@ -296,6 +331,7 @@ void TfrmNewSMS::Translate()
     UbtnDiscussionThread->setText(Pagora::tr("Discussion thread"));
 
     UTo->setText(Pagora::tr("To"));
+    UPhoneBox->ChangeLanguage(TTranslationCatalogue::CurrentLanguage());
     UDeliveryReport->setText(Pagora::tr("Delivery report"));
     UAutoJournal->setText(Pagora::tr("Auto journal"));
     UBulkSMS->setText(Pagora::tr("Bulk SMS"));
@@ -409,7 +445,7 @@ bool TfrmNewSMS::ConfirmClose()
 {
     if (fMayCloseWindow)
         return true;
-    if (UPhoneBox->text().isEmpty() && UMessageText->toPlainText().isEmpty())
+    if (UPhoneBox->text().isEmpty() && UPhoneBox->GetPhones().isEmpty() && UMessageText->toPlainText().isEmpty())
         return true;
     return TMessageBox::WarningQuestion(this, Pagora::tr("Are you sure you want to close Pagora?"));
 }
@@ -449,8 +485,8 @@ void TfrmNewSMS::ApplyCommandLine()
 {
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
     fReplySMSSubject = commandLine.Subject;
-    // Answering by e-mail address ("-re", "-rn") needs the address-book
-    // search window; until it exists those options are read and left unused.
+    if (commandLine.FillsFromReply())
+        FillFromReplyAddress(commandLine);
     if (commandLine.FillsFromPhone())
         FillFromPhone(commandLine);
 }
@@ -461,6 +497,27 @@ void TfrmNewSMS::FillFromPhone(const TCommandLine &commandLine)
         return;
     UMessageText->SetText(commandLine.MessageText());
     UPhoneBox->setText(commandLine.RecipientsText());
+}
+
+void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
+{
+    if (!CheckMailConnection(false, true))
+        return;
+    const TReplyAddressSearch::TResult result = TReplyAddressSearch::Run(
+        this, fController->MailConnection(), commandLine.ReplyEmail, commandLine.ReplyName);
+    if (result.Outcome == TReplyAddressSearch::TOutcome::Cancelled) {
+        // Not answering after all: the program ends (through the close
+        // confirmation, once the window is up).
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (result.Outcome != TReplyAddressSearch::TOutcome::Found)
+        return;
+    for (const QString &entry : result.Entries)
+        UPhoneBox->AddContactItem(entry);
+    UPhoneBox->UpdateText();
+    UPhoneBoxFocusLost();  // the caption names the recipients
+    UMessageText->setFocus();
 }
 
 void TfrmNewSMS::closeEvent(QCloseEvent *event)
@@ -487,13 +544,6 @@ void TfrmNewSMS::changeEvent(QEvent *event)
         UpdateStatusBar();
     }
     QMainWindow::changeEvent(event);
-}
-
-bool TfrmNewSMS::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == UPhoneBox && event->type() == QEvent::FocusOut)
-        UPhoneBoxFocusLost();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmNewSMS::UPhoneBoxFocusLost()
@@ -574,6 +624,49 @@ bool TfrmNewSMS::SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, c
 void TfrmNewSMS::tbCancelClick()
 {
     close();
+}
+
+void TfrmNewSMS::tbSettingsClick()
+{
+    SetBusy(true);
+    fController->StopReconnectTimer();
+    {
+        TfrmSettings settings(this, fController->MailConnection());
+        // A running attempt reports to the settings window while it is open.
+        settings.TakeOverRunningConnectThread();
+        const int result = settings.exec();
+
+        // One still running (ours, or one the window started) reports here again.
+        TMailConnectThread *running = TMailConnectThread::Running();
+        if (running) {
+            disconnect(running, &TMailConnectThread::Completed, nullptr, nullptr);
+            connect(running, &TMailConnectThread::Completed, fController,
+                    &TMailConnectionController::MailConnectThreadTerminate);
+        }
+
+        if (settings.MailConnectionReconnected())
+            fController->TakeOverConnection(settings.MailConnection());
+        if (result == QDialog::Accepted && settings.NeedReconnect()) {
+            // Saved but not applied: connect anew with the saved settings.
+            fController->Reconnect();
+        } else if (settings.MailConnectionReconnected()) {
+            if (running && running->MailConnection() == fController->MailConnection())
+                fController->SetState(TMailConnectionController::StateConnecting);  // its result comes here
+            else
+                fController->CheckMailConnection(true, false);
+        }
+    }
+
+    const int sendTime = UcbScheduledSMS->currentIndex();
+    TTranslationCatalogue::UseLanguageSetting();
+    Translate();
+    ArrangeControls();
+    ApplyConnectionType();
+    UpdateStatusBar();
+    UcbScheduledSMS->setCurrentIndex(sendTime);
+
+    SetBusy(false);
+    fController->StartReconnectTimer();
 }
 
 void TfrmNewSMS::UBulkSMSClick(bool checked)

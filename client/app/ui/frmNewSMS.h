@@ -13,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QTimeEdit;
 class QToolButton;
@@ -21,6 +20,8 @@ class TCommandLine;
 class TDBConnection;
 class TMailConnectionController;
 class TMessageTextEdit;
+class TPhonesBox;
+class TRecipientAutocomplete;
 
 // The composition window: recipients, message text, request options and the
 // provider's state. It lives as long as the program; closing it ends the
@@ -47,6 +48,7 @@ public:
     bool ConfirmClose();
 
     TMailConnectionController &MailConnectionController() const { return *fController; }
+    TRecipientAutocomplete &RecipientAutocomplete() const { return *fAutocomplete; }
     // The local store; null when it could not be opened.
     TDBConnection *Database() const { return fDatabase.get(); }
     // Subject of the mail being answered (command line "-s"); empty otherwise.
@@ -60,11 +62,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
     void CreateMenus();
+    // The recipient box's autocomplete: searches the address books while the
+    // user types a name.
+    void CreateAutocomplete();
     void OpenDatabase();
     // Captions of every control in the current language.
     void Translate();
@@ -77,6 +81,7 @@ private:
     void FormShow();
     void ApplyCommandLine();
     void FillFromPhone(const TCommandLine &commandLine);
+    void FillFromReplyAddress(const TCommandLine &commandLine);
 
     // Handlers of menus, buttons and controls.
     void tbSendClick();
@@ -85,6 +90,9 @@ private:
     bool SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, const TSavedSMS &saved);
     TSMSOrder CurrentOrder() const;
     void tbCancelClick();
+    // The settings window; takes over the connection it made and follows the
+    // changed settings (language, connection type).
+    void tbSettingsClick();
     void UBulkSMSClick(bool checked);
     void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();
@@ -101,6 +109,7 @@ private:
     QString fCaptionRecipients;
     bool fAutoJournalBeforeBulk = false;
     TMailConnectionController *fController = nullptr;
+    TRecipientAutocomplete *fAutocomplete = nullptr;
 
     // Tool buttons.
     QToolButton *UbtnSendSMS = nullptr;
@@ -114,7 +123,7 @@ private:
     QList<QToolButton *> fButtonsWithoutWindow;
 
     QLabel *UTo = nullptr;
-    QLineEdit *UPhoneBox = nullptr;
+    TPhonesBox *UPhoneBox = nullptr;
     QCheckBox *UDeliveryReport = nullptr;
     QCheckBox *UAutoJournal = nullptr;
     QCheckBox *UBulkSMS = nullptr;
