@@ -86,7 +86,12 @@ TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TfrmNewSMS::~TfrmNewSMS() = default;
+TfrmNewSMS::~TfrmNewSMS()
+{
+    // The box commits when it loses the focus, which destroying the window
+    // still does: nothing of this window may answer by then.
+    disconnect(UPhoneBox, nullptr, this, nullptr);
+}
 
 void TfrmNewSMS::OpenDatabase()
 {
@@ -503,12 +508,13 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
 {
     if (!CheckMailConnection(false, true))
         return;
-    const TReplyAddressSearch::TResult result = TReplyAddressSearch::Run(
-        this, fController->MailConnection(), commandLine.ReplyEmail, commandLine.ReplyName);
+    const TReplyAddressSearch::TResult result =
+        TReplyAddressSearch::Run(this, fController->MailConnection(), commandLine.ReplyEmail, commandLine.ReplyName);
     if (result.Outcome == TReplyAddressSearch::TOutcome::Cancelled) {
         // Not answering after all: the program ends (through the close
         // confirmation, once the window is up).
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
     if (result.Outcome != TReplyAddressSearch::TOutcome::Found)
@@ -516,7 +522,7 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
     for (const QString &entry : result.Entries)
         UPhoneBox->AddContactItem(entry);
     UPhoneBox->UpdateText();
-    UPhoneBoxFocusLost();  // the caption names the recipients
+    UPhoneBoxFocusLost(); // the caption names the recipients
     UMessageText->setFocus();
 }
 

@@ -1,0 +1,184 @@
+#include "addressbook/ui/frmChooseAddress.h"
+#include "app/MailConnectionController.h"
+#include "app/ui/MessageBox.h"
+#include "app/ui/frmNewSMS.h"
+#include "contacts/RecipientAutocomplete.h"
+#include "contacts/ui/PhoneListForm.h"
+#include "contacts/ui/PhonesBox.h"
+#include "providers/MailConnectThread.h"
+#include "settings/ApplicationSettings.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using C = TMailConnectionController;
+
+namespace {
+
+const QStringList kReplyArguments{u"-re"_s, u"jane@example.com"_s, u"-rn"_s, u"Jane Doe"_s, u"-s"_s, u"Lunch?"_s};
+
+TContact Person(const QString &name, const QString &mobile)
+{
+    TContact contact(name, QString());
+    contact.MobilePhone = mobile;
+    return contact;
+}
+
+// The recipient box of the composition window with a provider that has
+// address books (a fake with fixed contacts).
+class NewSMSRecipientsTest : public ::testing::Test
+{
+protected:
+    NewSMSRecipientsTest()
+    {
+        TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionGroupWise);
+        TApplicationSettings::SetAddressBooks({u"Staff"_s});
+        connection->AddBook({{u"Staff"_s, 1},
+                             {Person(u"John Smith"_s, u"+49 171 1"_s), Person(u"Johanna Berg"_s, u"+49 171 2"_s)},
+                             {}});
+        TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            boxes.append(shown);
+            return QMessageBox::Yes;
+        });
+    }
+
+    ~NewSMSRecipientsTest() override
+    {
+        window.reset();
+        TMessageBox::SetAnswerer({});
+        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
+    }
+
+    TfrmNewSMS &Show(const QStringList &arguments = {})
+    {
+        window = std::make_unique<TfrmNewSMS>(arguments);
+        window->MailConnectionController().SetConnectionFactory([this](int) { return connection; });
+        window->show();
+        return *window;
+    }
+
+    TPhonesBox *Box() { return window->findChild<TPhonesBox *>(u"UPhoneBox"_s); }
+
+    // Acts on the phone choice once it is the modal window.
+    static void WhenChoiceShows(std::function<void(TfrmChooseAddress *)> act)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            if (auto *choice = qobject_cast<TfrmChooseAddress *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                act(choice);
+            }
+        });
+        timer->start();
+    }
+
+    TempSettingsStore store;
+    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
+    std::unique_ptr<TfrmNewSMS> window;
+    QList<TMessageBox::Shown> boxes;
+};
+
+} // namespace
+
+// "-re": the person's numbers fill the box; none is reported.
+TEST_F(NewSMSRecipientsTest, ReplyFillsTheNumbersOfThePerson)
+{
+    const struct
+    {
+        const char *name;
+        QList<TAddressBookContact> hits;
+        QString recipients;
+        QString message;
+    } cases[] = {
+        {"no number", {}, QString(), u"Contact Jane Doe does not contain phone numbers."_s},
+        {"one number", {{u"Staff"_s, {{u"Mobile"_s, u"+49 171 9"_s}}}}, u"Jane Doe <+49 171 9>"_s, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        connection->SetEMailSearchResult(u"jane@example.com"_s, true, c.hits);
+        TfrmNewSMS &w = Show(kReplyArguments);
+        EXPECT_EQ(w.RecipientsText(), c.recipients);
+        EXPECT_EQ(Box()->GetPhones().size(), c.recipients.isEmpty() ? 0 : 1);
+        EXPECT_EQ(w.ReplySMSSubject(), u"Lunch?"_s);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.isEmpty());
+            EXPECT_EQ(w.windowTitle(), u"SMS To: %1"_s.arg(c.recipients));
+        } else {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+            EXPECT_EQ(boxes[0].text, c.message);
+        }
+    }
+}
+
+// Several numbers: the user picks; cancelling the choice ends the program.
+TEST_F(NewSMSRecipientsTest, ReplyWithSeveralNumbersAsksWhichOnes)
+{
+    connection->SetEMailSearchResult(
+        u"jane@example.com"_s, true,
+        {{u"Staff"_s, {{u"Mobile"_s, u"+49 171 9"_s}}}, {u"Private"_s, {{u"Home"_s, u"030 9"_s}}}});
+
+    WhenChoiceShows([](TfrmChooseAddress *choice) {
+        for (int group = 0; group < 2; ++group)
+            choice->CheckBoxes(group).first()->setChecked(true);
+        choice->findChild<QPushButton *>(u"UOKButton"_s)->click();
+    });
+    TfrmNewSMS &w = Show(kReplyArguments);
+    EXPECT_EQ(w.RecipientsText(), u"Jane Doe <+49 171 9>; Jane Doe <030 9>"_s);
+    EXPECT_EQ(Box()->GetPhones().size(), 2);
+    EXPECT_EQ(w.windowTitle(), u"SMS To: Jane Doe <+49 171 9>; Jane Doe <030 9>"_s);
+
+    WhenChoiceShows([](TfrmChooseAddress *choice) { choice->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+    TfrmNewSMS &cancelled = Show(kReplyArguments);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cancelled.isVisible(); }));
+    EXPECT_TRUE(boxes.isEmpty()); // nothing was filled in: no question
+}
+
+// After the pause the first contact whose name begins with the typed text is
+// offered; the arrows step to the next; Enter takes the name with its number.
+TEST_F(NewSMSRecipientsTest, AutocompleteOffersContactsFromTheChosenBooks)
+{
+    TfrmNewSMS &w = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MailConnectionController().State() == C::StateAvailable; }));
+    EXPECT_EQ(w.RecipientAutocomplete().TimerInterval(), 1500);
+    w.RecipientAutocomplete().SetTimerInterval(5);
+
+    TPhonesBox *box = Box();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    QTest::keyClicks(box, u"jo"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->text() == u"John Smith"_s; }));
+    EXPECT_EQ(box->selectedText(), u"hn Smith"_s);
+    EXPECT_TRUE(box->PhoneListWnd()->isVisible());
+    EXPECT_EQ(connection->Searches().first(), std::make_pair(u"jo"_s, QStringList{u"Staff"_s}));
+
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->text(), u"Johanna Berg"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->GetPhones(), QStringList{u"Johanna Berg <+49 171 2>"_s});
+
+    // Leaving the box puts the recipients into the caption.
+    window->findChild<QWidget *>(u"UMessageText"_s)->setFocus();
+    EXPECT_EQ(w.windowTitle(), u"SMS To: Johanna Berg <+49 171 2>"_s);
+    EXPECT_EQ(w.RecipientsText(), u"Johanna Berg <+49 171 2>"_s);
+
+    // The window goes while the box has the focus (its commit on losing the
+    // focus must not reach the half-destroyed window).
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    window.reset();
+}
