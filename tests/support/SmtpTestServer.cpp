@@ -50,7 +50,10 @@ bool SmtpTestServer::Start()
     if (fOptions.Silent)
         arguments << u"--silent"_s;
 
+    // Nobody reads the server's diagnostics while it runs: a file, so a full
+    // pipe can never stall it.
     fProcess.setProcessChannelMode(QProcess::SeparateChannels);
+    fProcess.setStandardErrorFile(fDir.filePath(u"stderr.txt"_s));
     fProcess.start(Python, arguments);
     if (!fProcess.waitForStarted(10000)) {
         fError = u"cannot start %1: %2"_s.arg(Python, fProcess.errorString());
@@ -72,8 +75,10 @@ bool SmtpTestServer::Start()
             return fPort != 0;
         }
     }
-    fError = u"SMTP test server did not start: %1"_s.arg(
-        QString::fromLocal8Bit(output + fProcess.readAllStandardError()));
+    QFile errors(fDir.filePath(u"stderr.txt"_s));
+    if (errors.open(QIODevice::ReadOnly))
+        output += errors.readAll();
+    fError = u"SMTP test server did not start: %1"_s.arg(QString::fromLocal8Bit(output));
     Stop();
     return false;
 }

@@ -52,7 +52,9 @@ bool TinyProxy::StartOn(quint16 port)
     file.write(text);
     file.close();
 
+    // Its console output goes to a file: nobody reads a pipe while it runs.
     fProcess.setProcessChannelMode(QProcess::MergedChannels);
+    fProcess.setStandardOutputFile(fDir.filePath(u"tinyproxy.out"_s));
     fProcess.start(u"tinyproxy"_s, {u"-d"_s, u"-c"_s, config});
     if (!fProcess.waitForStarted(10000)) {
         fError = u"cannot start tinyproxy: %1"_s.arg(fProcess.errorString());
@@ -66,7 +68,9 @@ bool TinyProxy::StartOn(quint16 port)
         }
         QThread::msleep(20);
     }
-    fError = u"tinyproxy did not start: %1"_s.arg(QString::fromLocal8Bit(fProcess.readAll()));
+    QFile output(fDir.filePath(u"tinyproxy.out"_s));
+    fError = u"tinyproxy did not start: %1"_s.arg(
+        output.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(output.readAll()) : QString());
     return false;
 }
 

@@ -34,6 +34,7 @@ import json
 import signal
 import ssl
 import sys
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -223,6 +224,8 @@ async def serve(opts):
 
 
 def main():
+    # aiosmtpd warns once per session about its own deprecations.
+    warnings.simplefilter("ignore")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--record", default="")
