@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Select phone numbers of</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummern auswählen von</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -517,27 +517,27 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     </message>
     <message>
         <source>Phone number &quot;%1&quot; already exists in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonnummer &quot;%1&quot; ist bereits in der Liste</translation>
     </message>
     <message>
         <source>Contact %1 is not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Contact %1 does not contain phone numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt %1 enthält keine Telefonnummern.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Unknown error.</source>

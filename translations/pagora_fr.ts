@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Select phone numbers of</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les numéros de téléphone de</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -517,27 +517,27 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</
     </message>
     <message>
         <source>Phone number &quot;%1&quot; already exists in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de téléphone &quot;%1&quot; figure déjà dans la liste</translation>
     </message>
     <message>
         <source>Contact %1 is not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact %1 est introuvable.</translation>
     </message>
     <message>
         <source>Contact %1 does not contain phone numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact %1 ne contient aucun numéro de téléphone.</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Unknown error.</source>
