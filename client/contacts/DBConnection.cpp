@@ -4,11 +4,13 @@
 #include "contacts/PhoneFields.h"
 #include "settings/TranslationCatalogue.h"
 
+#include <QTimeZone>
 #include <QUuid>
 
 #include <sqlite3.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,22 +71,66 @@ bool ReadNumber(const unsigned char *text, int count, int &value)
     return true;
 }
 
-// A stored stamp as local time; invalid when the text is not a stamp.
-QDateTime LocalFromUtcStamp(const unsigned char *text, int size)
+// Turns stored UTC stamps into the local wall clock. Asking the zone costs
+// far more than reading a row, so each answer is kept for the span between
+// the zone's transitions around it; a week of history then asks once or twice.
+class TLocalClock
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!text || size < 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T')
-        || text[13] != ':' || text[16] != ':' || !ReadNumber(text, 4, year) || !ReadNumber(text + 5, 2, month)
-        || !ReadNumber(text + 8, 2, day) || !ReadNumber(text + 11, 2, hour) || !ReadNumber(text + 14, 2, minute)
-        || !ReadNumber(text + 17, 2, second)) {
-        return {};
+public:
+    TLocalClock() : fZone(QTimeZone::systemTimeZone()) {}
+
+    // The stamp with the local offset of that moment; invalid when the text
+    // is not a stamp.
+    QDateTime FromUtcStamp(const unsigned char *text, int size)
+    {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        if (!text || size < 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T')
+            || text[13] != ':' || text[16] != ':' || !ReadNumber(text, 4, year) || !ReadNumber(text + 5, 2, month)
+            || !ReadNumber(text + 8, 2, day) || !ReadNumber(text + 11, 2, hour)
+            || !ReadNumber(text + 14, 2, minute) || !ReadNumber(text + 17, 2, second)) {
+            return {};
+        }
+        const QDate date(year, month, day);
+        if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
+            return {};
+        constexpr qint64 kUnixEpochJulianDay = 2440588;
+        const qint64 msecs =
+            ((date.toJulianDay() - kUnixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second) * 1000;
+        if (!fZone.isValid())
+            return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toLocalTime();
+        if (msecs < fValidFrom || msecs >= fValidTo)
+            LearnOffsetAt(msecs);
+        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, fOffset);
     }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time, Qt::UTC).toLocalTime();
-}
+
+private:
+    void LearnOffsetAt(qint64 msecs)
+    {
+        const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        fOffset = fZone.offsetFromUtc(moment);
+        if (moment.toLocalTime().offsetFromUtc() != fOffset) {
+            // The zone's table and the C library disagree: ask the latter for every row.
+            fZone = QTimeZone();
+            return;
+        }
+        fValidFrom = std::numeric_limits<qint64>::min();
+        fValidTo = std::numeric_limits<qint64>::max();
+        if (!fZone.hasTransitions())
+            return;
+        const QTimeZone::OffsetData previous = fZone.previousTransition(moment.addMSecs(1));
+        const QTimeZone::OffsetData next = fZone.nextTransition(moment);
+        // No transition on one side: the offset holds for ever on that side.
+        if (previous.atUtc.isValid())
+            fValidFrom = previous.atUtc.toMSecsSinceEpoch();
+        if (next.atUtc.isValid())
+            fValidTo = next.atUtc.toMSecsSinceEpoch();
+    }
+
+    QTimeZone fZone;
+    int fOffset = 0;
+    qint64 fValidFrom = 0;
+    qint64 fValidTo = 0;  // empty span: the first stamp asks the zone
+};
 
 } // namespace
 
@@ -162,6 +208,14 @@ public:
     const unsigned char *RawText(int column) const { return sqlite3_column_text(fStatement, column); }
     int Bytes(int column) const { return sqlite3_column_bytes(fStatement, column); }
     qint64 Integer(int column) const { return sqlite3_column_int64(fStatement, column); }
+    // Whether the value's text is exactly "1". Integers are compared as
+    // integers: asking for their text would make SQLite allocate a copy.
+    bool IsTextOne(int column) const
+    {
+        if (sqlite3_column_type(fStatement, column) == SQLITE_INTEGER)
+            return sqlite3_column_int64(fStatement, column) == 1;
+        return QByteArrayView(RawText(column), Bytes(column)) == "1";
+    }
 
 private:
     int ParameterIndex(const char *name)
@@ -190,8 +244,10 @@ void TDBConnection::TStatementFinalizer::operator()(sqlite3_stmt *statement) con
 TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::move(clock))
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(DBPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    // One thread uses a connection at a time, so SQLite's own locking of it
+    // is not needed.
+    const int rc = sqlite3_open_v2(DBPath.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     fDatabase.reset(db);
     if (rc != SQLITE_OK) {
         const char *message = db ? sqlite3_errmsg(db) : nullptr;
@@ -202,6 +258,9 @@ TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::
     // Two copies of the program may run at once (one per message): a write
     // waits for the other's instead of failing.
     sqlite3_busy_timeout(fDatabase.get(), BusyTimeoutMs);
+    // Room for the pages of a few weeks of history, so that the journal
+    // re-reads its period from memory when the user changes the dates.
+    sqlite3_exec(fDatabase.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
     SetUpSchema();
 }
 
@@ -238,7 +297,7 @@ TDBConnection::TStatement TDBConnection::Statement(std::string_view sql)
     return TStatement(it->second.statement.get(), {}, &it->second.inUse);
 }
 
-void TDBConnection::ExecQuietly(TStatement &statement) { statement.Run(); }
+bool TDBConnection::ExecQuietly(TStatement &statement) { return statement.Run(); }
 
 // ---- Schema ---------------------------------------------------------------
 
@@ -521,7 +580,7 @@ qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients
     statement.Bind(":with_delivery_report", qint64(withDeliveryReport ? 1 : 0));
     statement.Bind(":date_time", UtcStampText(now));
     statement.Bind(":guid", smsGUID);
-    if (!statement.Run())
+    if (!ExecQuietly(statement))
         return -1;
     return sqlite3_last_insert_rowid(fDatabase.get());
 }
@@ -540,11 +599,11 @@ QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const
                   "where date_time >= :period_begin and date_time < :period_end order by date_time DESC");
     statement.Bind(":period_begin", UtcStampText(periodBegin.startOfDay()));
     statement.Bind(":period_end", UtcStampText(periodEnd.startOfDay()));
+    TLocalClock localClock;
     while (statement.Next()) {
-        const QByteArrayView delivery(statement.RawText(4), statement.Bytes(4));
-        rows.append(TDBSms(statement.Integer(0), statement.Text(1), statement.Text(2),
-                           LocalFromUtcStamp(statement.RawText(3), statement.Bytes(3)), delivery == "1",
-                           statement.Text(5)));
+        rows.emplaceBack(statement.Integer(0), statement.Text(1), statement.Text(2),
+                         localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)),
+                         statement.IsTextOne(4), statement.Text(5));
     }
     return rows;
 }

@@ -24,7 +24,8 @@ struct sqlite3_stmt;
 // Only opening can fail loudly. Every other operation swallows its errors:
 // changes then leave the file as it was, queries give what they gathered (an
 // empty list, false, -1), so a damaged or locked file never stops a send.
-// One object per thread; several objects (or processes) may share a file.
+// An object is used by one thread at a time; several objects (or processes)
+// may share a file.
 class TDBConnection
 {
 public:
@@ -114,7 +115,8 @@ private:
     void SeedDefaultPriorities();
 
     TStatement Statement(std::string_view sql);
-    void ExecQuietly(TStatement &statement);
+    // Runs a statement, swallowing any error; true when it completed.
+    bool ExecQuietly(TStatement &statement);
     qint64 FindPhoneBookId(const QString &bookName);
     qint64 FindUserId(const QString &userEmail);
     qint64 FindGroupIdIgnoringCase(const QString &name);

@@ -23,3 +23,5 @@ private:
     QString fDispalayname;
     QString fPhoneNumber;
 };
+
+Q_DECLARE_TYPEINFO(TDBContact, Q_RELOCATABLE_TYPE);

@@ -27,3 +27,5 @@ private:
     QString fID;
     QList<TDBContact> fContacts;
 };
+
+Q_DECLARE_TYPEINFO(TDBGroup, Q_RELOCATABLE_TYPE);

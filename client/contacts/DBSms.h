@@ -21,7 +21,8 @@ public:
     const QString &Text() const { return fText; }
     // The recipients text as typed in the composition window (entries separated by ";").
     const QString &Recipients() const { return fRecipients; }
-    // Moment of saving, in local time; invalid when the stored stamp is unreadable.
+    // Moment of saving as the local wall clock (carrying that moment's UTC
+    // offset); invalid when the stored stamp is unreadable.
     const QDateTime &DateTime() const { return fDateTime; }
     bool WithDeliveryReport() const { return fWithDeliveryReport; }
     // Braced upper-case GUID; empty for rows saved before GUIDs existed.
@@ -35,3 +36,5 @@ private:
     bool fWithDeliveryReport = false;
     QString fGUID;
 };
+
+Q_DECLARE_TYPEINFO(TDBSms, Q_RELOCATABLE_TYPE);

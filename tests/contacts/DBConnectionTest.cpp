@@ -358,9 +358,34 @@ TEST(DBConnectionHistory, PeriodFollowsLocalDaysOutsideUtc)
         const QList<TDBSms> day = db.GetHistoryForPeriod(c.localDay, c.localDay.addDays(1));
         ASSERT_EQ(day.size(), 1);
         EXPECT_EQ(day[0].DateTime(), sent);
-        EXPECT_EQ(day[0].DateTime().timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(day[0].DateTime().time(), c.localTime);  // shown as the local wall clock
+        EXPECT_EQ(day[0].DateTime().date(), c.localDay);
         EXPECT_TRUE(db.GetHistoryForPeriod(c.localDay.addDays(-1), c.localDay).isEmpty());
         EXPECT_TRUE(db.GetHistoryForPeriod(c.localDay.addDays(1), c.localDay.addDays(2)).isEmpty());
+    }
+}
+
+TEST(DBConnectionHistory, LocalTimesFollowDaylightSavingWithinOnePeriod)
+{
+    ScopedTimeZone zone("Europe/Berlin");
+    QTemporaryDir dir;
+    QDateTime now;
+    TDBConnection db(dir.filePath(u"db"_s), [&] { return now; });
+    // Either side of the spring change (01:00 UTC) and, months later, of the autumn one.
+    const QDateTime moments[] = {
+        QDateTime(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC), QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC),
+        QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC), QDateTime(QDate(2024, 10, 27), QTime(1, 30), Qt::UTC)};
+    for (const QDateTime &moment : moments) {
+        now = moment;
+        QString guid;
+        ASSERT_GT(db.SaveHistory(u"x"_s, u"+491"_s, false, guid), 0);
+    }
+    const QList<TDBSms> rows = db.GetHistoryForPeriod(QDate(2024, 3, 1), QDate(2024, 11, 1));
+    ASSERT_EQ(rows.size(), 4);
+    const QTime expected[] = {QTime(2, 30), QTime(2, 30), QTime(3, 30), QTime(1, 30)};  // newest first
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].DateTime(), moments[3 - i]);
+        EXPECT_EQ(rows[i].DateTime().time(), expected[i]) << i;
     }
 }
 
