@@ -73,9 +73,17 @@ void CurlCliSend200(benchmark::State &state)
         return;
     }
     out.close();
-    const QStringList arguments = {u"-sS"_s, u"--url"_s, u"smtp://127.0.0.1:%1/localhost"_s.arg(Server->Port()),
-                                   u"--mail-from"_s, Login, u"--mail-rcpt"_s, Gateway, u"-T"_s, file,
-                                   u"--user"_s, Login + u':' + Password};
+    const QStringList arguments = {u"-sS"_s,
+                                   u"--url"_s,
+                                   u"smtp://127.0.0.1:%1/localhost"_s.arg(Server->Port()),
+                                   u"--mail-from"_s,
+                                   Login,
+                                   u"--mail-rcpt"_s,
+                                   Gateway,
+                                   u"-T"_s,
+                                   file,
+                                   u"--user"_s,
+                                   Login + u':' + Password};
     for (auto _ : state) {
         for (int i = 0; i < MailsPerRun; ++i) {
             if (QProcess::execute(u"curl"_s, arguments) != 0) {
@@ -90,7 +98,7 @@ void CurlCliSend200(benchmark::State &state)
 BENCHMARK(PagoraSend200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(CurlCliSend200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

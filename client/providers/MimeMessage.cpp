@@ -67,7 +67,7 @@ QString Unquote(const QString &display)
     return inner;
 }
 
-}  // namespace
+} // namespace
 
 QString TMimeMessage::BareAddress(const QString &recipient)
 {

@@ -13,12 +13,12 @@
 class TMimeMessage
 {
 public:
-    QString FromLogin;       // address of the From header ("SMS Client <login>")
-    QString To;              // as given, display name and all
+    QString FromLogin; // address of the From header ("SMS Client <login>")
+    QString To;        // as given, display name and all
     QString Subject;
-    QString Text;            // split at its line breaks, joined with CR LF
-    QDateTime Date;          // no Date header when invalid
-    QString MessageId;       // without angle brackets; no header when empty
+    QString Text;      // split at its line breaks, joined with CR LF
+    QDateTime Date;    // no Date header when invalid
+    QString MessageId; // without angle brackets; no header when empty
 
     QByteArray Encode() const;
 

@@ -20,7 +20,7 @@ QString MessageIdDomain(const QString &login)
     return login.contains(u'@') && Plain.match(domain).hasMatch() ? domain : u"localhost"_s;
 }
 
-}  // namespace
+} // namespace
 
 TSMTPConnection::~TSMTPConnection()
 {
@@ -92,8 +92,8 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
     ReadSettings();
 
     const QString address = TMimeMessage::BareAddress(recipient);
-    if (address.isEmpty() || !TSMTPSession::IsSafeEnvelopeAddress(address)
-        || !TSMTPSession::IsSafeEnvelopeAddress(fLogin))
+    if (address.isEmpty() || !TSMTPSession::IsSafeEnvelopeAddress(address) ||
+        !TSMTPSession::IsSafeEnvelopeAddress(fLogin))
         return false;
 
     TMimeMessage message;
@@ -102,8 +102,7 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
     message.Subject = subject;
     message.Text = text;
     message.Date = QDateTime::currentDateTime();
-    message.MessageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@'
-                      + MessageIdDomain(fLogin);
+    message.MessageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + MessageIdDomain(fLogin);
 
     const bool sent = fSMTP.Send(fLogin, address, message.Encode());
     fConnected = fSMTP.LoggedIn();

@@ -25,12 +25,10 @@ public:
     quint8 ConnectionType() const override;
     QString ConnectionName() const override;
 
-    QList<TContact> SearchInAddressBooks(const QString &searchPattern,
-                                         const QStringList &AddressBooks) override;
+    QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
     QList<TAddressBook> GetAddressBookList() override;
-    bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts,
-                                     const QString &email) override;
+    bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
     QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
 

@@ -48,8 +48,7 @@ QByteArray HeloName()
 {
     const QByteArray name = QSysInfo::machineHostName().toLatin1();
     const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
-            || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
     });
     return plain ? name : QByteArrayLiteral("localhost");
 }
@@ -73,7 +72,7 @@ CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
     return CURLE_OK;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -91,12 +90,12 @@ struct Attempt
 {
     CURLcode Code = CURLE_OK;
     QString Error;
-    QByteArray LastCommand;     // verb of the latest command sent
-    QStringList Offered;        // AUTH mechanisms listed in the EHLO reply
-    QString AuthMechanism;      // the mechanism of the AUTH command sent, if any
-    bool InAuth = false;        // between AUTH and its final reply
+    QByteArray LastCommand; // verb of the latest command sent
+    QStringList Offered;    // AUTH mechanisms listed in the EHLO reply
+    QString AuthMechanism;  // the mechanism of the AUTH command sent, if any
+    bool InAuth = false;    // between AUTH and its final reply
     bool AuthAccepted = false;
-    bool PastLogIn = false;     // the first command after the log-in was sent
+    bool PastLogIn = false; // the first command after the log-in was sent
 };
 
 int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *userData)
@@ -161,10 +160,15 @@ size_t DiscardCallback(char *, size_t size, size_t count, void *)
 
 // One connection: log-in and, with `mail`, the mail; libcurl ends it with
 // QUIT after a successful log-in.
-Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
-                   const QByteArray &loginOptions, const Envelope *mail, qint64 timeoutMs)
+Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, const QByteArray &loginOptions,
+                   const Envelope *mail, qint64 timeoutMs)
 {
+    // Everything libcurl points to lives longer than the handle.
     Attempt attempt;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray extraCaFile = qgetenv("PAGORA_CA_FILE");
+    CurlList recipients;
+    std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
     CurlHandle handle(curl_easy_init());
     if (!handle) {
         attempt.Code = CURLE_FAILED_INIT;
@@ -172,7 +176,6 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
         return attempt;
     }
     CURL *curl = handle.get();
-    char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -187,7 +190,6 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray extraCaFile = qgetenv("PAGORA_CA_FILE");
     if (!extraCaFile.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &extraCaFile);
@@ -238,8 +240,6 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
         curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, bearer.constData());
     }
 
-    CurlList recipients;
-    std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
     if (mail != nullptr) {
         recipients.reset(curl_slist_append(nullptr, mail->Recipient.constData()));
         source.first = mail->Data;
@@ -257,8 +257,7 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
 
     attempt.Code = curl_easy_perform(curl);
     if (attempt.Code != CURLE_OK) {
-        attempt.Error = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer
-                                                                 : curl_easy_strerror(attempt.Code));
+        attempt.Error = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(attempt.Code));
         long proxyStatus = 0;
         curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &proxyStatus);
         if (proxyStatus >= 300)
@@ -269,7 +268,7 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url,
     return attempt;
 }
 
-}  // namespace
+} // namespace
 
 bool TSMTPSession::IsSafeEnvelopeAddress(const QString &address)
 {
@@ -286,8 +285,8 @@ bool TSMTPSession::Send(const QString &mailFrom, const QString &recipientAddress
     fLoggedIn = false;
     fMechanism.clear();
     // Without a recipient libcurl would send HELP and report success.
-    if (recipientAddress.trimmed().isEmpty() || !IsSafeEnvelopeAddress(recipientAddress)
-        || !IsSafeEnvelopeAddress(mailFrom)) {
+    if (recipientAddress.trimmed().isEmpty() || !IsSafeEnvelopeAddress(recipientAddress) ||
+        !IsSafeEnvelopeAddress(mailFrom)) {
         fLastError = u"unusable envelope address"_s;
         return false;
     }
@@ -352,8 +351,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QByteArray *recipient, 
             loginOptions += "AUTH=" + name.toLatin1();
         }
 
-        const Attempt attempt =
-            RunAttempt(fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left);
+        const Attempt attempt = RunAttempt(fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left);
         fLoggedIn = attempt.Code == CURLE_OK || attempt.PastLogIn;
         if (attempt.AuthAccepted)
             fMechanism = attempt.AuthMechanism;
@@ -361,8 +359,8 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QByteArray *recipient, 
             return true;
         fLastError = attempt.Error;
 
-        const bool authRefused = authenticate && attempt.Code == CURLE_LOGIN_DENIED
-                              && !attempt.AuthMechanism.isEmpty() && !attempt.AuthAccepted;
+        const bool authRefused = authenticate && attempt.Code == CURLE_LOGIN_DENIED &&
+                                 !attempt.AuthMechanism.isEmpty() && !attempt.AuthAccepted;
         if (!authRefused)
             return false;
         // Next: the offered mechanisms after the refused one, in our order.

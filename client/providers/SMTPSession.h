@@ -9,8 +9,8 @@
 struct TSMTPProxy
 {
     QString Host;
-    QString Port;       // decimal; empty: libcurl's default proxy port
-    QString Login;      // Basic credentials when login or password is set
+    QString Port;  // decimal; empty: libcurl's default proxy port
+    QString Login; // Basic credentials when login or password is set
     QString Password;
 };
 
@@ -28,11 +28,10 @@ struct TSMTPSessionSettings
     // lists AUTH mechanisms; the login is also the XOAUTH2 user.
     QString Login;
     QString Password;
-    QString BearerToken;   // for XOAUTH2; may be empty
+    QString BearerToken; // for XOAUTH2; may be empty
     // Mechanisms to try, in this order, among those the server offers.
-    QStringList Mechanisms = {QStringLiteral("CRAM-MD5"), QStringLiteral("NTLM"),
-                              QStringLiteral("XOAUTH2"), QStringLiteral("PLAIN"),
-                              QStringLiteral("LOGIN")};
+    QStringList Mechanisms = {QStringLiteral("CRAM-MD5"), QStringLiteral("NTLM"), QStringLiteral("XOAUTH2"),
+                              QStringLiteral("PLAIN"), QStringLiteral("LOGIN")};
     TSMTPProxy Proxy;
     // Bound on one whole log-in or send, all connections of the mechanism
     // fallback together; a server that stops answering fails the attempt.

@@ -69,7 +69,7 @@ inline QByteArray DecodeQuotedPrintable(const QByteArray &encoded)
         if (c != '=') {
             out += c;
         } else if (encoded.mid(i + 1, 2) == "\r\n") {
-            i += 2;  // soft break
+            i += 2; // soft break
         } else {
             out += static_cast<char>(encoded.mid(i + 1, 2).toInt(nullptr, 16));
             i += 2;
@@ -78,4 +78,4 @@ inline QByteArray DecodeQuotedPrintable(const QByteArray &encoded)
     return out;
 }
 
-}  // namespace MailDecoding
+} // namespace MailDecoding

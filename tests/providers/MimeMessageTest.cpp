@@ -21,7 +21,7 @@ TMimeMessage Message(const QString &to, const QString &subject, const QString &t
     return message;
 }
 
-}  // namespace
+} // namespace
 
 TEST(MimeMessage, EncodesTheWholeMailByteForByte)
 {
@@ -31,18 +31,18 @@ TEST(MimeMessage, EncodesTheWholeMailByteForByte)
 
     EXPECT_EQ(message.Encode().toStdString(),
               std::string("From: SMS Client <sender@example.com>\r\n"
-                         "To: gw@example.com\r\n"
-                         "Subject: Hello\r\n"
-                         "Date: 12 Dec 2026 13:36:34 +0000\r\n"
-                         "Message-ID: <id1@example.com>\r\n"
-                         "MIME-Version: 1.0\r\n"
-                         "Content-Type: text/plain; charset=UTF-8\r\n"
-                         "Content-Transfer-Encoding: quoted-printable\r\n"
-                         "Content-Description: Message text\r\n"
-                         "Content-Disposition: inline\r\n"
-                         "\r\n"
-                         ".first\r\n"          // the transport doubles the dot
-                         "second =C3=BC\r\n"));
+                          "To: gw@example.com\r\n"
+                          "Subject: Hello\r\n"
+                          "Date: 12 Dec 2026 13:36:34 +0000\r\n"
+                          "Message-ID: <id1@example.com>\r\n"
+                          "MIME-Version: 1.0\r\n"
+                          "Content-Type: text/plain; charset=UTF-8\r\n"
+                          "Content-Transfer-Encoding: quoted-printable\r\n"
+                          "Content-Description: Message text\r\n"
+                          "Content-Disposition: inline\r\n"
+                          "\r\n"
+                          ".first\r\n" // the transport doubles the dot
+                          "second =C3=BC\r\n"));
 }
 
 TEST(MimeMessage, BodyKeepsEveryCharacterAndLine)
@@ -60,11 +60,11 @@ TEST(MimeMessage, BodyKeepsEveryCharacterAndLine)
         EXPECT_EQ(TMimeMessage::EncodeBody(text), body) << qPrintable(text);
 
     // Text outside any 8-bit code page survives: Cyrillic, Greek, the euro, an emoji.
-    const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u03b1\u03b2\u03b3 \u20ac 5 \U0001F600\r\n"_s
-                       + QString(200, u'x') + u"\u00e4"_s + QString(100, u'=');
+    const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u03b1\u03b2\u03b3 \u20ac 5 \U0001F600\r\n"_s +
+                         QString(200, u'x') + u"\u00e4"_s + QString(100, u'=');
     const QByteArray encoded = TMimeMessage::EncodeBody(text);
     for (const QByteArray &line : encoded.split('\n'))
-        EXPECT_LE(line.size(), 77) << line.constData();  // 76 plus the CR
+        EXPECT_LE(line.size(), 77) << line.constData(); // 76 plus the CR
     EXPECT_EQ(QString::fromUtf8(DecodeQuotedPrintable(encoded)), text + u"\r\n"_s);
 }
 
@@ -77,17 +77,22 @@ TEST(MimeMessage, HeadersCarryNoControlCharacters)
     message.MessageId = u"id"_s + injected;
     const QList<QByteArray> headers = HeaderLines(message.Encode());
 
-    const QList<QByteArray> names = {"From", "To", "Subject", "Message-ID", "MIME-Version",
-                                     "Content-Type", "Content-Transfer-Encoding",
-                                     "Content-Description", "Content-Disposition"};
+    const QList<QByteArray> names = {"From",
+                                     "To",
+                                     "Subject",
+                                     "Message-ID",
+                                     "MIME-Version",
+                                     "Content-Type",
+                                     "Content-Transfer-Encoding",
+                                     "Content-Description",
+                                     "Content-Disposition"};
     ASSERT_EQ(headers.size(), names.size());
     for (qsizetype i = 0; i < headers.size(); ++i) {
         EXPECT_TRUE(headers[i].startsWith(QByteArray(names[i] + ": "))) << headers[i].constData();
         for (const char c : headers[i].mid(names[i].size() + 2).replace("\r\n ", ""))
             EXPECT_GE(static_cast<unsigned char>(c), 0x20) << headers[i].constData();
     }
-    EXPECT_EQ(Header(message.Encode(), "Subject"),
-              QByteArray("x  Bcc: victim@example.com X-A: 1 X-B: 2 X-C   ."));
+    EXPECT_EQ(Header(message.Encode(), "Subject"), QByteArray("x  Bcc: victim@example.com X-A: 1 X-B: 2 X-C   ."));
     EXPECT_EQ(TMimeMessage::SanitizeHeaderText(u"a\r\nb\u007f\u2029c"_s), u"a  b  c"_s);
 }
 
@@ -109,7 +114,8 @@ TEST(MimeMessage, NonAsciiHeadersBecomeEncodedWords)
     EXPECT_EQ(TMimeMessage::EncodeHeaderText(u"SMS: Re: hello"_s, 9), QByteArray("SMS: Re: hello"));
 
     // To: the display name is encoded, the address stays readable.
-    const QByteArray to = TMimeMessage::EncodeAddressHeader(u"\"J\u00fcrgen \\\"J\\\" Gro\u00df\" <gw@example.com>"_s, 4);
+    const QByteArray to =
+        TMimeMessage::EncodeAddressHeader(u"\"J\u00fcrgen \\\"J\\\" Gro\u00df\" <gw@example.com>"_s, 4);
     EXPECT_TRUE(to.endsWith(" <gw@example.com>")) << to.constData();
     EXPECT_EQ(DecodeWords(to.left(to.indexOf(" <"))), u"J\u00fcrgen \"J\" Gro\u00df"_s);
     EXPECT_EQ(TMimeMessage::EncodeAddressHeader(u"\"0171 555\" <gw@example.com>"_s, 4),

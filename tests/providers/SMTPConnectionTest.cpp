@@ -50,7 +50,7 @@ std::pair<int, QString> ConnectInThread(const TMailConnectionPtr &connection)
     return {thread.ReturnValue(), thread.ResultString()};
 }
 
-}  // namespace
+} // namespace
 
 TEST(SMTPConnection, ConnectIsALogInTestWithTheSettingsOfThatMoment)
 {
@@ -90,8 +90,8 @@ TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
     // A two-line text with non-ASCII letters, a line with a leading dot and
     // a line that is a lone dot (which would end the mail if not doubled).
     const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u20ac\r\n.\r\n..hidden\r\nZ\u00fcrich"_s;
-    const TMailSMSMessage request(u"\u0418\u0432\u0430\u043d <boss>"_s, QString(), text, u"+491715551234"_s,
-                                  true, u"sms-gateway@example.com"_s, 7, false, 1,
+    const TMailSMSMessage request(u"\u0418\u0432\u0430\u043d <boss>"_s, QString(), text, u"+491715551234"_s, true,
+                                  u"sms-gateway@example.com"_s, 7, false, 1,
                                   u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, QDateTime(), false);
     TSMTPConnection connection;
     ASSERT_TRUE(connection.SendEMail(request)) << qPrintable(connection.LastError());
@@ -108,8 +108,7 @@ TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
 
     EXPECT_EQ(Header(mail.Content, "From"), "SMS Client <" + Login.toUtf8() + ">");
     // The display name travels as encoded words, without its quotes.
-    EXPECT_EQ(DecodeWords(Header(mail.Content, "To")),
-              u"\u0418\u0432\u0430\u043d <boss> <sms-gateway@example.com>"_s);
+    EXPECT_EQ(DecodeWords(Header(mail.Content, "To")), u"\u0418\u0432\u0430\u043d <boss> <sms-gateway@example.com>"_s);
     EXPECT_EQ(DecodeWords(Header(mail.Content, "Subject")), request.Subject());
     EXPECT_EQ(Header(mail.Content, "Content-Type"), "text/plain; charset=UTF-8");
     EXPECT_EQ(Header(mail.Content, "Content-Transfer-Encoding"), "quoted-printable");
@@ -173,7 +172,8 @@ TEST(SMTPConnection, EmptyCredentialsSendWithoutAuth)
     TSMTPConnection connection;
     ASSERT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s)) << qPrintable(connection.LastError());
     EXPECT_TRUE(server.AuthAttempts().isEmpty());
-    EXPECT_TRUE(server.Lines().contains("MAIL FROM:<> SIZE=" + QByteArray::number(server.Mails().first().Content.size()) + "\r\n"));
+    EXPECT_TRUE(server.Lines().contains(
+        "MAIL FROM:<> SIZE=" + QByteArray::number(server.Mails().first().Content.size()) + "\r\n"));
     EXPECT_EQ(Header(server.Mails().first().Content, "From"), "SMS Client <>");
 }
 

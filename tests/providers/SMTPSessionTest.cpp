@@ -68,7 +68,7 @@ private:
     QByteArray fOld;
 };
 
-}  // namespace
+} // namespace
 
 // Among the offered mechanisms the session tries CRAM-MD5, NTLM, XOAUTH2,
 // PLAIN, LOGIN in this order, on a new connection after each refusal.
@@ -88,15 +88,17 @@ TEST(SMTPSession, AuthFallsBackThroughTheOfferedMechanisms)
         {{u"CRAM-MD5"_s, u"PLAIN"_s}, {}, u"secret"_s, true, {u"CRAM-MD5+"_s}},
         {{u"PLAIN"_s, u"LOGIN"_s}, {u"PLAIN"_s}, u"secret"_s, true, {u"PLAIN-"_s, u"LOGIN+"_s}},
         // XOAUTH2 goes with an empty token here and is refused.
-        {{u"CRAM-MD5"_s, u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s}, {u"CRAM-MD5"_s}, u"secret"_s, true,
+        {{u"CRAM-MD5"_s, u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s},
+         {u"CRAM-MD5"_s},
+         u"secret"_s,
+         true,
          {u"CRAM-MD5-"_s, u"XOAUTH2-"_s, u"PLAIN+"_s}},
-        {{u"CRAM-MD5"_s, u"PLAIN"_s, u"LOGIN"_s}, {}, u"wrong"_s, false,
-         {u"CRAM-MD5-"_s, u"PLAIN-"_s, u"LOGIN-"_s}},
+        {{u"CRAM-MD5"_s, u"PLAIN"_s, u"LOGIN"_s}, {}, u"wrong"_s, false, {u"CRAM-MD5-"_s, u"PLAIN-"_s, u"LOGIN-"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.Offered.join(u',') + u" refuse "_s + c.Refuse.join(u',') + u" "_s + c.Password));
-        SmtpTestServer server({.Auth = c.Offered, .User = u"user@example.com"_s, .Password = u"secret"_s,
-                               .Refuse = c.Refuse});
+        SmtpTestServer server(
+            {.Auth = c.Offered, .User = u"user@example.com"_s, .Password = u"secret"_s, .Refuse = c.Refuse});
         ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
         TSMTPSession session(SettingsFor(server, u"user@example.com"_s, c.Password));
 
@@ -116,8 +118,10 @@ TEST(SMTPSession, Xoauth2SendsTheBearerTokenExactly)
 {
     // The server compares the decoded bytes with
     // "user=" login 0x01 "auth=Bearer " token 0x01 0x01.
-    SmtpTestServer server({.Auth = {u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s}, .User = u"someone@gmail.test"_s,
-                           .Password = u"app password"_s, .Token = u"ya29.a0Af-token_42"_s});
+    SmtpTestServer server({.Auth = {u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s},
+                           .User = u"someone@gmail.test"_s,
+                           .Password = u"app password"_s,
+                           .Token = u"ya29.a0Af-token_42"_s});
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     TSMTPSessionSettings settings = SettingsFor(server, u"someone@gmail.test"_s, QString());
     settings.BearerToken = u"ya29.a0Af-token_42"_s;
@@ -172,8 +176,8 @@ TEST(SMTPSession, ClearTextStaysClearAndHeloFallback)
     ASSERT_TRUE(SmtpTestServer::MakeCertificate(dir.path(), &cert, &key));
 
     // STARTTLS is offered but never used without implicit TLS.
-    SmtpTestServer startTls({.User = u"user@example.com"_s, .Password = u"secret"_s, .StartTls = true,
-                             .CertFile = cert, .KeyFile = key});
+    SmtpTestServer startTls(
+        {.User = u"user@example.com"_s, .Password = u"secret"_s, .StartTls = true, .CertFile = cert, .KeyFile = key});
     ASSERT_TRUE(startTls.Start()) << qPrintable(startTls.Error());
     TSMTPSession session(SettingsFor(startTls));
     EXPECT_TRUE(session.LogIn()) << qPrintable(session.LastError());
@@ -199,8 +203,11 @@ TEST(SMTPSession, ImplicitTlsVerifiesCertificateAndName)
     QTemporaryDir otherDir;
     ASSERT_TRUE(SmtpTestServer::MakeCertificate(otherDir.path(), &otherCert, &otherKey, u"DNS:elsewhere.test"_s));
 
-    SmtpTestServer server({.User = u"user@example.com"_s, .Password = u"secret"_s, .ImplicitTls = true,
-                           .CertFile = cert, .KeyFile = key});
+    SmtpTestServer server({.User = u"user@example.com"_s,
+                           .Password = u"secret"_s,
+                           .ImplicitTls = true,
+                           .CertFile = cert,
+                           .KeyFile = key});
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     TSMTPSessionSettings settings = SettingsFor(server);
     settings.UseSSL = true;
@@ -229,8 +236,11 @@ TEST(SMTPSession, ImplicitTlsVerifiesCertificateAndName)
     }
 
     // A trusted certificate for another name is refused.
-    SmtpTestServer other({.User = u"user@example.com"_s, .Password = u"secret"_s, .ImplicitTls = true,
-                          .CertFile = otherCert, .KeyFile = otherKey});
+    SmtpTestServer other({.User = u"user@example.com"_s,
+                          .Password = u"secret"_s,
+                          .ImplicitTls = true,
+                          .CertFile = otherCert,
+                          .KeyFile = otherKey});
     ASSERT_TRUE(other.Start()) << qPrintable(other.Error());
     ExtraCaFile trusted(otherCert);
     settings.Port = QString::number(other.Port());
@@ -283,9 +293,10 @@ TEST(SMTPSession, FailuresEndTheOperation)
             << qPrintable(session.LastError());
     }
     // Settings that name no server.
-    for (const auto &[host, port] : QList<std::pair<QString, QString>>{
-             {QString(), u"25"_s}, {u"127.0.0.1"_s, u"smtp"_s}, {u"127.0.0.1"_s, u"70000"_s},
-             {u"bad/host"_s, u"25"_s}}) {
+    for (const auto &[host, port] : QList<std::pair<QString, QString>>{{QString(), u"25"_s},
+                                                                       {u"127.0.0.1"_s, u"smtp"_s},
+                                                                       {u"127.0.0.1"_s, u"70000"_s},
+                                                                       {u"bad/host"_s, u"25"_s}}) {
         TSMTPSessionSettings settings;
         settings.Host = host;
         settings.Port = port;
@@ -319,7 +330,8 @@ TEST(SMTPSession, TunnelsThroughTheHttpProxy)
     };
     int mails = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(qPrintable(u"proxy %1 login '%2' password '%3'"_s.arg(QString::number(c.Proxy->Port()), c.Login, c.Password)));
+        SCOPED_TRACE(qPrintable(
+            u"proxy %1 login '%2' password '%3'"_s.arg(QString::number(c.Proxy->Port()), c.Login, c.Password)));
         TSMTPSessionSettings settings = SettingsFor(server);
         settings.Proxy = {u"127.0.0.1"_s, QString::number(c.Proxy->Port()), c.Login, c.Password};
         TSMTPSession session(settings);

@@ -18,8 +18,8 @@ int BindLoopback(quint16 *port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         ::close(fd);
         return -1;
     }
@@ -27,7 +27,7 @@ int BindLoopback(quint16 *port)
     return fd;
 }
 
-}  // namespace
+} // namespace
 
 quint16 FreeLoopbackPort()
 {

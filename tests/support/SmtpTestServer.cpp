@@ -19,7 +19,7 @@ QByteArray Bytes(const QJsonValue &value)
     return value.toString().toLatin1();
 }
 
-}  // namespace
+} // namespace
 
 SmtpTestServer::SmtpTestServer(Options options) : fOptions(std::move(options))
 {
@@ -34,9 +34,18 @@ SmtpTestServer::~SmtpTestServer()
 bool SmtpTestServer::Start()
 {
     QStringList arguments{QStringLiteral(PAGORA_TEST_SUPPORT_DIR "/smtp_test_server.py"),
-                          u"--record"_s, fRecordFile, u"--auth"_s, fOptions.Auth.join(u','),
-                          u"--user"_s, fOptions.User, u"--password"_s, fOptions.Password,
-                          u"--token"_s, fOptions.Token, u"--refuse"_s, fOptions.Refuse.join(u',')};
+                          u"--record"_s,
+                          fRecordFile,
+                          u"--auth"_s,
+                          fOptions.Auth.join(u','),
+                          u"--user"_s,
+                          fOptions.User,
+                          u"--password"_s,
+                          fOptions.Password,
+                          u"--token"_s,
+                          fOptions.Token,
+                          u"--refuse"_s,
+                          fOptions.Refuse.join(u',')};
     if (fOptions.StartTls)
         arguments << u"--starttls"_s;
     if (fOptions.ImplicitTls)
@@ -144,8 +153,8 @@ QList<SmtpTestServer::AuthAttempt> SmtpTestServer::AuthAttempts() const
     QList<AuthAttempt> attempts;
     for (const QJsonObject &event : Events()) {
         if (event.value("ev"_L1).toString() == "auth"_L1)
-            attempts.append({event.value("s"_L1).toInt(), event.value("mech"_L1).toString(),
-                             event.value("ok"_L1).toBool()});
+            attempts.append(
+                {event.value("s"_L1).toInt(), event.value("mech"_L1).toString(), event.value("ok"_L1).toBool()});
     }
     return attempts;
 }
@@ -154,8 +163,7 @@ QList<QByteArray> SmtpTestServer::Lines(int session) const
 {
     QList<QByteArray> lines;
     for (const QJsonObject &event : Events()) {
-        if (event.value("ev"_L1).toString() == "in"_L1
-            && (session == 0 || event.value("s"_L1).toInt() == session))
+        if (event.value("ev"_L1).toString() == "in"_L1 && (session == 0 || event.value("s"_L1).toInt() == session))
             lines.append(Bytes(event.value("line"_L1)));
     }
     return lines;
@@ -174,16 +182,14 @@ bool SmtpTestServer::WaitForClose(int session, int timeoutMs) const
     return false;
 }
 
-bool SmtpTestServer::MakeCertificate(const QString &dir, QString *certFile, QString *keyFile,
-                                     const QString &altNames)
+bool SmtpTestServer::MakeCertificate(const QString &dir, QString *certFile, QString *keyFile, const QString &altNames)
 {
     *certFile = dir + u"/cert.pem"_s;
     *keyFile = dir + u"/key.pem"_s;
     QProcess openssl;
-    openssl.start(u"openssl"_s,
-                  {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s, *keyFile,
-                   u"-out"_s, *certFile, u"-days"_s, u"30"_s, u"-subj"_s, u"/CN=localhost"_s,
-                   u"-addext"_s, u"subjectAltName="_s + altNames});
-    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
-        && openssl.exitCode() == 0 && QFile::exists(*certFile) && QFile::exists(*keyFile);
+    openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s, *keyFile,
+                                 u"-out"_s, *certFile, u"-days"_s, u"30"_s, u"-subj"_s, u"/CN=localhost"_s,
+                                 u"-addext"_s, u"subjectAltName="_s + altNames});
+    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0 &&
+           QFile::exists(*certFile) && QFile::exists(*keyFile);
 }

@@ -22,18 +22,18 @@ class SmtpTestServer
 public:
     struct Options
     {
-        QStringList Auth = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")};  // empty: no AUTH line
+        QStringList Auth = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}; // empty: no AUTH line
         QString User = {};
         QString Password = {};
-        QString Token = {};           // the bearer token XOAUTH2 accepts
-        QStringList Refuse = {};      // mechanisms that refuse whatever they get
-        bool StartTls = false;        // offer STARTTLS (needs the certificate)
-        bool ImplicitTls = false;     // TLS from the first byte (needs the certificate)
+        QString Token = {};       // the bearer token XOAUTH2 accepts
+        QStringList Refuse = {};  // mechanisms that refuse whatever they get
+        bool StartTls = false;    // offer STARTTLS (needs the certificate)
+        bool ImplicitTls = false; // TLS from the first byte (needs the certificate)
         QString CertFile = {};
         QString KeyFile = {};
-        bool NoEhlo = false;          // refuse EHLO
-        bool DropDuringData = false;  // answer DATA with 354, then hang up
-        bool Silent = false;          // accept, never greet
+        bool NoEhlo = false;         // refuse EHLO
+        bool DropDuringData = false; // answer DATA with 354, then hang up
+        bool Silent = false;         // accept, never greet
     };
 
     struct Mail
@@ -41,8 +41,8 @@ public:
         int Session = 0;
         QByteArray From;
         QList<QByteArray> Recipients;
-        QStringList Options;          // MAIL FROM parameters, e.g. "SIZE=123"
-        QByteArray Content;           // the DATA content after dot-unstuffing
+        QStringList Options; // MAIL FROM parameters, e.g. "SIZE=123"
+        QByteArray Content;  // the DATA content after dot-unstuffing
     };
 
     struct AuthAttempt

@@ -39,14 +39,18 @@ bool TinyProxy::StartOn(quint16 port)
         fError = u"cannot write %1"_s.arg(config);
         return false;
     }
-    QByteArray text = "Port " + QByteArray::number(port) + "\n"
+    QByteArray text = "Port " + QByteArray::number(port) +
+                      "\n"
                       "Listen 127.0.0.1\n"
                       "Timeout 30\n"
                       "MaxClients 20\n"
                       "Allow 127.0.0.1\n"
-                      "ConnectPort " + QByteArray::number(fConnectPort) + "\n"
+                      "ConnectPort " +
+                      QByteArray::number(fConnectPort) +
+                      "\n"
                       "LogLevel Connect\n"
-                      "LogFile \"" + fDir.filePath(u"tinyproxy.log"_s).toLocal8Bit() + "\"\n";
+                      "LogFile \"" +
+                      fDir.filePath(u"tinyproxy.log"_s).toLocal8Bit() + "\"\n";
     if (!fUser.isEmpty())
         text += "BasicAuth " + fUser.toUtf8() + ' ' + fPassword.toUtf8() + '\n';
     file.write(text);
