@@ -7,6 +7,8 @@ Prints "listening on 127.0.0.1:N" once ready, then each mail with its
 envelope, headers and body.
 """
 import argparse
+import email
+import email.policy
 import sys
 import time
 
@@ -20,10 +22,19 @@ class PrintingHandler:
         for rcpt in envelope.rcpt_tos:
             print(f"RCPT TO:   {rcpt}")
         print("-" * 72)
-        content = envelope.original_content or envelope.content
-        if isinstance(content, bytes):
-            content = content.decode("utf-8", errors="replace")
-        print(content.replace("\r\n", "\n").rstrip("\n"))
+        raw = envelope.original_content or envelope.content
+        if isinstance(raw, str):
+            raw = raw.encode("utf-8")
+        head, _, body = raw.partition(b"\r\n\r\n")
+        print(head.decode("utf-8", errors="replace").replace("\r\n", "\n"))
+        message = email.message_from_bytes(raw, policy=email.policy.default)
+        print(f"Subject (decoded): {message['Subject']}")
+        print("-" * 72)
+        try:
+            text = message.get_content()
+        except (KeyError, LookupError, AttributeError):
+            text = body.decode("utf-8", errors="replace")
+        print(text.replace("\r\n", "\n").rstrip("\n"))
         print("=" * 72, flush=True)
         return "250 Message accepted for delivery"
 
