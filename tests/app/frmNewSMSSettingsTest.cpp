@@ -6,10 +6,13 @@
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
 #include "support/FakeMailConnection.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -185,6 +188,73 @@ TEST_F(SettingsFromWindowTest, AnAttemptStillRunningWhenTheWindowClosesReportsTo
     made[0]->ReleaseConnect();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
     EXPECT_EQ(made.size(), 1);
+}
+
+// The real SMTP provider: "Apply" connects to another server on the settings
+// window's own thread, and the composition window sends through what it gets.
+TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere)
+{
+    TempSettingsStore store;
+    const SmtpTestServer::Options accepting{.User = u"sms.user"_s, .Password = u"secret"_s};
+    SmtpTestServer first(accepting);
+    SmtpTestServer second(accepting);
+    ASSERT_TRUE(first.Start()) << qPrintable(first.Error());
+    ASSERT_TRUE(second.Start()) << qPrintable(second.Error());
+    S::SetSMSGateway(u"sms@gw.example.com"_s);
+    S::SetConnectionType(S::ConnectionSMTP);
+    S::SetSMTPDomain(u"127.0.0.1"_s);
+    S::SetSMTPPort(QString::number(first.Port()));
+    S::SetSMTPLogin(u"sms.user"_s);
+    S::SetSMTPPassword(u"secret"_s);
+    QList<TMessageBox::Shown> boxes;
+    TMessageBox::SetAnswerer([&boxes](const TMessageBox::Shown &shown) {
+        boxes.append(shown);
+        return QMessageBox::Ok;
+    });
+
+    {
+        TfrmNewSMS window({u"-ph"_s, u"0171111"_s, u"-t"_s, u"Hello"_s});
+        window.show();
+        C &controller = window.MailConnectionController();
+        ASSERT_EQ(controller.State(), C::StateAvailable);
+        const TMailConnectionPtr before = controller.MailConnection();
+
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *settings = qobject_cast<TfrmSettings *>(QApplication::activeModalWidget());
+            ASSERT_NE(settings, nullptr);
+            ran = true;
+            auto *port = settings->findChild<QLineEdit *>(u"UedtPort"_s);
+            port->selectAll();
+            QTest::keyClick(port, Qt::Key_Backspace);
+            QTest::keyClicks(port, QString::number(second.Port()));
+            settings->findChild<QPushButton *>(u"UbtnApply"_s)->click();
+            auto *status = settings->findChild<QLabel *>(u"UtxtAddressBooksInfo"_s);
+            EXPECT_EQ(status->text(), u"Connecting to provider..."_s);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return settings->MailConnection() && settings->MailConnection()->Connected()
+                             && status->isHidden(); },
+                60000));
+            EXPECT_NE(settings->MailConnection(), before);
+            EXPECT_FALSE(settings->findChild<QPushButton *>(u"UbtnSave"_s)->isEnabled());
+            settings->reject();
+        });
+        window.findChild<QToolButton *>(u"UbtnSettings"_s)->click();
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(S::GetSMTPPort(), QString::number(second.Port()));
+        EXPECT_EQ(controller.State(), C::StateAvailable);
+        EXPECT_NE(controller.MailConnection(), before);
+        EXPECT_TRUE(boxes.isEmpty());
+
+        window.findChild<QToolButton *>(u"UbtnSendSMS"_s)->click();
+        EXPECT_FALSE(window.isVisible());  // sent: the window closes
+    }
+    EXPECT_TRUE(first.Mails().isEmpty());
+    ASSERT_EQ(second.Mails().size(), 1);
+    EXPECT_TRUE(second.Mails()[0].Content.contains("0171111"));
+    EXPECT_TRUE(boxes.isEmpty());
+    TMessageBox::SetAnswerer({});
+    EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
 }
 
 }  // namespace

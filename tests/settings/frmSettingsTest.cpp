@@ -4,6 +4,7 @@
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
 #include "support/FakeMailConnection.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
 #include <QApplication>
@@ -398,6 +399,36 @@ TEST_F(SettingsWindowTest, ApplyRetranslatesInTheChosenLanguage)
     EXPECT_FALSE(SaveEnabled());
     QCoreApplication::processEvents();  // the catalogue's own LanguageChange
     EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
+{
+    SmtpTestServer server({.User = u"smtp-user"_s, .Password = u"right"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    S::SetSMTPDomain(u"127.0.0.1"_s);
+    S::SetSMTPPort(QString::number(server.Port()));
+    auto given = std::make_shared<FakeMailConnection>();
+    Open(given);
+
+    Retype(u"UedtPassword"_s, u"wrong"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    EXPECT_EQ(given->FreeCount(), 1);
+    EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);  // not counted while connecting
+    EXPECT_FALSE(SaveEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 60000));
+
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text,
+              u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+    EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
+    EXPECT_TRUE(window->MailConnectionReconnected());
+    ASSERT_NE(window->MailConnection(), nullptr);
+    EXPECT_NE(window->MailConnection(), given);
+    EXPECT_FALSE(window->MailConnection()->Connected());
+    EXPECT_EQ(S::GetSMTPPassword(), u"wrong"_s);  // saved all the same
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"y"_s);
+    EXPECT_TRUE(SaveEnabled());
 }
 
 }  // namespace
