@@ -48,7 +48,7 @@ UrlParts SplitUrl(const QString &url)
     return parts;
 }
 
-}  // namespace
+} // namespace
 
 TExchangeUrlCompletion::Result TExchangeUrlCompletion::Complete(const QString &previousText, const QString &text)
 {
@@ -59,18 +59,18 @@ TExchangeUrlCompletion::Result TExchangeUrlCompletion::Complete(const QString &p
 
     const UrlParts parts = SplitUrl(text);
     // A host "http" or "https" is a scheme still being typed.
-    if (parts.Host.isEmpty() || parts.Path != "/"_L1 || parts.Host.compare("http"_L1, Qt::CaseInsensitive) == 0
-        || parts.Host.compare("https"_L1, Qt::CaseInsensitive) == 0)
+    if (parts.Host.isEmpty() || parts.Path != "/"_L1 || parts.Host.compare("http"_L1, Qt::CaseInsensitive) == 0 ||
+        parts.Host.compare("https"_L1, Qt::CaseInsensitive) == 0)
         return result;
 
-    if (parts.Host.contains(u'.') && parts.Scheme.compare("http"_L1, Qt::CaseInsensitive) == 0
-        && !text.toLower().contains("http"_L1)) {
+    if (parts.Host.contains(u'.') && parts.Scheme.compare("http"_L1, Qt::CaseInsensitive) == 0 &&
+        !text.toLower().contains("http"_L1)) {
         result.Text = "https://"_L1 + result.Text;
         result.Changed = true;
     }
 
-    if (result.Text.endsWith(u'/') && result.Text.compare("http://"_L1, Qt::CaseInsensitive) != 0
-        && result.Text.compare("https://"_L1, Qt::CaseInsensitive) != 0) {
+    if (result.Text.endsWith(u'/') && result.Text.compare("http://"_L1, Qt::CaseInsensitive) != 0 &&
+        result.Text.compare("https://"_L1, Qt::CaseInsensitive) != 0) {
         result.SelectionStart = static_cast<int>(result.Text.size());
         result.SelectionLength = static_cast<int>(ServicePath.size());
         result.Text += ServicePath;

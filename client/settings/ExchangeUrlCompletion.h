@@ -13,10 +13,10 @@ public:
 
     struct Result
     {
-        bool Changed = false;     // Text differs from the edit's text
+        bool Changed = false; // Text differs from the edit's text
         QString Text;
-        int SelectionStart = -1;  // with SelectionLength: the part to select
-        int SelectionLength = 0;  // 0: put the caret at the end of Text
+        int SelectionStart = -1; // with SelectionLength: the part to select
+        int SelectionLength = 0; // 0: put the caret at the end of Text
     };
 
     // `previousText`: the edit's text before the user's edit; `text`: after

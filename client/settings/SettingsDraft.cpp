@@ -164,4 +164,3 @@ QString TSettingsDraft::LanguageCode(int index)
         return u"en"_s;
     }
 }
-

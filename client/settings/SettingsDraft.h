@@ -9,7 +9,7 @@ struct TShownProviderValues
 {
     QString Login;
     QString Password;
-    QString Domain;  // SMTP server, or the Exchange address
+    QString Domain; // SMTP server, or the Exchange address
     QString Port;
     bool UseSSL = false;
 
@@ -26,10 +26,10 @@ struct TProviderLayout
 {
     TShownProviderValues Values;
     bool LoginEnabled = false;
-    bool LoginReadOnly = false;      // Gmail: the signed-in address, not typed
+    bool LoginReadOnly = false; // Gmail: the signed-in address, not typed
     bool PasswordEnabled = false;
     bool DomainEnabled = false;
-    bool DomainIsUrl = false;        // Exchange: label "URL", wide edit
+    bool DomainIsUrl = false; // Exchange: label "URL", wide edit
     bool PortEnabled = false;
     bool UseSSLEnabled = false;
     bool LoginLabelsEnabled = false; // "Login" and "Password"
@@ -43,10 +43,10 @@ struct TProviderLayout
 // Everything the settings window saves, read from its controls.
 struct TSettingsInput
 {
-    QString Language;            // "en", "de" or "fr"
+    QString Language; // "en", "de" or "fr"
     QString Gateway;
     QStringList AddressBooks;
-    int ConnectionType = 0;      // 1..4; 0 when no provider is chosen
+    int ConnectionType = 0; // 1..4; 0 when no provider is chosen
     TShownProviderValues Shown;
     bool AddNameToEmail = true;
 };

@@ -8,8 +8,8 @@ TSettingsValidation::Failure TSettingsValidation::Validate(const Input &input)
 {
     if (!IsValidAddress(input.Gateway))
         return Failure::Gateway;
-    if (input.Gmail
-        && (input.GmailLogin.isEmpty() || !IsValidAddress(input.GmailLogin) || input.GmailRefreshToken.isEmpty()))
+    if (input.Gmail &&
+        (input.GmailLogin.isEmpty() || !IsValidAddress(input.GmailLogin) || input.GmailRefreshToken.isEmpty()))
         return Failure::GmailSignIn;
     if (input.ProxyEnabled && !IsValidPort(input.ProxyPort))
         return Failure::ProxyPort;

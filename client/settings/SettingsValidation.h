@@ -10,16 +10,16 @@ public:
 
     enum class Failure {
         None,
-        Gateway,        // "Server E-mail address is not valid."
-        GmailSignIn,    // "Please sign in to Google Services."
-        ProxyPort,      // "Please enter valid proxy port."
+        Gateway,     // "Server E-mail address is not valid."
+        GmailSignIn, // "Please sign in to Google Services."
+        ProxyPort,   // "Please enter valid proxy port."
     };
 
     struct Input
     {
         QString Gateway;
-        bool Gmail = false;          // Gmail is the chosen provider
-        QString GmailLogin;          // the login edit
+        bool Gmail = false; // Gmail is the chosen provider
+        QString GmailLogin; // the login edit
         QString GmailRefreshToken;
         bool ProxyEnabled = false;
         QString ProxyPort;

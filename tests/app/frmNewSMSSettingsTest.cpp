@@ -118,14 +118,14 @@ TEST_F(SettingsFromWindowTest, ApplyingALanguageRetranslatesBothWindowsAndKeepsT
             settings.findChild<QComboBox *>(u"cbLanguage"_s)->setCurrentIndex(index);
             Click(settings, "UbtnApply");
             EXPECT_EQ(settings.windowTitle(), TTranslationCatalogue::TranslateTo(code, "Settings"));
-            EXPECT_FALSE(settings.MailConnectionReconnected());  // a language needs no reconnect
+            EXPECT_FALSE(settings.MailConnectionReconnected()); // a language needs no reconnect
         });
         EXPECT_EQ(TTranslationCatalogue::CurrentLanguage(), code);
         EXPECT_EQ(Find<QToolButton>(u"UbtnSendSMS"_s)->text(), TTranslationCatalogue::TranslateTo(code, "Send SMS"));
         EXPECT_EQ(sendTime->itemText(1), TTranslationCatalogue::TranslateTo(code, "Schedule"));
         EXPECT_EQ(sendTime->currentIndex(), 2);
         EXPECT_EQ(Controller().State(), C::StateAvailable);
-        EXPECT_EQ(made.size(), 1);  // the connection was kept
+        EXPECT_EQ(made.size(), 1); // the connection was kept
     }
     EXPECT_NE(TTranslationCatalogue::TranslateTo(u"de"_s, "Send SMS"), u"Send SMS"_s);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnSettings"_s)->isEnabled());
@@ -147,7 +147,7 @@ TEST_F(SettingsFromWindowTest, SavedProviderChangeReconnectsAndShowsTheAddressBo
     EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
     ASSERT_EQ(made.size(), 2);
-    EXPECT_EQ(made[0]->FreeCount(), 1);  // the old connection was disposed of
+    EXPECT_EQ(made[0]->FreeCount(), 1); // the old connection was disposed of
     EXPECT_EQ(Controller().MailConnection(), made[1]);
     EXPECT_EQ(made[1]->ConnectionType(), S::ConnectionGroupWise);
 }
@@ -166,7 +166,7 @@ TEST_F(SettingsFromWindowTest, TheSettingsWindowTakesOverTheRunningAttempt)
         auto *books = settings.findChild<QListWidget *>(u"lvAddressBooks"_s);
         ASSERT_EQ(books->count(), 1);
         EXPECT_EQ(books->item(0)->text(), u"Contacts"_s);
-        EXPECT_EQ(Controller().State(), C::StateConnecting);  // the result went to the settings window
+        EXPECT_EQ(Controller().State(), C::StateConnecting); // the result went to the settings window
     });
     // The window hands the connection back and it is used as it is.
     EXPECT_EQ(Controller().State(), C::StateAvailable);
@@ -232,8 +232,9 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere
             auto *status = settings->findChild<QLabel *>(u"UtxtAddressBooksInfo"_s);
             EXPECT_EQ(status->text(), u"Connecting to provider..."_s);
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return settings->MailConnection() && settings->MailConnection()->Connected()
-                             && status->isHidden(); },
+                [&] {
+                    return settings->MailConnection() && settings->MailConnection()->Connected() && status->isHidden();
+                },
                 60000));
             EXPECT_NE(settings->MailConnection(), before);
             EXPECT_FALSE(settings->findChild<QPushButton *>(u"UbtnSave"_s)->isEnabled());
@@ -247,7 +248,7 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere
         EXPECT_TRUE(boxes.isEmpty());
 
         window.findChild<QToolButton *>(u"UbtnSendSMS"_s)->click();
-        EXPECT_FALSE(window.isVisible());  // sent: the window closes
+        EXPECT_FALSE(window.isVisible()); // sent: the window closes
     }
     EXPECT_TRUE(first.Mails().isEmpty());
     ASSERT_EQ(second.Mails().size(), 1);
@@ -257,4 +258,4 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere
     EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ TExchangeUrlCompletion::Result Type(const QString &typed, QString start = {})
     return last;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExchangeUrlCompletion, SchemeGoesInFrontWhenTheHostGetsADot)
 {

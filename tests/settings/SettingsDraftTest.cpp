@@ -1,5 +1,5 @@
-#include "settings/ApplicationSettings.h"
 #include "settings/SettingsDraft.h"
+#include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TShownProviderValues Shown(const QString &login, const QString &domain, const QS
     return shown;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SettingsDraft, EachProviderKeepsItsOwnValues)
 {
@@ -38,7 +38,7 @@ TEST(SettingsDraft, EachProviderKeepsItsOwnValues)
     EXPECT_TRUE(gmail.SignInVisible);
     EXPECT_FALSE(gmail.DomainEnabled);
     EXPECT_TRUE(gmail.Values.Domain.isEmpty());
-    EXPECT_EQ(gmail.Values.ProxyDomain, u"proxy"_s);  // the proxy is shared
+    EXPECT_EQ(gmail.Values.ProxyDomain, u"proxy"_s); // the proxy is shared
 
     const TProviderLayout smtp = draft.Layout(S::ConnectionSMTP);
     EXPECT_EQ(smtp.Values.Login, u"smtp-user"_s);

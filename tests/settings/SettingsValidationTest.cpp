@@ -13,16 +13,16 @@ TEST(SettingsValidation, AddressCheck)
         bool valid;
     } cases[] = {
         {u"sms@gw.example.com"_s, true},
-        {u"a@b.cd"_s, true},                       // name, host label, dot, two letters
-        {u"Gateway <sms@example.com>"_s, true},    // display name form
-        {u"sms@localhost"_s, false},               // no dot after the "@"
-        {u"@example.com"_s, false},                // nothing before the "@"
-        {u"a@b.c"_s, false},                       // fewer than 4 characters after it
-        {u"a@.example.com"_s, false},              // host starts with the dot
-        {u"a@example.c"_s, false},                 // only dot followed by one character
-        {u"a@exa..mple.com"_s, false},             // ".."
+        {u"a@b.cd"_s, true},                    // name, host label, dot, two letters
+        {u"Gateway <sms@example.com>"_s, true}, // display name form
+        {u"sms@localhost"_s, false},            // no dot after the "@"
+        {u"@example.com"_s, false},             // nothing before the "@"
+        {u"a@b.c"_s, false},                    // fewer than 4 characters after it
+        {u"a@.example.com"_s, false},           // host starts with the dot
+        {u"a@example.c"_s, false},              // only dot followed by one character
+        {u"a@exa..mple.com"_s, false},          // ".."
         {u"a..b@example.com"_s, false},
-        {u"sms.example.com"_s, false},             // no "@"
+        {u"sms.example.com"_s, false}, // no "@"
         {QString(), false},
     };
     for (const auto &c : cases)
@@ -33,8 +33,8 @@ TEST(SettingsValidation, PortCheck)
 {
     for (const QString &valid : {u"1"_s, u"25"_s, u"8080"_s, u"65535"_s})
         EXPECT_TRUE(TSettingsValidation::IsValidPort(valid)) << valid.toStdString();
-    for (const QString &invalid : {QString(), u"0"_s, u"65536"_s, u"99999"_s, u"8a0"_s, u"-80"_s, u"+80"_s,
-                                   u" 80"_s, u"٨٠"_s})
+    for (const QString &invalid :
+         {QString(), u"0"_s, u"65536"_s, u"99999"_s, u"8a0"_s, u"-80"_s, u"+80"_s, u" 80"_s, u"٨٠"_s})
         EXPECT_FALSE(TSettingsValidation::IsValidPort(invalid)) << invalid.toStdString();
 }
 
@@ -60,10 +60,10 @@ TEST(SettingsValidation, ReportsTheFirstFailureInOrder)
     input.Gateway = u"sms@example.com"_s;
     EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);
     input.GmailLogin = u"me@gmail.com"_s;
-    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);  // never signed in: no token
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn); // never signed in: no token
     input.GmailRefreshToken = u"token"_s;
     input.GmailLogin = u"me"_s;
-    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn);  // login is no address
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::GmailSignIn); // login is no address
     input.GmailLogin = u"me@gmail.com"_s;
 
     EXPECT_EQ(TSettingsValidation::Validate(input), Failure::ProxyPort);

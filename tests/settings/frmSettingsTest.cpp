@@ -1,8 +1,8 @@
+#include "settings/ui/frmSettings.h"
 #include "app/ui/MessageBox.h"
 #include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
-#include "settings/ui/frmSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
@@ -171,7 +171,7 @@ TEST_F(SettingsWindowTest, GatewayEditEnablesSaveWithoutReconnectPortEditMarksOn
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.comx"_s);
     EXPECT_EQ(S::GetSMTPPort(), u"25255"_s);
-    EXPECT_TRUE(window->NeedReconnect());  // saved, not applied: the opener reconnects
+    EXPECT_TRUE(window->NeedReconnect()); // saved, not applied: the opener reconnects
 }
 
 TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
@@ -224,7 +224,7 @@ TEST_F(SettingsWindowTest, GmailWithoutSignInIsRefused)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP);  // nothing saved
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP); // nothing saved
 }
 
 TEST_F(SettingsWindowTest, BadGatewayIsRefused)
@@ -316,7 +316,7 @@ TEST_F(SettingsWindowTest, ListsTheConnectedProvidersBooks)
     EXPECT_FALSE(window->NeedReconnect());
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
     EXPECT_EQ(S::GetAddressBooks(), (QStringList{u"First"_s, u"Second"_s}));
-    EXPECT_FALSE(window->MailConnectionReconnected());  // nothing to reconnect
+    EXPECT_FALSE(window->MailConnectionReconnected()); // nothing to reconnect
     EXPECT_EQ(window->MailConnection(), connection);
     EXPECT_EQ(Books(true), (QStringList{u"First"_s, u"Second"_s}));
     EXPECT_FALSE(SaveEnabled());
@@ -325,7 +325,7 @@ TEST_F(SettingsWindowTest, ListsTheConnectedProvidersBooks)
 TEST_F(SettingsWindowTest, BooksThatCouldNotBeListedAreKeptUnlessTheProviderChanges)
 {
     S::SetAddressBooks({u"Contacts"_s});
-    Open();  // no connection: the list stays empty
+    Open(); // no connection: the list stays empty
     Retype(u"leSMSGateway"_s, u"other@gw.example.com"_s);
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
     EXPECT_EQ(S::GetAddressBooks(), QStringList{u"Contacts"_s});
@@ -372,14 +372,14 @@ TEST_F(SettingsWindowTest, TakesOverTheOpenersRunningAttempt)
 
     Open(connection);
     window->TakeOverRunningConnectThread();
-    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);  // typed while connecting
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s); // typed while connecting
     connection->ReleaseConnect();
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->MailConnectionReconnected(); }, 30000));
 
     EXPECT_FALSE(openerHeard);
     EXPECT_EQ(window->MailConnection(), connection);
     EXPECT_EQ(Books(true), QStringList{u"Contacts"_s});
-    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.comx"_s);  // the edit stays
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.comx"_s); // the edit stays
     EXPECT_TRUE(SaveEnabled());
     EXPECT_TRUE(boxes.isEmpty());
 }
@@ -397,7 +397,7 @@ TEST_F(SettingsWindowTest, ApplyRetranslatesInTheChosenLanguage)
     EXPECT_EQ(Find<QComboBox>(u"cbLanguage"_s)->currentIndex(), 1);
     EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentIndex(), 2);
     EXPECT_FALSE(SaveEnabled());
-    QCoreApplication::processEvents();  // the catalogue's own LanguageChange
+    QCoreApplication::processEvents(); // the catalogue's own LanguageChange
     EXPECT_FALSE(SaveEnabled());
 }
 
@@ -414,21 +414,20 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
     EXPECT_EQ(given->FreeCount(), 1);
     EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
-    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);  // not counted while connecting
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s); // not counted while connecting
     EXPECT_FALSE(SaveEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 60000));
 
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].text,
-              u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+    EXPECT_EQ(boxes[0].text, u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
     EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
     EXPECT_TRUE(window->MailConnectionReconnected());
     ASSERT_NE(window->MailConnection(), nullptr);
     EXPECT_NE(window->MailConnection(), given);
     EXPECT_FALSE(window->MailConnection()->Connected());
-    EXPECT_EQ(S::GetSMTPPassword(), u"wrong"_s);  // saved all the same
+    EXPECT_EQ(S::GetSMTPPassword(), u"wrong"_s); // saved all the same
     QTest::keyClicks(Edit(u"leSMSGateway"_s), u"y"_s);
     EXPECT_TRUE(SaveEnabled());
 }
 
-}  // namespace
+} // namespace

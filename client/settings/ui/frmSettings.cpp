@@ -50,7 +50,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false)
     return edit;
 }
 
-}  // namespace
+} // namespace
 
 TfrmSettings::TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection)
     : QDialog(owner), fMailConnection(std::move(mailConnection))
@@ -223,8 +223,8 @@ void TfrmSettings::CreateControls()
     connect(cbLanguage, &QComboBox::currentIndexChanged, this, &TfrmSettings::cbLanguageChange);
     connect(UchbAddNameToEmail, &QCheckBox::toggled, this, &TfrmSettings::UchbAddNameToEmailClick);
     connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UcmbProviderChange);
-    for (QLineEdit *edit : {UedtLogin, UedtPassword, UedtPort, UedtProxyDomain, UedtProxyPort, UedtProxyLogin,
-                            UedtProxyPassword})
+    for (QLineEdit *edit :
+         {UedtLogin, UedtPassword, UedtPort, UedtProxyDomain, UedtProxyPort, UedtProxyLogin, UedtProxyPassword})
         connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UedtLoginChang);
     connect(UedtDomain, &QLineEdit::textChanged, this, &TfrmSettings::UedtDomainChange);
     connect(UedtDomain, &QLineEdit::textEdited, this, &TfrmSettings::UedtDomainEdited);
@@ -255,7 +255,7 @@ void TfrmSettings::Translate()
     UlLogin->setText(Pagora::tr("Login"));
     UlPassword->setText(Pagora::tr("Password"));
     UlDomain->setText(fShownProvider == TApplicationSettings::ConnectionExchange ? Pagora::tr("URL")
-                                                                                  : Pagora::tr("Domain"));
+                                                                                 : Pagora::tr("Domain"));
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
     UbtnSignInToGoogle->setText(Pagora::tr("Sign in to Google Services"));
@@ -491,9 +491,9 @@ void TfrmSettings::LayOutProvider(int connectionType)
     UedtProxyPassword->setText(values.ProxyPassword);
     UcbEnableProxy->setChecked(values.ProxyEnabled);
     UcbEnableProxy->setEnabled(layout.ProxySwitchEnabled);
-    for (QWidget *control : std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort,
-                                                             UlProxyLogin, UedtProxyLogin, UlProxyPassword,
-                                                             UedtProxyPassword})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort, UlProxyLogin,
+                                          UedtProxyLogin, UlProxyPassword, UedtProxyPassword})
         control->setEnabled(layout.ProxyControlsEnabled);
 }
 
@@ -620,9 +620,9 @@ void TfrmSettings::UcbEnableProxyClick()
     if (fFilling != 0)
         return;
     const bool enabled = UcbEnableProxy->isChecked();
-    for (QWidget *control : std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort,
-                                                             UlProxyLogin, UedtProxyLogin, UlProxyPassword,
-                                                             UedtProxyPassword})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{UlProxyDomain, UedtProxyDomain, UlProxyPort, UedtProxyPort, UlProxyLogin,
+                                          UedtProxyLogin, UlProxyPassword, UedtProxyPassword})
         control->setEnabled(enabled);
     MarkReconnect();
     MarkChanged();
@@ -796,8 +796,8 @@ void TfrmSettings::ConnectionReady()
 
 QString TfrmSettings::NoConnectionMessage(const QString &detail) const
 {
-    const QString name = fMailConnection ? fMailConnection->ConnectionName()
-                                         : MailConnectionName(ChosenConnectionType());
+    const QString name =
+        fMailConnection ? fMailConnection->ConnectionName() : MailConnectionName(ChosenConnectionType());
     QString text = Pagora::tr("No connection to %1").arg(name) + u"\r\n"_s;
     if (!detail.isEmpty())
         text += detail + u"\r\n"_s;

@@ -115,11 +115,11 @@ private:
     TSettingsDraft fDraft;
 
     int fFilling = 0;
-    int fShownProvider = 0;          // the provider the controls are laid out for
-    bool fBookListFilled = false;    // the list shows the connected provider's books
-    int fBookListProvider = 0;       // provider the stored book names belong to
+    int fShownProvider = 0;       // the provider the controls are laid out for
+    bool fBookListFilled = false; // the list shows the connected provider's books
+    int fBookListProvider = 0;    // provider the stored book names belong to
     StatusText fStatus = StatusText::None;
-    QString fDomainText;             // the domain edit before the user's last edit
+    QString fDomainText; // the domain edit before the user's last edit
 
     QLabel *lSMSAddress = nullptr;
     QLineEdit *leSMSGateway = nullptr;
