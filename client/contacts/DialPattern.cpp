@@ -39,39 +39,52 @@ public:
         const QString expression = ToRegularExpression(patternString);
         int errorCode = 0;
         PCRE2_SIZE errorOffset = 0;
-        fCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.utf16()), PCRE2_SIZE(expression.size()),
+        fCode.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.constData()), PCRE2_SIZE(expression.size()),
                                   0, &errorCode, &errorOffset, nullptr));
         if (!fCode) {
             fError = EngineMessage(errorCode);
             return;
         }
+        fMatchData.reset(pcre2_match_data_create_from_pattern(fCode.get(), nullptr));
+        if (!fMatchData) {
+            fCode.reset();
+            fError = EngineMessage(PCRE2_ERROR_NOMEMORY);
+            return;
+        }
         // Without JIT support the interpreter runs the same expression.
         fJit = pcre2_jit_compile(fCode.get(), PCRE2_JIT_COMPLETE) == 0;
-        fMatchData.reset(pcre2_match_data_create_from_pattern(fCode.get(), nullptr));
     }
 
-    bool Matches(const QString &phoneNumber) const
+    // The number as the engine reads it: its UTF-16 data, never null.
+    struct TSubject
     {
-        if (!fCode)
-            throw Exception(Invalid(fError));
-        static const PCRE2_UCHAR empty[1] = {0};
-        const PCRE2_SPTR subject =
-            phoneNumber.isEmpty() ? empty : reinterpret_cast<PCRE2_SPTR>(phoneNumber.utf16());
-        const PCRE2_SIZE length = PCRE2_SIZE(phoneNumber.size());
-        const int rc = fJit ? pcre2_jit_match(fCode.get(), subject, length, 0, 0, fMatchData.get(), nullptr)
-                            : pcre2_match(fCode.get(), subject, length, 0, 0, fMatchData.get(), nullptr);
+        explicit TSubject(const QString &number)
+            : Data(number.isEmpty() ? Empty : reinterpret_cast<PCRE2_SPTR>(number.constData())),
+              Length(PCRE2_SIZE(number.size()))
+        {
+        }
+        static constexpr PCRE2_UCHAR Empty[1] = {0};
+        PCRE2_SPTR Data;
+        PCRE2_SIZE Length;
+    };
+
+    bool Matches(const TSubject &subject) const
+    {
+        if (!fCode) [[unlikely]]
+            Fail(fError);
+        const int rc = fJit ? pcre2_jit_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr)
+                            : pcre2_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr);
         if (rc >= 0)
             return true;
-        if (rc == PCRE2_ERROR_NOMATCH)
-            return false;
-        // Match or depth limit: the pattern cannot be used for this number.
-        throw Exception(Invalid(EngineMessage(rc)));
+        if (rc != PCRE2_ERROR_NOMATCH) [[unlikely]]
+            Fail(EngineMessage(rc));  // match or depth limit: unusable for this number
+        return false;
     }
 
 private:
-    QString Invalid(const QString &reason) const
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void Fail(const QString &reason) const
     {
-        return Pagora::tr("Dial plan pattern \"%1\" is not valid: %2").arg(fPatternString, reason);
+        throw Exception(Pagora::tr("Dial plan pattern \"%1\" is not valid: %2").arg(fPatternString, reason));
     }
 
     QString fPatternString;
@@ -119,14 +132,14 @@ void TDialPattern::SetPatternString(const QString &patternString)
 
 const TDialPattern::TCompiled &TDialPattern::Compiled() const
 {
-    if (!fCompiled)
+    if (!fCompiled) [[unlikely]]
         fCompiled = std::make_unique<TCompiled>(fPatternString);
     return *fCompiled;
 }
 
 bool TDialPattern::Matches(const QString &phoneNumber) const
 {
-    return Compiled().Matches(phoneNumber);
+    return Compiled().Matches(TCompiled::TSubject(phoneNumber));
 }
 
 bool TDialPattern::OperateString(QString &phoneNumber) const
@@ -136,6 +149,24 @@ bool TDialPattern::OperateString(QString &phoneNumber) const
     if (fRule)
         phoneNumber = fRule->ApplyRule(phoneNumber);
     return !fIsFinal;
+}
+
+QString TDialPattern::RunPlan(const QList<TDialPattern> &plan, QString phoneNumber)
+{
+    // The same steps as OperateString, with the number's data read again
+    // only after a rule has changed it.
+    TCompiled::TSubject subject(phoneNumber);
+    for (const TDialPattern &pattern : plan) {
+        if (!pattern.fIsEnabled || !pattern.Compiled().Matches(subject))
+            continue;
+        if (pattern.fRule) {
+            phoneNumber = pattern.fRule->ApplyRule(phoneNumber);
+            subject = TCompiled::TSubject(phoneNumber);
+        }
+        if (pattern.fIsFinal)
+            break;
+    }
+    return phoneNumber;
 }
 
 QString TDialPattern::ToRegularExpression(const QString &patternString)

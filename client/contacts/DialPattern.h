@@ -2,6 +2,7 @@
 
 #include "contacts/DialRule.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -56,6 +57,11 @@ public:
     static QString ToRegularExpression(const QString &patternString);
 
 private:
+    friend class TDialPlanManager;
+    // The conversion of a whole plan; here, so that the matching inlines
+    // into the loop over the patterns.
+    static QString RunPlan(const QList<TDialPattern> &plan, QString phoneNumber);
+
     class TCompiled;
     const TCompiled &Compiled() const;
 

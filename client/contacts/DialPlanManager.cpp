@@ -152,10 +152,10 @@ bool TDialPlanManager::SaveToXml(const QString &toXmlFile)
 
 QString TDialPlanManager::ConvertNumber(const QString &phoneNumber) const
 {
-    QString number = phoneNumber;
-    for (const TDialPattern &pattern : fPatternList) {
-        if (pattern.IsEnabled() && !pattern.OperateString(number))
-            break;
-    }
-    return number;
+    return TDialPattern::RunPlan(fPatternList, QString(phoneNumber));
+}
+
+QString TDialPlanManager::ConvertNumber(QString &&phoneNumber) const
+{
+    return TDialPattern::RunPlan(fPatternList, std::move(phoneNumber));
 }

@@ -26,6 +26,7 @@ public:
     // pattern ends the run. Throws Exception when a pattern it reaches is not
     // a valid expression.
     QString ConvertNumber(const QString &phoneNumber) const;
+    QString ConvertNumber(QString &&phoneNumber) const;
 
     // In plan order; the editor changes the plan through it.
     QList<TDialPattern> &PatternList() { return fPatternList; }

@@ -8,6 +8,24 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace DialPlanXml;
 
+namespace {
+
+// The first place of `needle` at or after `from`, or -1, with letter case as
+// `compare` says. Numbers are short: a plain scan beats the general search.
+qsizetype Find(QStringView haystack, QStringView needle, qsizetype from, Qt::CaseSensitivity compare)
+{
+    if (compare == Qt::CaseInsensitive)
+        return haystack.indexOf(needle, from, compare);
+    const QChar first = needle.front();
+    for (qsizetype at = from; at + needle.size() <= haystack.size(); ++at) {
+        if (haystack[at] == first && haystack.sliced(at, needle.size()) == needle)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 // --- prefix ---------------------------------------------------------------
 
 TPrefixRule::TPrefixRule(const QString &prefix)
@@ -41,9 +59,8 @@ TInsertRule::TInsertRule(int startIndex, const QString &insertString)
 QString TInsertRule::ApplyRule(const QString &toPhoneNumber) const
 {
     const qsizetype at = std::clamp<qsizetype>(qsizetype(fInsertIndex) - 1, 0, toPhoneNumber.size());
-    QString result = toPhoneNumber;
-    result.insert(at, fStringToInsert);
-    return result;
+    const QStringView number(toPhoneNumber);
+    return number.first(at) % fStringToInsert % number.sliced(at);
 }
 
 void TInsertRule::FillXmlNode(pugi::xml_node &nodeToFill) const
@@ -91,6 +108,11 @@ QString TDeleteRule::ConvertToString() const
 TReplaceRule::TReplaceRule(const QString &stringForReplace, const QString &stringToReplace)
     : fStringFoReplace(stringForReplace), fReplaceTo(stringToReplace)
 {
+    const bool caseless = std::all_of(fStringFoReplace.cbegin(), fStringFoReplace.cend(), [](QChar c) {
+        return c.unicode() < 128 && !c.isLetter();
+    });
+    if (caseless)
+        fCompare = Qt::CaseSensitive;
 }
 
 QString TReplaceRule::ApplyRule(const QString &toPhoneNumber) const
@@ -99,8 +121,18 @@ QString TReplaceRule::ApplyRule(const QString &toPhoneNumber) const
     // search text; an empty search text finds nothing to replace.
     if (fStringFoReplace.isEmpty())
         return toPhoneNumber;
-    QString result = toPhoneNumber;
-    result.replace(fStringFoReplace, fReplaceTo, Qt::CaseInsensitive);
+    const QStringView number(toPhoneNumber);
+    qsizetype at = Find(number, fStringFoReplace, 0, fCompare);
+    if (at < 0)
+        return toPhoneNumber;
+    QString result;
+    result.reserve(number.size() + fReplaceTo.size());
+    qsizetype done = 0;
+    for (; at >= 0; at = Find(number, fStringFoReplace, done, fCompare)) {
+        result.append(number.sliced(done, at - done)).append(fReplaceTo);
+        done = at + fStringFoReplace.size();
+    }
+    result.append(number.sliced(done));
     return result;
 }
 
@@ -127,12 +159,11 @@ QString TReplaceFirstRule::ApplyRule(const QString &toPhoneNumber) const
 {
     if (fStringFoReplace.isEmpty())
         return toPhoneNumber;
-    const qsizetype at = toPhoneNumber.indexOf(fStringFoReplace, 0, Qt::CaseInsensitive);
+    const qsizetype at = Find(toPhoneNumber, fStringFoReplace, 0, fCompare);
     if (at < 0)
         return toPhoneNumber;
-    QString result = toPhoneNumber;
-    result.replace(at, fStringFoReplace.size(), fReplaceTo);
-    return result;
+    const QStringView number(toPhoneNumber);
+    return number.first(at) % fReplaceTo % number.sliced(at + fStringFoReplace.size());
 }
 
 void TReplaceFirstRule::FillXmlNode(pugi::xml_node &nodeToFill) const

@@ -106,6 +106,9 @@ public:
 protected:
     QString fStringFoReplace;
     QString fReplaceTo;
+    // A search text of ASCII digits and signs has no letter case: it is
+    // compared exactly, which is quicker and finds the same places.
+    Qt::CaseSensitivity fCompare = Qt::CaseInsensitive;
 };
 
 // Replaces only the first occurrence, ignoring letter case.

@@ -120,6 +120,8 @@ TEST(DialPlanManager, ConvertsNumbers)
         {"insert before position 1 puts it in front", {{u"x."_s, Insert(0, u"-"_s)}}, u"12345"_s, u"-12345"_s},
         {"replace removes every zero", {{u"x."_s, Replace(u"0"_s, QString())}}, u"10203"_s, u"123"_s},
         {"replace first removes one zero", {{u"x."_s, ReplaceFirst(u"0"_s, QString())}}, u"10203"_s, u"1203"_s},
+        {"replace with a longer text", {{u"x."_s, Replace(u"0"_s, u"+49"_s)}}, u"0100"_s, u"+491+49+49"_s},
+        {"replace first at the end", {{u"x."_s, ReplaceFirst(u"99"_s, u"1"_s)}}, u"12399"_s, u"1231"_s},
         {"replace ignores letter case", {{u"\\w{1,9}"_s, Replace(u"a"_s, u"1"_s)}}, u"AbA"_s, u"1b1"_s},
         {"replace first ignores letter case", {{u"\\w{1,9}"_s, ReplaceFirst(u"b"_s, u"2"_s)}}, u"aBb"_s, u"a2b"_s},
         {"replace with an empty search text does nothing", {{u"x."_s, Replace(QString(), u"9"_s)}}, u"12"_s, u"12"_s},
