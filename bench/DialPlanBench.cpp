@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,10 +67,18 @@ Recipients MakeRecipients()
         const QString digits = QString::number(1000000 + random.bounded(9000000));
         QString number;
         switch (i % 4) {
-        case 0: number = u"+49 170 "_s + digits; break;
-        case 1: number = u"0049 (171) "_s + digits.left(3) + u'-' + digits.mid(3); break;
-        case 2: number = u"0172/"_s + digits; break;
-        default: number = u"0173 "_s + digits; break;
+        case 0:
+            number = u"+49 170 "_s + digits;
+            break;
+        case 1:
+            number = u"0049 (171) "_s + digits.left(3) + u'-' + digits.mid(3);
+            break;
+        case 2:
+            number = u"0172/"_s + digits;
+            break;
+        default:
+            number = u"0173 "_s + digits;
+            break;
         }
         entries << ((i % 3 == 0) ? u"Person %1 <%2>"_s.arg(QString::number(i), number) : number);
         result.CleanedNumbers.push_back(TResolveAddressString::GetClearPhoneNumberString(number));
@@ -98,10 +106,12 @@ void BM_ParseRecipients(benchmark::State &state)
     }
 }
 
-struct CodeDeleter {
+struct CodeDeleter
+{
     void operator()(pcre2_code *code) const { pcre2_code_free(code); }
 };
-struct MatchDataDeleter {
+struct MatchDataDeleter
+{
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };
 

@@ -10,10 +10,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct CodeDeleter {
+struct CodeDeleter
+{
     void operator()(pcre2_code *code) const { pcre2_code_free(code); }
 };
-struct MatchDataDeleter {
+struct MatchDataDeleter
+{
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };
 
@@ -33,8 +35,7 @@ QString EngineMessage(int errorCode)
 class TDialPattern::TCompiled
 {
 public:
-    explicit TCompiled(const QString &patternString)
-        : fPatternString(patternString)
+    explicit TCompiled(const QString &patternString) : fPatternString(patternString)
     {
         const QString expression = ToRegularExpression(patternString);
         int errorCode = 0;
@@ -72,12 +73,13 @@ public:
     {
         if (!fCode) [[unlikely]]
             Fail(fError);
-        const int rc = fJit ? pcre2_jit_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr)
-                            : pcre2_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr);
+        const int rc = fJit
+                           ? pcre2_jit_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr)
+                           : pcre2_match(fCode.get(), subject.Data, subject.Length, 0, 0, fMatchData.get(), nullptr);
         if (rc >= 0)
             return true;
         if (rc != PCRE2_ERROR_NOMATCH) [[unlikely]]
-            Fail(EngineMessage(rc));  // match or depth limit: unusable for this number
+            Fail(EngineMessage(rc)); // match or depth limit: unusable for this number
         return false;
     }
 
@@ -98,10 +100,7 @@ TDialPattern::TDialPattern() = default;
 TDialPattern::~TDialPattern() = default;
 
 TDialPattern::TDialPattern(const TDialPattern &other)
-    : fName(other.fName),
-      fPatternString(other.fPatternString),
-      fRule(other.fRule),
-      fIsEnabled(other.fIsEnabled),
+    : fName(other.fName), fPatternString(other.fPatternString), fRule(other.fRule), fIsEnabled(other.fIsEnabled),
       fIsFinal(other.fIsFinal)
 {
 }
@@ -177,15 +176,32 @@ QString TDialPattern::ToRegularExpression(const QString &patternString)
     result += u'^';
     for (const QChar c : lower) {
         switch (c.unicode()) {
-        case u'x': result += "\\d"_L1; break;
-        case u'z': result += "[1-9]"_L1; break;
-        case u'n': result += "[2-9]"_L1; break;
-        case u'.': result += "\\d+"_L1; break;
-        case u'+': result += "\\+"_L1; break;
-        case u'*': result += "\\*"_L1; break;
-        case u'$': result += "\\$"_L1; break;
-        case u'^': result += "\\^"_L1; break;
-        default: result += c;
+        case u'x':
+            result += "\\d"_L1;
+            break;
+        case u'z':
+            result += "[1-9]"_L1;
+            break;
+        case u'n':
+            result += "[2-9]"_L1;
+            break;
+        case u'.':
+            result += "\\d+"_L1;
+            break;
+        case u'+':
+            result += "\\+"_L1;
+            break;
+        case u'*':
+            result += "\\*"_L1;
+            break;
+        case u'$':
+            result += "\\$"_L1;
+            break;
+        case u'^':
+            result += "\\^"_L1;
+            break;
+        default:
+            result += c;
         }
     }
     result += u'$';

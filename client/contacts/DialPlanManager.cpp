@@ -16,10 +16,7 @@ namespace {
 class ByteArrayWriter final : public pugi::xml_writer
 {
 public:
-    explicit ByteArrayWriter(QByteArray &target)
-        : fTarget(target)
-    {
-    }
+    explicit ByteArrayWriter(QByteArray &target) : fTarget(target) {}
     void write(const void *data, size_t size) override
     {
         fTarget.append(static_cast<const char *>(data), qsizetype(size));

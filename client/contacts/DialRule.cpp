@@ -28,10 +28,7 @@ qsizetype Find(QStringView haystack, QStringView needle, qsizetype from, Qt::Cas
 
 // --- prefix ---------------------------------------------------------------
 
-TPrefixRule::TPrefixRule(const QString &prefix)
-    : fPrefix(prefix)
-{
-}
+TPrefixRule::TPrefixRule(const QString &prefix) : fPrefix(prefix) {}
 
 QString TPrefixRule::ApplyRule(const QString &toPhoneNumber) const
 {
@@ -77,17 +74,14 @@ QString TInsertRule::ConvertToString() const
 
 // --- delete ---------------------------------------------------------------
 
-TDeleteRule::TDeleteRule(int startIndex, int count)
-    : fStartIndex(startIndex), fCount(count)
-{
-}
+TDeleteRule::TDeleteRule(int startIndex, int count) : fStartIndex(startIndex), fCount(count) {}
 
 QString TDeleteRule::ApplyRule(const QString &toPhoneNumber) const
 {
     if (fStartIndex < 1 || fStartIndex > toPhoneNumber.size() || fCount <= 0)
         return toPhoneNumber;
     QString result = toPhoneNumber;
-    result.remove(fStartIndex - 1, fCount);  // stops at the end of the number
+    result.remove(fStartIndex - 1, fCount); // stops at the end of the number
     return result;
 }
 
@@ -108,9 +102,8 @@ QString TDeleteRule::ConvertToString() const
 TReplaceRule::TReplaceRule(const QString &stringForReplace, const QString &stringToReplace)
     : fStringFoReplace(stringForReplace), fReplaceTo(stringToReplace)
 {
-    const bool caseless = std::all_of(fStringFoReplace.cbegin(), fStringFoReplace.cend(), [](QChar c) {
-        return c.unicode() < 128 && !c.isLetter();
-    });
+    const bool caseless = std::all_of(fStringFoReplace.cbegin(), fStringFoReplace.cend(),
+                                      [](QChar c) { return c.unicode() < 128 && !c.isLetter(); });
     if (caseless)
         fCompare = Qt::CaseSensitive;
 }

@@ -112,7 +112,7 @@ public:
 private:
     static size_t Hash(QStringView text)
     {
-        quint64 hash = 14695981039346656037ULL;  // FNV-1a
+        quint64 hash = 14695981039346656037ULL; // FNV-1a
         for (const QChar c : text) {
             hash ^= c.unicode();
             hash *= 1099511628211ULL;
@@ -199,7 +199,8 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
 QString TResolveAddressString::GetWrongAddressAsString(const QString &delimeter, int maxCount) const
 {
     QString result;
-    const qsizetype shown = maxCount < 1 ? fWrongAddresses.size() : std::min<qsizetype>(maxCount, fWrongAddresses.size());
+    const qsizetype shown =
+        maxCount < 1 ? fWrongAddresses.size() : std::min<qsizetype>(maxCount, fWrongAddresses.size());
     for (qsizetype i = 0; i < shown; ++i)
         result += u'"' + fWrongAddresses[i] + u'"' + delimeter;
     if (shown < fWrongAddresses.size())

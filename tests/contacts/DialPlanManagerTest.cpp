@@ -1,5 +1,5 @@
-#include "app/Exception.h"
 #include "contacts/DialPlanManager.h"
+#include "app/Exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,10 +43,22 @@ TDialPlanManager MakePlan(const QList<PatternSpec> &specs)
     return plan;
 }
 
-TDialRulePtr Prefix(const QString &prefix) { return std::make_shared<TPrefixRule>(prefix); }
-TDialRulePtr Insert(int index, const QString &text) { return std::make_shared<TInsertRule>(index, text); }
-TDialRulePtr Delete(int start, int count) { return std::make_shared<TDeleteRule>(start, count); }
-TDialRulePtr Replace(const QString &from, const QString &to) { return std::make_shared<TReplaceRule>(from, to); }
+TDialRulePtr Prefix(const QString &prefix)
+{
+    return std::make_shared<TPrefixRule>(prefix);
+}
+TDialRulePtr Insert(int index, const QString &text)
+{
+    return std::make_shared<TInsertRule>(index, text);
+}
+TDialRulePtr Delete(int start, int count)
+{
+    return std::make_shared<TDeleteRule>(start, count);
+}
+TDialRulePtr Replace(const QString &from, const QString &to)
+{
+    return std::make_shared<TReplaceRule>(from, to);
+}
 TDialRulePtr ReplaceFirst(const QString &from, const QString &to)
 {
     return std::make_shared<TReplaceFirstRule>(from, to);
@@ -88,16 +100,20 @@ TEST(DialPlanManager, ConvertsNumbers)
         {"empty plan", {}, u"0123"_s, u"0123"_s},
         {"final match stops the chain",
          {{u"0."_s, Prefix(u"+49"_s), true}, {u"+49."_s, ReplaceFirst(u"+490"_s, u"+49"_s)}},
-         u"0123456"_s, u"+490123456"_s},
+         u"0123456"_s,
+         u"+490123456"_s},
         {"later pattern sees the rewritten number",
          {{u"0."_s, Prefix(u"+49"_s), false}, {u"+49."_s, ReplaceFirst(u"+490"_s, u"+49"_s)}},
-         u"0123456"_s, u"+49123456"_s},
+         u"0123456"_s,
+         u"+49123456"_s},
         {"final pattern that does not match lets the chain go on",
          {{u"1."_s, Prefix(u"9"_s), true}, {u"0."_s, Prefix(u"+49"_s)}},
-         u"0123"_s, u"+490123"_s},
+         u"0123"_s,
+         u"+490123"_s},
         {"disabled pattern is skipped",
          {{u"0."_s, Prefix(u"+49"_s), true, false}, {u"0."_s, Prefix(u"7"_s)}},
-         u"0123"_s, u"70123"_s},
+         u"0123"_s,
+         u"70123"_s},
         {"xxx needs exactly three digits", {{u"xxx"_s, Prefix(u"+"_s)}}, u"1234"_s, u"1234"_s},
         {"xxx matches three digits", {{u"xxx"_s, Prefix(u"+"_s)}}, u"123"_s, u"+123"_s},
         {"x. needs two digits", {{u"x."_s, Prefix(u"+"_s)}}, u"1"_s, u"1"_s},
@@ -135,14 +151,14 @@ TEST(DialPlanManager, ConvertsNumbers)
 TEST(DialPlanManager, InvalidPatternRaisesAReadableError)
 {
     TDialPlanManager plan = MakePlan({{u"0."_s, Prefix(u"+49"_s)}, {u"12(x"_s, Prefix(u"+"_s)}});
-    for (int attempt = 0; attempt < 2; ++attempt) {  // the error is kept, not only raised once
+    for (int attempt = 0; attempt < 2; ++attempt) { // the error is kept, not only raised once
         try {
             plan.ConvertNumber(u"0123"_s);
             FAIL() << "no error for an invalid pattern";
         } catch (const Exception &error) {
             EXPECT_TRUE(error.Message().startsWith(u"Dial plan pattern \"12(x\" is not valid: "_s))
                 << error.Message().toStdString();
-            EXPECT_GT(error.Message().size(), 40);  // carries the engine's reason
+            EXPECT_GT(error.Message().size(), 40); // carries the engine's reason
         }
     }
 
@@ -244,10 +260,10 @@ TEST(DialPlanManager, LoaderSkipsIncompletePatternsAndDefaultsItsSwitches)
     EXPECT_EQ(patterns[1].Name(), u"n"_s);
     EXPECT_FALSE(patterns[1].IsEnabled());
     EXPECT_FALSE(patterns[1].IsFinal());
-    EXPECT_EQ(patterns[1].Rule()->ApplyRule(u"2"_s), u"2"_s);  // missing String reads as empty
+    EXPECT_EQ(patterns[1].Rule()->ApplyRule(u"2"_s), u"2"_s); // missing String reads as empty
 
     EXPECT_EQ(patterns[2].PatternString(), u"9."_s);
-    EXPECT_EQ(patterns[2].Rule()->ApplyRule(u"919"_s), u"1"_s);  // missing ReplaceTo reads as empty
+    EXPECT_EQ(patterns[2].Rule()->ApplyRule(u"919"_s), u"1"_s); // missing ReplaceTo reads as empty
 
     ASSERT_TRUE(plan.LoadFromXmlText("<DialPlan/>"));
     EXPECT_TRUE(plan.PatternList().isEmpty());
@@ -263,7 +279,7 @@ TEST(DialPlanManager, RejectedFileKeepsThePlan)
     const QList<std::pair<QByteArray, QString>> rejected = {
         {"<DialPlan Version=\"2\">" + pattern + "</DialPlan>", u"Wrong file format."_s},
         {"<DialPlans>" + pattern + "</DialPlans>", u"Wrong file format."_s},
-        {"<DialPlan>" + pattern, QString()},  // not well-formed
+        {"<DialPlan>" + pattern, QString()}, // not well-formed
         {QByteArray(), QString()},
     };
     for (const auto &[content, message] : rejected) {

@@ -1,6 +1,6 @@
+#include "contacts/ResolveAddressString.h"
 #include "app/Exception.h"
 #include "contacts/DialPlanManager.h"
-#include "contacts/ResolveAddressString.h"
 #include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"
 
@@ -84,8 +84,7 @@ TEST(ResolveAddressString, UniqueAddressesKeepTheFirstNameInTypedOrder)
 {
     const TResolveAddressString parsed(u"Anna <12/34>; 12 34; 9; Bob <56>; Carl <9>"_s, TDialPlanManager());
     EXPECT_TRUE(parsed.IsCorrectAddresses());
-    EXPECT_EQ(parsed.UniqueAddresses(),
-              (Addresses{{u"1234"_s, u"Anna"_s}, {u"9"_s, {}}, {u"56"_s, u"Bob"_s}}));
+    EXPECT_EQ(parsed.UniqueAddresses(), (Addresses{{u"1234"_s, u"Anna"_s}, {u"9"_s, {}}, {u"56"_s, u"Bob"_s}}));
     EXPECT_EQ(parsed.AllAddresses().size(), 5);
     EXPECT_EQ(parsed.AllAddresses()[1], (TRecipientAddress{u"1234"_s, {}}));
 }
