@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -155,6 +156,8 @@ BENCHMARK(BM_BareMatchLoop)->Unit(benchmark::kMillisecond);
 class TRatioReporter final : public benchmark::ConsoleReporter
 {
 public:
+    TRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
