@@ -659,5 +659,9 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <source>Loading address books...</source>
         <translation>Adressbücher werden geladen...</translation>
     </message>
+    <message>
+        <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
+        <translation>Der Wählplan „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 </TS>

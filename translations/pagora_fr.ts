@@ -659,5 +659,9 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</
         <source>Loading address books...</source>
         <translation>Chargement des carnets d&apos;adresses...</translation>
     </message>
+    <message>
+        <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le plan de numérotation « %1 » ne peut pas être lu : %2</translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,13 @@ QString TSMSSender::Check(const TSMSOrder &order, TCheckedOrder &checked)
 
     try {
         const TResolveAddressString parsed(order.recipients);
+        // A plan that exists but cannot be read would let numbers go out
+        // unconverted, perhaps to someone else: send nothing.
+        if (!parsed.DialPlanLoadError().isEmpty()) {
+            return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
+                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError())
+                   + u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
+        }
         if (parsed.UniqueAddresses().isEmpty())
             return Pagora::tr("Please fill in the \"To\" before sending this SMS.");
         if (!parsed.IsCorrectAddresses()) {

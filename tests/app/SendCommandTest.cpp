@@ -9,6 +9,7 @@
 #include "support/TempSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,15 @@ TEST_F(SendCommand, DialPlanErrorIsShownAndNothingIsSent)
     const Outcome outcome = Send({u"--to"_s, u"0171 1234567"_s, u"--text"_s, u"hi"_s});
     EXPECT_EQ(outcome.code, 2);
     EXPECT_TRUE(outcome.err.contains(u"Dial plan pattern \"0.)\" is not valid"_s)) << qPrintable(outcome.err);
+
+    // A plan file that cannot be read must not let numbers go out unconverted.
+    QFile file(TApplicationSettings::GetDialPlan());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<DialPlan><DialPattern>");
+    file.close();
+    const Outcome unreadable = Send({u"--to"_s, u"0171 1234567"_s, u"--text"_s, u"hi"_s});
+    EXPECT_EQ(unreadable.code, 2);
+    EXPECT_TRUE(unreadable.err.contains(u"cannot be read"_s)) << qPrintable(unreadable.err);
     EXPECT_TRUE(fConnection->SentMails().isEmpty());
 }
 
