@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -75,6 +77,7 @@ private:
         sqlite3_finalize(insert);
         Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
         sqlite3_close(db);
+        ::sync();  // the first timed fsync must not pay for writing back the whole file
     }
 
     QTemporaryDir fDir;
