@@ -17,7 +17,7 @@ void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-struct PatternSpec
+struct PatternRow
 {
     QString PatternString;
     TDialRulePtr Rule;
@@ -25,21 +25,21 @@ struct PatternSpec
     bool Enabled = true;
 };
 
-TDialPattern MakePattern(const PatternSpec &spec)
+TDialPattern MakePattern(const PatternRow &row)
 {
     TDialPattern pattern;
-    pattern.SetPatternString(spec.PatternString);
-    pattern.SetRule(spec.Rule);
-    pattern.SetFinal(spec.Final);
-    pattern.SetEnabled(spec.Enabled);
+    pattern.SetPatternString(row.PatternString);
+    pattern.SetRule(row.Rule);
+    pattern.SetFinal(row.Final);
+    pattern.SetEnabled(row.Enabled);
     return pattern;
 }
 
-TDialPlanManager MakePlan(const QList<PatternSpec> &specs)
+TDialPlanManager MakePlan(const QList<PatternRow> &rows)
 {
     TDialPlanManager plan;
-    for (const PatternSpec &spec : specs)
-        plan.PatternList().append(MakePattern(spec));
+    for (const PatternRow &row : rows)
+        plan.PatternList().append(MakePattern(row));
     return plan;
 }
 
@@ -92,7 +92,7 @@ TEST(DialPlanManager, ConvertsNumbers)
     struct Case
     {
         const char *Title;
-        QList<PatternSpec> Plan;
+        QList<PatternRow> Plan;
         QString Input;
         QString Expected;
     };
