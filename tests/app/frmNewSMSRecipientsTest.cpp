@@ -8,6 +8,7 @@
 #include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
 #include <QApplication>
@@ -69,21 +70,6 @@ protected:
 
     TPhonesBox *Box() { return window->findChild<TPhonesBox *>(u"UPhoneBox"_s); }
 
-    // Acts on the phone choice once it is the modal window.
-    static void WhenChoiceShows(std::function<void(TfrmChooseAddress *)> act)
-    {
-        auto *timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-            if (auto *choice = qobject_cast<TfrmChooseAddress *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                act(choice);
-            }
-        });
-        timer->start();
-    }
-
     TempSettingsStore store;
     std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
     std::unique_ptr<TfrmNewSMS> window;
@@ -131,7 +117,7 @@ TEST_F(NewSMSRecipientsTest, ReplyWithSeveralNumbersAsksWhichOnes)
         u"jane@example.com"_s, true,
         {{u"Staff"_s, {{u"Mobile"_s, u"+49 171 9"_s}}}, {u"Private"_s, {{u"Home"_s, u"030 9"_s}}}});
 
-    WhenChoiceShows([](TfrmChooseAddress *choice) {
+    WhenModalShows<TfrmChooseAddress>([](TfrmChooseAddress *choice) {
         for (int group = 0; group < 2; ++group)
             choice->CheckBoxes(group).first()->setChecked(true);
         choice->findChild<QPushButton *>(u"UOKButton"_s)->click();
@@ -141,7 +127,8 @@ TEST_F(NewSMSRecipientsTest, ReplyWithSeveralNumbersAsksWhichOnes)
     EXPECT_EQ(Box()->GetPhones().size(), 2);
     EXPECT_EQ(w.windowTitle(), u"SMS To: Jane Doe <+49 171 9>; Jane Doe <030 9>"_s);
 
-    WhenChoiceShows([](TfrmChooseAddress *choice) { choice->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+    WhenModalShows<TfrmChooseAddress>(
+        [](TfrmChooseAddress *choice) { choice->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
     TfrmNewSMS &cancelled = Show(kReplyArguments);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !cancelled.isVisible(); }));
     EXPECT_TRUE(boxes.isEmpty()); // nothing was filled in: no question

@@ -3,6 +3,7 @@
 #include "addressbook/ui/frmChooseAddress.h"
 #include "app/ui/MessageBox.h"
 #include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using TOutcome = TReplyAddressSearch::TOutcome;
-
-// Acts on the phone choice once it is the modal window (the search window
-// comes first).
-void WhenChoiceShows(std::function<void(TfrmChooseAddress *)> act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto *choice = qobject_cast<TfrmChooseAddress *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(choice);
-        }
-    });
-    timer->start();
-}
 
 class ReplyAddressSearchTest : public ::testing::Test
 {
@@ -98,7 +83,7 @@ TEST_F(ReplyAddressSearchTest, SeveralNumbersAreChosenByTheUser)
     connection->SetEMailSearchResult(
         u"jane@example.com"_s, true,
         {{u"Staff"_s, {{u"Mobile"_s, u"+49 171 1"_s}}}, {u"Private"_s, {{u"Home"_s, u"030 2"_s}}}});
-    WhenChoiceShows([](TfrmChooseAddress *choice) {
+    WhenModalShows<TfrmChooseAddress>([](TfrmChooseAddress *choice) {
         ASSERT_EQ(choice->GroupBoxes().size(), 2);
         choice->CheckBoxes(1).first()->setChecked(true);
         choice->findChild<QPushButton *>(u"UOKButton"_s)->click();
@@ -107,7 +92,8 @@ TEST_F(ReplyAddressSearchTest, SeveralNumbersAreChosenByTheUser)
     EXPECT_EQ(result.Outcome, TOutcome::Found);
     EXPECT_EQ(result.Entries, QStringList{u"Jane Doe <030 2>"_s});
 
-    WhenChoiceShows([](TfrmChooseAddress *choice) { choice->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+    WhenModalShows<TfrmChooseAddress>(
+        [](TfrmChooseAddress *choice) { choice->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
     result = Run();
     EXPECT_EQ(result.Outcome, TOutcome::Cancelled);
     EXPECT_TRUE(result.Entries.isEmpty());

@@ -1,5 +1,7 @@
 #include "support/SmtpTestServer.h"
 
+#include "support/ServerProcess.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -94,13 +96,7 @@ bool SmtpTestServer::Start()
 
 void SmtpTestServer::Stop()
 {
-    if (fProcess.state() == QProcess::NotRunning)
-        return;
-    fProcess.terminate();
-    if (!fProcess.waitForFinished(5000)) {
-        fProcess.kill();
-        fProcess.waitForFinished(5000);
-    }
+    StopServerProcess(fProcess);
 }
 
 QList<QJsonObject> SmtpTestServer::Events() const

@@ -1,5 +1,7 @@
 #include "support/TinyProxy.h"
 
+#include "support/ServerProcess.h"
+
 #include "support/LoopbackSockets.h"
 
 #include <QDeadlineTimer>
@@ -80,13 +82,7 @@ bool TinyProxy::StartOn(quint16 port)
 
 void TinyProxy::Stop()
 {
-    if (fProcess.state() == QProcess::NotRunning)
-        return;
-    fProcess.terminate();
-    if (!fProcess.waitForFinished(5000)) {
-        fProcess.kill();
-        fProcess.waitForFinished(5000);
-    }
+    StopServerProcess(fProcess);
 }
 
 QString TinyProxy::Log() const
