@@ -1,7 +1,7 @@
 // The local store beside the bare SQLite statements it wraps, on one history
 // of 1,000,000 rows built once per run in a temporary folder.
 
-#include "contacts/DBConnection.h"
+#include "store/DBConnection.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

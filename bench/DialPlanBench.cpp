@@ -3,8 +3,8 @@
 // should stay within twice the bare loop: compiling per number or slow
 // cleaning would show as a large ratio.
 
-#include "contacts/DialPlanManager.h"
-#include "contacts/ResolveAddressString.h"
+#include "dialplan/DialPlanManager.h"
+#include "recipients/ResolveAddressString.h"
 #include "settings/ApplicationSettings.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 // The figure to compare is the time per iteration (200 mails) of the two.
 
 #include "gateway/MailSMSMessage.h"
-#include "providers/MimeMessage.h"
-#include "providers/SMTPConnection.h"
+#include "providers/smtp/MimeMessage.h"
+#include "providers/smtp/SMTPConnection.h"
 #include "settings/ApplicationSettings.h"
 #include "support/SmtpTestServer.h"
 

@@ -1,10 +1,10 @@
 #include "app/MailConnectionController.h"
 
-#include "app/Exception.h"
+#include "common/Exception.h"
 #include "providers/MailConnectThread.h"
 #include "providers/MailConnectionFactory.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 #include <exception>
 #include <memory>

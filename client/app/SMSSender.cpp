@@ -1,12 +1,12 @@
 #include "app/SMSSender.h"
 
-#include "app/Exception.h"
-#include "contacts/DBConnection.h"
+#include "common/Exception.h"
+#include "store/DBConnection.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
 #include "providers/MailConnection.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contacts/ResolveAddressString.h"
+#include "recipients/ResolveAddressString.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "app/SendCommand.h"
 
-#include "app/Exception.h"
-#include "app/LineBreaks.h"
+#include "common/Exception.h"
+#include "common/LineBreaks.h"
 #include "app/MailConnectionController.h"
 #include "app/SMSSender.h"
-#include "contacts/DBConnection.h"
+#include "store/DBConnection.h"
 #include "providers/MailConnectionFactory.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "contacts/Contact.h"
 
 #include "contacts/PhoneFields.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 

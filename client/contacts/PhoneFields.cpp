@@ -1,6 +1,6 @@
 #include "contacts/PhoneFields.h"
 
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 #include <algorithm>
 

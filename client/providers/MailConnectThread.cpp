@@ -1,7 +1,7 @@
 #include "providers/MailConnectThread.h"
 
-#include "app/Exception.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Exception.h"
+#include "common/Pagora.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "providers/MailConnectionFactory.h"
 
 #include "providers/PlaceholderMailConnection.h"
-#include "providers/SMTPConnection.h"
+#include "providers/smtp/SMTPConnection.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "providers/PlaceholderMailConnection.h"
 
-#include "app/Exception.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Exception.h"
+#include "common/Pagora.h"
 
 TPlaceholderMailConnection::TPlaceholderMailConnection(quint8 connectionType,
                                                        const QString &connectionName)

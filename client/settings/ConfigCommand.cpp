@@ -3,7 +3,7 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "settings/SettingsCatalogue.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "settings/SettingsValidation.h"
 
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "common/Pagora.h"
+
 #include <QString>
 #include <QStringList>
-
-// The context of every user-visible text: Pagora::tr("Send SMS"). One
-// context keeps each English text translated once for the whole program.
-class Pagora
-{
-    Q_DECLARE_TR_FUNCTIONS(Pagora)
-};
 
 // The German and French catalogues, compiled from translations/*.ts and
 // embedded in the program. English needs none: the source texts are English.

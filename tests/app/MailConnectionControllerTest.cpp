@@ -1,6 +1,6 @@
 #include "app/MailConnectionController.h"
 
-#include "app/Exception.h"
+#include "common/Exception.h"
 #include "providers/MailConnectThread.h"
 #include "providers/MailConnectionFactory.h"
 #include "settings/ApplicationSettings.h"

@@ -1,6 +1,6 @@
 #include "app/SendCommand.h"
-#include "contacts/DBConnection.h"
-#include "contacts/DialPlanManager.h"
+#include "store/DBConnection.h"
+#include "dialplan/DialPlanManager.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
 #include "settings/ApplicationSettings.h"

@@ -1,5 +1,5 @@
 #include "app/MailConnectionController.h"
-#include "app/ui/MessageBox.h"
+#include "common/ui/MessageBox.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/frmNewSMS.h"
 #include "providers/MailConnectThread.h"

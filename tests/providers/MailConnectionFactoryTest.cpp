@@ -1,6 +1,6 @@
 #include "providers/MailConnectionFactory.h"
 
-#include "app/Exception.h"
+#include "common/Exception.h"
 #include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"

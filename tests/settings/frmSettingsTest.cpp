@@ -1,5 +1,5 @@
 #include "settings/ui/frmSettings.h"
-#include "app/ui/MessageBox.h"
+#include "common/ui/MessageBox.h"
 #include "providers/MailConnectThread.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"

@@ -1,6 +1,6 @@
 #include "support/FakeMailConnection.h"
 
-#include "app/Exception.h"
+#include "common/Exception.h"
 #include "gateway/AbstractSMSMessage.h"
 
 FakeMailConnection::FakeMailConnection(quint8 connectionType, const QString &connectionName)

@@ -1,6 +1,6 @@
 #include "addressbook/ui/frmChooseAddress.h"
 
-#include "settings/TranslationCatalogue.h"
+#include "common/Pagora.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "app/ui/MessageTextEdit.h"
 
-#include "app/LineBreaks.h"
-#include "settings/TranslationCatalogue.h"
+#include "common/LineBreaks.h"
+#include "common/Pagora.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "settings/ui/frmSettings.h"
 
-#include "app/Exception.h"
-#include "app/ui/MessageBox.h"
+#include "common/Exception.h"
+#include "common/ui/MessageBox.h"
 #include "providers/MailConnectThread.h"
 #include "providers/MailConnectionFactory.h"
 #include "settings/ApplicationSettings.h"

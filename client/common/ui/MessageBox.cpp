@@ -1,0 +1,64 @@
+#include "common/ui/MessageBox.h"
+
+#include "common/Pagora.h"
+
+namespace {
+
+TMessageBox::Answerer &CurrentAnswerer()
+{
+    static TMessageBox::Answerer answerer;
+    return answerer;
+}
+
+} // namespace
+
+void TMessageBox::SetAnswerer(Answerer answerer)
+{
+    CurrentAnswerer() = std::move(answerer);
+}
+
+QMessageBox::StandardButton TMessageBox::Show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                              const QString &caption, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    const QString title = caption.isEmpty() ? Pagora::tr("Pagora") : caption;
+    if (const Answerer &answerer = CurrentAnswerer())
+        return answerer(Shown{icon, title, text, buttons});
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void TMessageBox::Information(QWidget *parent, const QString &text, const QString &caption)
+{
+    Show(parent, QMessageBox::Information, text, caption, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void TMessageBox::Warning(QWidget *parent, const QString &text, const QString &caption)
+{
+    Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void TMessageBox::Error(QWidget *parent, const QString &text, const QString &caption)
+{
+    Show(parent, QMessageBox::Critical, text, caption, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool TMessageBox::WarningQuestion(QWidget *parent, const QString &text, const QString &caption)
+{
+    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+bool TMessageBox::Question(QWidget *parent, const QString &text, const QString &caption)
+{
+    return Show(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton TMessageBox::QuestionWithCancel(QWidget *parent, const QString &text,
+                                                            const QString &caption)
+{
+    return Show(parent, QMessageBox::Question, text, caption,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}

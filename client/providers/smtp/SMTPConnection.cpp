@@ -1,0 +1,135 @@
+#include "providers/smtp/SMTPConnection.h"
+
+#include "providers/smtp/MimeMessage.h"
+#include "settings/ApplicationSettings.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUuid>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The right-hand side of our message identifiers: the domain of the login
+// when it is a plain DNS name.
+QString MessageIdDomain(const QString &login)
+{
+    static const QRegularExpression Plain(u"^[A-Za-z0-9.-]+$"_s);
+    const QString domain = login.section(u'@', -1);
+    return login.contains(u'@') && Plain.match(domain).hasMatch() ? domain : u"localhost"_s;
+}
+
+} // namespace
+
+TSMTPConnection::~TSMTPConnection()
+{
+    CloseSession();
+}
+
+void TSMTPConnection::Free()
+{
+    CloseSession();
+}
+
+void TSMTPConnection::CloseSession()
+{
+    // No session outlives an operation: each one ends with QUIT by itself.
+    fConnected = false;
+}
+
+quint8 TSMTPConnection::ConnectionType() const
+{
+    return TApplicationSettings::ConnectionSMTP;
+}
+
+QString TSMTPConnection::ConnectionName() const
+{
+    return MailConnectionName(TApplicationSettings::ConnectionSMTP);
+}
+
+void TSMTPConnection::ReadSettings()
+{
+    fLogin = TApplicationSettings::GetSMTPLogin();
+    fPassword = TApplicationSettings::GetSMTPPassword();
+    fDomain = TApplicationSettings::GetSMTPDomain();
+    fPort = TApplicationSettings::GetSMTPPort();
+    fUseSSL = TApplicationSettings::GetSMTPUseSSL();
+    fUseProxy = TApplicationSettings::GetProxyEnable();
+    if (fUseProxy) {
+        fProxyDomain = TApplicationSettings::GetProxyDomain();
+        fProxyPort = TApplicationSettings::GetProxyPort();
+        fProxyLogin = TApplicationSettings::GetProxyLogin();
+        fProxyPassword = TApplicationSettings::GetProxyPassword();
+    } else {
+        fProxyDomain.clear();
+        fProxyPort.clear();
+        fProxyLogin.clear();
+        fProxyPassword.clear();
+    }
+
+    TSMTPSessionSettings settings;
+    settings.Host = fDomain;
+    settings.Port = fPort;
+    settings.UseSSL = fUseSSL;
+    settings.Login = fLogin;
+    settings.Password = fPassword;
+    // XOAUTH2 is tried like any other offered mechanism, with no token.
+    settings.Proxy = {fProxyDomain, fProxyPort, fProxyLogin, fProxyPassword};
+    fSMTP.SetSettings(std::move(settings));
+}
+
+void TSMTPConnection::Connect()
+{
+    fConnected = false;
+    ReadSettings();
+    fConnected = fSMTP.LogIn();
+}
+
+bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)
+{
+    // Every mail goes on a fresh log-in with the settings as stored now.
+    ReadSettings();
+
+    const QString address = TMimeMessage::BareAddress(recipient);
+    if (address.isEmpty() || !TSMTPSession::IsSafeEnvelopeAddress(address) ||
+        !TSMTPSession::IsSafeEnvelopeAddress(fLogin))
+        return false;
+
+    TMimeMessage message;
+    message.FromLogin = fLogin;
+    message.To = recipient;
+    message.Subject = subject;
+    message.Text = text;
+    message.Date = QDateTime::currentDateTime();
+    message.MessageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + MessageIdDomain(fLogin);
+
+    const bool sent = fSMTP.Send(fLogin, address, message.Encode());
+    fConnected = fSMTP.LoggedIn();
+    return sent;
+}
+
+QList<TContact> TSMTPConnection::SearchInAddressBooks(const QString &, const QStringList &)
+{
+    return {};
+}
+
+QList<TAddressBook> TSMTPConnection::GetAddressBookList()
+{
+    return {};
+}
+
+bool TSMTPConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &, const QString &)
+{
+    return false;
+}
+
+QList<TContact> TSMTPConnection::GetContactsFromAddressBook(const QString &)
+{
+    return {};
+}
+
+QList<TFieldDefinition> TSMTPConnection::GetFieldDefinitions(const TAddressBook &)
+{
+    return {};
+}

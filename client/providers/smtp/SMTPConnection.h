@@ -1,0 +1,55 @@
+#pragma once
+
+#include "providers/MailConnection.h"
+#include "providers/smtp/SMTPSession.h"
+
+#include <QString>
+
+#include <atomic>
+
+// The plain SMTP provider: it only sends, and has no address books. Every
+// operation reads the settings as they are stored at that moment. Connect is
+// a log-in test (log in, then QUIT); every mail is sent on a fresh session of
+// its own. Nothing is raised: Connected tells whether the latest log-in
+// succeeded, and a failed send returns false.
+class TSMTPConnection : public IMailConnection
+{
+public:
+    TSMTPConnection() = default;
+    ~TSMTPConnection() override;
+
+    void Free() override;
+    void Connect() override;
+    void CloseSession() override;
+    bool Connected() const override { return fConnected; }
+    quint8 ConnectionType() const override;
+    QString ConnectionName() const override;
+
+    QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
+    bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
+    QList<TAddressBook> GetAddressBookList() override;
+    bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
+    QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
+    QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
+
+    // Why the latest log-in or send failed (libcurl's words); not for the user.
+    QString LastError() const { return fSMTP.LastError(); }
+
+private:
+    // Reads the SMTP and proxy settings into the fields and the session.
+    void ReadSettings();
+
+    // Written by the connect thread, read by the window after it completed.
+    std::atomic<bool> fConnected = false;
+    TSMTPSession fSMTP;
+    QString fLogin;
+    QString fPassword;
+    QString fDomain;
+    QString fPort;
+    QString fProxyDomain;
+    QString fProxyPort;
+    QString fProxyLogin;
+    QString fProxyPassword;
+    bool fUseProxy = false;
+    bool fUseSSL = false;
+};

@@ -1,0 +1,377 @@
+#include "providers/smtp/SMTPSession.h"
+
+#include <QElapsedTimer>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void EnsureCurlInitialised()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter
+{
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+struct SlistDeleter
+{
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+using CurlList = std::unique_ptr<curl_slist, SlistDeleter>;
+
+bool IsControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+// The name the session greets with: the machine's host name when it is a
+// plain DNS name, otherwise "localhost".
+QByteArray HeloName()
+{
+    const QByteArray name = QSysInfo::machineHostName().toLatin1();
+    const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+    return plain ? name : QByteArrayLiteral("localhost");
+}
+
+// A port text as a number; 0 when it is not a port.
+int ParsePort(const QString &text)
+{
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    return ok && port > 0 && port <= 65535 ? port : 0;
+}
+
+// Adds the bundle named by PAGORA_CA_FILE to the trust store libcurl has set
+// up from the system's certificates.
+CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
+{
+    const auto *path = static_cast<const QByteArray *>(userData);
+    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
+    if (store != nullptr)
+        X509_STORE_load_file(store, path->constData());
+    return CURLE_OK;
+}
+
+} // namespace
+
+namespace {
+
+// The mail of a send operation, read by libcurl from the start on every
+// connection of the mechanism fallback.
+struct Envelope
+{
+    QByteArray From;
+    QByteArray Recipient;
+    const QByteArray *Data = nullptr;
+};
+
+// What one connection saw, taken from libcurl's protocol trace.
+struct Attempt
+{
+    CURLcode Code = CURLE_OK;
+    QString Error;
+    QByteArray LastCommand; // verb of the latest command sent
+    QStringList Offered;    // AUTH mechanisms listed in the EHLO reply
+    QString AuthMechanism;  // the mechanism of the AUTH command sent, if any
+    bool InAuth = false;    // between AUTH and its final reply
+    bool AuthAccepted = false;
+    bool PastLogIn = false; // the first command after the log-in was sent
+};
+
+int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *userData)
+{
+    auto *attempt = static_cast<Attempt *>(userData);
+    const QByteArray text(data, static_cast<qsizetype>(size));
+    if (type == CURLINFO_HEADER_OUT) {
+        // SASL continuation lines carry credentials: only commands are looked at.
+        if (attempt->InAuth)
+            return 0;
+        const QByteArray line = text.trimmed();
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
+        attempt->LastCommand = verb;
+        if (verb == "AUTH") {
+            const QByteArray rest = line.mid(blank + 1);
+            const qsizetype end = rest.indexOf(' ');
+            attempt->AuthMechanism = QString::fromLatin1(end < 0 ? rest : rest.left(end)).toUpper();
+            attempt->InAuth = true;
+        } else if (verb == "MAIL" || verb == "NOOP") {
+            attempt->PastLogIn = true;
+        }
+    } else if (type == CURLINFO_HEADER_IN) {
+        const QByteArray line = text.trimmed();
+        if (line.size() < 3)
+            return 0;
+        const QByteArray code = line.left(3);
+        if (attempt->InAuth && code != "334") {
+            attempt->InAuth = false;
+            attempt->AuthAccepted = code == "235";
+        }
+        if (attempt->LastCommand == "EHLO" && code == "250" && line.size() > 4) {
+            const QByteArray capability = line.mid(4).trimmed();
+            const QByteArray keyword = capability.left(5).toUpper();
+            if (keyword == "AUTH " || keyword == "AUTH=") {
+                const QList<QByteArray> names = capability.mid(5).simplified().split(' ');
+                for (const QByteArray &name : names) {
+                    const QString mechanism = QString::fromLatin1(name).toUpper();
+                    if (!mechanism.isEmpty() && !attempt->Offered.contains(mechanism))
+                        attempt->Offered.append(mechanism);
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+size_t ReadCallback(char *buffer, size_t size, size_t count, void *userData)
+{
+    auto *source = static_cast<std::pair<const QByteArray *, qsizetype> *>(userData);
+    const qsizetype left = source->first->size() - source->second;
+    const auto n = std::min<qsizetype>(left, static_cast<qsizetype>(size * count));
+    std::memcpy(buffer, source->first->constData() + source->second, static_cast<size_t>(n));
+    source->second += n;
+    return static_cast<size_t>(n);
+}
+
+size_t DiscardCallback(char *, size_t size, size_t count, void *)
+{
+    return size * count;
+}
+
+// One connection: log-in and, with `mail`, the mail; libcurl ends it with
+// QUIT after a successful log-in.
+Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, const QByteArray &loginOptions,
+                   const Envelope *mail, qint64 timeoutMs)
+{
+    // Everything libcurl points to lives longer than the handle.
+    Attempt attempt;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray extraCaFile = qgetenv("PAGORA_CA_FILE");
+    CurlList recipients;
+    std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
+    CurlHandle handle(curl_easy_init());
+    if (!handle) {
+        attempt.Code = CURLE_FAILED_INIT;
+        attempt.Error = u"libcurl could not be initialised"_s;
+        return attempt;
+    }
+    CURL *curl = handle.get();
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, TraceCallback);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &attempt);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    // Implicit TLS comes with the smtps scheme; STARTTLS is never asked for.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!extraCaFile.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &extraCaFile);
+    }
+
+    // An empty proxy also keeps libcurl from taking one from the environment.
+    QByteArray proxyUrl;
+    const TSMTPProxy &proxy = settings.Proxy;
+    if (!proxy.Host.trimmed().isEmpty()) {
+        QUrl proxyAddress;
+        proxyAddress.setScheme(u"http"_s);
+        proxyAddress.setHost(proxy.Host.trimmed());
+        if (!proxy.Port.trimmed().isEmpty()) {
+            const int proxyPort = ParsePort(proxy.Port);
+            if (proxyPort == 0) {
+                attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
+                attempt.Error = u"invalid proxy port"_s;
+                return attempt;
+            }
+            proxyAddress.setPort(proxyPort);
+        }
+        if (!proxyAddress.isValid() || proxyAddress.host().isEmpty()) {
+            attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
+            attempt.Error = u"invalid proxy address"_s;
+            return attempt;
+        }
+        proxyUrl = proxyAddress.toEncoded();
+    }
+    const QByteArray proxyLogin = proxy.Login.toUtf8();
+    const QByteArray proxyPassword = proxy.Password.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxyUrl.constData());
+    if (!proxyUrl.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        if (!proxyLogin.isEmpty() || !proxyPassword.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyLogin.constData());
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+        }
+    }
+
+    const QByteArray login = settings.Login.toUtf8();
+    const QByteArray password = settings.Password.toUtf8();
+    const QByteArray bearer = settings.BearerToken.toUtf8();
+    if (!login.isEmpty() || !password.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, login.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, loginOptions.constData());
+        // libcurl offers XOAUTH2 only with a token set, even an empty one.
+        curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, bearer.constData());
+    }
+
+    if (mail != nullptr) {
+        recipients.reset(curl_slist_append(nullptr, mail->Recipient.constData()));
+        source.first = mail->Data;
+        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, mail->From.constData());
+        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadCallback);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &source);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail->Data->size()));
+    } else {
+        // A log-in test: a harmless command after the log-in, then QUIT.
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardCallback);
+    }
+
+    attempt.Code = curl_easy_perform(curl);
+    if (attempt.Code != CURLE_OK) {
+        attempt.Error = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(attempt.Code));
+        long proxyStatus = 0;
+        curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &proxyStatus);
+        if (proxyStatus >= 300)
+            attempt.Error += u" (proxy answered %1)"_s.arg(proxyStatus);
+    }
+    // The handle goes here: libcurl sends QUIT on a connection that logged in.
+    handle.reset();
+    return attempt;
+}
+
+} // namespace
+
+bool TSMTPSession::IsSafeEnvelopeAddress(const QString &address)
+{
+    return std::none_of(address.begin(), address.end(), IsControl);
+}
+
+bool TSMTPSession::LogIn()
+{
+    return Run(nullptr, nullptr, nullptr);
+}
+
+bool TSMTPSession::Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail)
+{
+    fLoggedIn = false;
+    fMechanism.clear();
+    // Without a recipient libcurl would send HELP and report success.
+    if (recipientAddress.trimmed().isEmpty() || !IsSafeEnvelopeAddress(recipientAddress) ||
+        !IsSafeEnvelopeAddress(mailFrom)) {
+        fLastError = u"unusable envelope address"_s;
+        return false;
+    }
+    const QByteArray from = mailFrom.trimmed().toUtf8();
+    const QByteArray recipient = recipientAddress.trimmed().toUtf8();
+    return Run(&from, &recipient, &mail);
+}
+
+bool TSMTPSession::Run(const QByteArray *mailFrom, const QByteArray *recipient, const QByteArray *mail)
+{
+    std::optional<Envelope> envelope;
+    if (mail != nullptr)
+        envelope = Envelope{*mailFrom, *recipient, mail};
+
+    fLoggedIn = false;
+    fMechanism.clear();
+    fLastError.clear();
+    EnsureCurlInitialised();
+
+    const int port = ParsePort(fSettings.Port);
+    QUrl url;
+    url.setScheme(fSettings.UseSSL ? u"smtps"_s : u"smtp"_s);
+    url.setHost(fSettings.Host.trimmed());
+    url.setPort(port);
+    // The path is the name EHLO and HELO announce.
+    url.setPath(u"/"_s + QString::fromLatin1(HeloName()));
+    if (fSettings.Host.trimmed().isEmpty() || port == 0 || !url.isValid() || url.host().isEmpty()) {
+        fLastError = u"invalid server address or port"_s;
+        return false;
+    }
+    const QByteArray urlText = url.toEncoded();
+
+    const bool authenticate = !fSettings.Login.isEmpty() || !fSettings.Password.isEmpty();
+    // Only names libcurl knows: an unknown one would make it refuse the options.
+    static const QStringList Known = TSMTPSessionSettings().Mechanisms;
+    QStringList candidates;
+    for (const QString &name : fSettings.Mechanisms) {
+        const QString mechanism = name.trimmed().toUpper();
+        if (Known.contains(mechanism) && !candidates.contains(mechanism))
+            candidates.append(mechanism);
+    }
+    if (authenticate && candidates.isEmpty()) {
+        fLastError = u"no authentication mechanism to try"_s;
+        return false;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    for (bool first = true;; first = false) {
+        const qint64 left = fSettings.TimeoutMs - clock.elapsed();
+        if (left <= 0) {
+            fLastError = u"timed out"_s;
+            return false;
+        }
+        // The first connection lets libcurl choose among all candidates (its
+        // preference runs in the same order); after a refusal exactly one
+        // mechanism is named per connection.
+        QByteArray loginOptions;
+        for (const QString &name : first ? candidates : candidates.mid(0, 1)) {
+            if (!loginOptions.isEmpty())
+                loginOptions += ';';
+            loginOptions += "AUTH=" + name.toLatin1();
+        }
+
+        const Attempt attempt = RunAttempt(fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left);
+        fLoggedIn = attempt.Code == CURLE_OK || attempt.PastLogIn;
+        if (attempt.AuthAccepted)
+            fMechanism = attempt.AuthMechanism;
+        if (attempt.Code == CURLE_OK)
+            return true;
+        fLastError = attempt.Error;
+
+        const bool authRefused = authenticate && attempt.Code == CURLE_LOGIN_DENIED &&
+                                 !attempt.AuthMechanism.isEmpty() && !attempt.AuthAccepted;
+        if (!authRefused)
+            return false;
+        // Next: the offered mechanisms after the refused one, in our order.
+        const qsizetype refused = candidates.indexOf(attempt.AuthMechanism);
+        QStringList next;
+        for (const QString &name : candidates.mid(refused + 1)) {
+            if (attempt.Offered.contains(name))
+                next.append(name);
+        }
+        if (refused < 0 || next.isEmpty())
+            return false;
+        candidates = next;
+    }
+}

@@ -1,0 +1,127 @@
+#include "recipients/RecipientAutocomplete.h"
+
+#include "common/Exception.h"
+#include "settings/ApplicationSettings.h"
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool HasCharacterThatStopsSearch(const QString &text)
+{
+    // Entries with a number in angle brackets, wildcards and quotes are no
+    // names to look up.
+    for (const QChar c : text) {
+        if (c == u'>' || c == u'<' || c == u'*' || c == u'?' || c == u'"')
+            return true;
+    }
+    return false;
+}
+
+// The typed text without the blanks in front: "111; John" leaves " John" in
+// the box once "111" is committed, and the name to look up is "John".
+QString WithoutLeadingBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+} // namespace
+
+TRecipientAutocomplete::TRecipientAutocomplete(THost host, QObject *parent) : QObject(parent), fHost(std::move(host))
+{
+    fSearchTimer.setObjectName(u"USearchTimer"_s);
+    connect(&fSearchTimer, &QTimer::timeout, this, &TRecipientAutocomplete::USearchTimerTimer);
+}
+
+bool TRecipientAutocomplete::ShouldSearch(const QString &text, const QString &lastSearchText, bool lastFoundNothing)
+{
+    if (text.isEmpty() || text == u"+"_s || HasCharacterThatStopsSearch(text))
+        return false;
+    // A name that only extends one that found nothing cannot find anything
+    // either. A different, longer name is still looked up.
+    const QString previous = lastSearchText.trimmed();
+    if (lastFoundNothing && !previous.isEmpty() && lastSearchText.size() < text.size() &&
+        text.startsWith(previous, Qt::CaseInsensitive))
+        return false;
+    return true;
+}
+
+void TRecipientAutocomplete::BoxChanged()
+{
+    Q_EMIT HidePhoneList();
+    fSearchTimer.start(fTimerInterval);
+}
+
+void TRecipientAutocomplete::USearchTimerTimer()
+{
+    if (!fHost.ProviderAvailable() || !fHost.BoxFocused())
+        return;
+    fSearchTimer.stop();
+    Q_EMIT HidePhoneList();
+    fContactListIdx = 0;
+
+    const QString boxText = WithoutLeadingBlanks(fHost.BoxText());
+    const bool search = ShouldSearch(boxText.trimmed(), fLastSearchText, fContactList.isEmpty());
+    fContactList.clear();
+    Q_EMIT ClearPhoneList();
+    fLastSearchText = boxText;
+    if (!search)
+        return;
+
+    const QStringList books = TApplicationSettings::GetAddressBooks();
+    if (books.isEmpty())
+        return;
+    const TMailConnectionPtr connection = fHost.ConnectionForSearch();
+    if (!connection)
+        return;
+
+    Q_EMIT SearchRunning(true);
+    bool failed = true;
+    QString error;
+    try {
+        fContactList = connection->SearchInAddressBooks(fLastSearchText, books);
+        failed = false;
+    } catch (const Exception &e) {
+        error = e.Message();
+    } catch (const std::exception &e) {
+        error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    Q_EMIT SearchRunning(false);
+    if (failed) {
+        fContactList.clear();
+        Q_EMIT SearchFailed(error);
+        return;
+    }
+    if (!fContactList.isEmpty())
+        ShowContactAt(0);
+}
+
+void TRecipientAutocomplete::ShowContactAt(int index)
+{
+    const TContact &contact = fContactList.at(index);
+    if (contact.DisplayName.isEmpty())
+        return;
+    Q_EMIT ShowContact(contact.DisplayName, contact.GetPhoneNumbers(), int(fLastSearchText.size()));
+}
+
+void TRecipientAutocomplete::ArrowDown()
+{
+    if (fContactList.size() < 2)
+        return;
+    fContactListIdx = (fContactListIdx + 1) % int(fContactList.size());
+    ShowContactAt(fContactListIdx);
+}
+
+void TRecipientAutocomplete::ArrowUp()
+{
+    if (fContactList.size() < 2)
+        return;
+    fContactListIdx = (fContactListIdx - 1 + int(fContactList.size())) % int(fContactList.size());
+    ShowContactAt(fContactListIdx);
+}

@@ -1,0 +1,425 @@
+#include "recipients/ui/PhonesBox.h"
+
+#include "recipients/PhoneNumberKey.h"
+#include "recipients/ui/PhoneListForm.h"
+#include "recipients/ui/sContactListForm.h"
+#include "common/Pagora.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+TPhonesBox::TPhonesBox(QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(u"PhonesBox"_s);
+    fContactListWnd = new TsContactListForm(this);
+    fPhoneListWnd = new TPhoneListForm(this);
+
+    fNoticeWnd = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    fNoticeWnd->setObjectName(u"PhonesBoxNotice"_s);
+    fNoticeWnd->setAttribute(Qt::WA_ShowWithoutActivating);
+    fNoticeWnd->setPalette(QToolTip::palette());
+    fNoticeWnd->setAutoFillBackground(true);
+    fNoticeWnd->setIndent(3);
+    fNoticeWnd->setTextFormat(Qt::PlainText);
+    fNoticeTimer = new QTimer(this);
+    fNoticeTimer->setObjectName(u"PhonesBoxNoticeTimer"_s);
+    fNoticeTimer->setSingleShot(true);
+    connect(fNoticeTimer, &QTimer::timeout, this, &TPhonesBox::HideNotice);
+
+    connect(this, &QLineEdit::textChanged, this, &TPhonesBox::Change);
+    connect(fContactListWnd, &TsContactListForm::OnDblClickItem, this, &TPhonesBox::ContactListDblClick);
+    connect(fPhoneListWnd, &TPhoneListForm::OnDblClickItem, this, &TPhonesBox::PhoneListChosen);
+}
+
+TPhonesBox::~TPhonesBox()
+{
+    if (fControl)
+        fControl->removeEventFilter(this);
+}
+
+// --- entries ---
+
+void TPhonesBox::AddContactItem(const QString &item)
+{
+    if (item.isEmpty())
+        return;
+    if (fContactListWnd->AddItem(item) == TAddItemResult::airAlreadyExists)
+        ShowDuplicateNotice(item);
+}
+
+QString TPhonesBox::GetText() const
+{
+    return fContactListWnd->Items().join(u"; "_s);
+}
+
+void TPhonesBox::SetText(const QString &str)
+{
+    const bool previous = fNoChanges;
+    fNoChanges = true;
+    setText(str);
+    fNoChanges = previous;
+}
+
+void TPhonesBox::UpdateText()
+{
+    SetText(GetText());
+}
+
+QStringList TPhonesBox::GetPhones() const
+{
+    return fContactListWnd->Items();
+}
+
+void TPhonesBox::ClearContactList()
+{
+    fContactListWnd->ClearItems();
+    fContactListWnd->Hide();
+}
+
+void TPhonesBox::ShowContactList()
+{
+    if (fContactListWnd->Count() > 0)
+        fContactListWnd->Show(ContactListRect());
+}
+
+// --- suggestion window ---
+
+void TPhonesBox::ClearPhoneBox()
+{
+    fPhoneListWnd->SetItems({});
+}
+
+void TPhonesBox::ShowPhoneList(const TPhoneNumbers &items)
+{
+    fPhoneListWnd->SetItems(items);
+    if (items.isEmpty())
+        HidePhoneList();
+    else
+        ShowPhoneList();
+}
+
+void TPhonesBox::ShowPhoneList()
+{
+    fPhoneListWnd->Show(PhoneListPoint());
+}
+
+void TPhonesBox::HidePhoneList()
+{
+    fPhoneListWnd->Hide();
+}
+
+void TPhonesBox::ShowFoundContact(const QString &displayName, const TPhoneNumbers &phones, int typedLength)
+{
+    SetText(displayName);
+    ShowPhoneList(phones);
+    fOldFoundTextLen = typedLength;
+    const int start = std::clamp(typedLength, 0, int(displayName.size()));
+    setSelection(start, int(displayName.size()) - start);
+}
+
+QString TPhonesBox::SelectedSuggestion() const
+{
+    // A number is offered only while it shows: once the text changed, the
+    // hidden suggestion belongs to another name.
+    return fPhoneListWnd->isVisible() ? fPhoneListWnd->GetSelectedPhone() : QString();
+}
+
+void TPhonesBox::ChangeLanguage(const QString &Language)
+{
+    fContactListWnd->SetLanguage(Language);
+}
+
+// --- typing ---
+
+void TPhonesBox::Change()
+{
+    if (fNoChanges)
+        return;
+    const QString typed = text();
+    const QChar separator = typed.contains(u';') ? u';' : u',';
+    if (typed.size() == 1 && typed.front() == separator) {
+        setText(QString());
+    } else if (typed.indexOf(separator) == typed.size() - 1 && !typed.isEmpty()) {
+        AddContactItem(typed.left(typed.size() - 1));
+        if (fContactListWnd->Count() > 0) {
+            setText(QString());
+            ShowContactList();
+        }
+    }
+    Q_EMIT OnChange();
+}
+
+void TPhonesBox::EnterPressed()
+{
+    fOldFoundTextLen = 0;
+    QString item = text();
+    const QString phone = SelectedSuggestion();
+    if (!phone.isEmpty())
+        item += u" <"_s + phone + u">"_s;
+    if (item.isEmpty())
+        return;
+    switch (fContactListWnd->AddItem(item)) {
+    case TAddItemResult::airSuccess:
+        HidePhoneList();
+        setText(QString());
+        ShowContactList();
+        break;
+    case TAddItemResult::airAlreadyExists:
+        ShowDuplicateNotice(item);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPhonesBox::PhoneListChosen()
+{
+    fOldFoundTextLen = 0;
+    EnterPressed();
+    fPhoneListWnd->SetFocus(false);
+    setFocus();
+}
+
+void TPhonesBox::keyPressEvent(QKeyEvent *event)
+{
+    // The suggestion window has the arrow keys after "right arrow".
+    if (fPhoneListWnd->Focused()) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            fPhoneListWnd->SelectPreviosPhone();
+            return;
+        case Qt::Key_Down:
+            fPhoneListWnd->SelectNextPhone();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            PhoneListChosen();
+            return;
+        case Qt::Key_Left:
+            fPhoneListWnd->SetFocus(false);
+            return;
+        default:
+            // Anything else is typing: the box takes the keys back.
+            fPhoneListWnd->SetFocus(false);
+            break;
+        }
+    }
+
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EnterPressed();
+        break;
+    case Qt::Key_Backspace:
+        if (hasSelectedText() && selectionStart() > 0) {
+            // The suggested rest and the last typed character go together.
+            setSelection(selectionStart() - 1, selectionLength() + 1);
+        } else if (text().isEmpty() && fContactListWnd->Count() > 0) {
+            fContactListWnd->DeleteItem(0);
+            Q_EMIT OnFocusLost();
+        }
+        break;
+    case Qt::Key_Up:
+        Q_EMIT OnArrowUp();
+        return;
+    case Qt::Key_Down:
+        Q_EMIT OnArrowDown();
+        return;
+    case Qt::Key_Right:
+        if (fPhoneListWnd->isVisible()) {
+            fPhoneListWnd->SetFocus(true);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TPhonesBox::ContactListDblClick(int index)
+{
+    if (index < 0 || index >= fContactListWnd->Count())
+        return;
+    const QString entry = fContactListWnd->GetItemText(index);
+    const QString typed = text();
+    if (!typed.isEmpty()) {
+        fContactListWnd->SetItem(index, typed);
+        setText(entry);
+    } else {
+        fContactListWnd->DeleteItem(index);
+        setText(entry);
+    }
+    selectAll();
+}
+
+// --- focus ---
+
+void TPhonesBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Back from a pop-up menu (the box's own or the entries window's): the
+    // user never left.
+    if (event->reason() == Qt::PopupFocusReason || fPhoneListWnd->isVisible())
+        return;
+    if (fContactListWnd->Count() > 0 && !fContactListWnd->isVisible()) {
+        setText(QString());
+        ShowContactList();
+    }
+}
+
+void TPhonesBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    CommitOnFocusLost();
+}
+
+void TPhonesBox::CommitOnFocusLost()
+{
+    fOldFoundTextLen = 0;
+    if (!text().isEmpty()) {
+        QString item = text();
+        const QString phone = SelectedSuggestion();
+        if (!phone.isEmpty())
+            item += u" <%1>"_s.arg(phone);
+        AddContactItem(item);
+    }
+    UpdateText();
+    fContactListWnd->Hide();
+    Q_EMIT OnFocusLost();
+    update();
+    HidePhoneList();
+}
+
+// --- duplicate notice ---
+
+void TPhonesBox::ShowDuplicateNotice(const QString &item)
+{
+    fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+    fNoticeWnd->setText(fNoticeLines.join(u'\n'));
+
+    const QFontMetrics metrics(fNoticeWnd->font());
+    int widest = 0;
+    for (const QString &line : std::as_const(fNoticeLines))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int height = metrics.lineSpacing() * int(fNoticeLines.size());
+    const QPoint topLeft = mapToGlobal(QPoint(TextEndX() + 5, -height));
+    fNoticeWnd->setGeometry(topLeft.x(), topLeft.y(), widest + 6, height);
+    fNoticeWnd->show();
+    fNoticeTimer->start(fNoticeTimePerLine * int(fNoticeLines.size()));
+}
+
+void TPhonesBox::HideNotice()
+{
+    fNoticeTimer->stop();
+    fNoticeWnd->hide();
+    fNoticeLines.clear();
+}
+
+int TPhonesBox::NoticeDuration() const
+{
+    return fNoticeTimer->isActive() ? fNoticeTimer->interval() : 0;
+}
+
+// --- places on screen ---
+
+int TPhonesBox::TextEndX() const
+{
+    // Where the text ends inside the box: the style's frame, the line edit's
+    // own 2-pixel margin, the text margins and the text's width.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int x = contents.left() + textMargins().left() + 2 + QFontMetrics(font()).horizontalAdvance(text());
+    return std::min(x, width());
+}
+
+QRect TPhonesBox::ContactListRect() const
+{
+    const QPoint topLeft = mapToGlobal(QPoint(0, height()));
+    return QRect(topLeft, QSize(width(), fContactListWnd->WantedHeight()));
+}
+
+QPoint TPhonesBox::PhoneListPoint() const
+{
+    const int top = int(std::lround(height() / 2.0 - fPhoneListWnd->height() / 2.0));
+    return mapToGlobal(QPoint(TextEndX() + 5, top));
+}
+
+void TPhonesBox::PlacePopups()
+{
+    if (fContactListWnd->isVisible())
+        fContactListWnd->setGeometry(ContactListRect());
+    if (fPhoneListWnd->isVisible())
+        fPhoneListWnd->move(PhoneListPoint());
+}
+
+void TPhonesBox::WatchOwnerForm()
+{
+    QWidget *form = window();
+    if (form == fControl || form == this)
+        return;
+    if (fControl)
+        fControl->removeEventFilter(this);
+    fControl = form;
+    fControl->installEventFilter(this);
+}
+
+bool TPhonesBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fControl) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            PlacePopups();
+            break;
+        case QEvent::Hide:
+            fContactListWnd->Hide();
+            HidePhoneList();
+            HideNotice();
+            break;
+        default:
+            break;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void TPhonesBox::showEvent(QShowEvent *event)
+{
+    QLineEdit::showEvent(event);
+    WatchOwnerForm();
+}
+
+void TPhonesBox::hideEvent(QHideEvent *event)
+{
+    fContactListWnd->Hide();
+    HidePhoneList();
+    HideNotice();
+    QLineEdit::hideEvent(event);
+}
+
+void TPhonesBox::moveEvent(QMoveEvent *event)
+{
+    QLineEdit::moveEvent(event);
+    PlacePopups();
+}
+
+void TPhonesBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    PlacePopups();
+}

@@ -1,0 +1,200 @@
+#include "recipients/ui/sContactListForm.h"
+
+#include "recipients/PhoneNumberKey.h"
+#include "common/Pagora.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+TsContactListForm::TsContactListForm(QWidget *owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(u"sContactListForm"_s);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The window's height follows its rows, below the list's own minimum.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    ContactList = new QListWidget(this);
+    ContactList->setObjectName(u"ContactList"_s);
+    ContactList->setFocusPolicy(Qt::NoFocus);
+    ContactList->setUniformItemSizes(true);
+    ContactList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ContactList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A one-pixel border on each side: the window is the rows plus 2 pixels.
+    ContactList->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ContactList->setLineWidth(1);
+    layout->addWidget(ContactList);
+
+    pmContactList = new QMenu(this);
+    pmContactList->setObjectName(u"pmContactList"_s);
+    fEditAction = pmContactList->addAction(QString());
+    fEditAction->setObjectName(u"pmContactListEdit"_s);
+    fDeleteAction = pmContactList->addAction(QString());
+    fDeleteAction->setObjectName(u"pmContactListDelete"_s);
+    pmContactList->addSeparator();
+    fClearAllAction = pmContactList->addAction(QString());
+    fClearAllAction->setObjectName(u"pmContactListClearAll"_s);
+    connect(pmContactList, &QMenu::aboutToShow, this, &TsContactListForm::pmContactListPopup);
+    connect(fEditAction, &QAction::triggered, this, &TsContactListForm::EditClick);
+    connect(fDeleteAction, &QAction::triggered, this, &TsContactListForm::DeleteClick);
+    connect(fClearAllAction, &QAction::triggered, this, &TsContactListForm::ClearAllClick);
+
+    connect(ContactList, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { pmContactList->popup(ContactList->viewport()->mapToGlobal(pos)); });
+    connect(ContactList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { Q_EMIT OnDblClickItem(ContactList->row(item)); });
+}
+
+QString TsContactListForm::ItemToPhoneNumber(const QString &item)
+{
+    return ::ItemToPhoneNumber(item);
+}
+
+int TsContactListForm::ComparePhoneNumbers(const QString &item1, const QString &item2)
+{
+    return ::ComparePhoneNumbers(item1, item2);
+}
+
+bool TsContactListForm::ContainItem(const QString &item) const
+{
+    const QString key = ::ItemToPhoneNumber(item);
+    for (int i = 0; i < ContactList->count(); ++i) {
+        if (QString::compare(::ItemToPhoneNumber(ContactList->item(i)->text()), key, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+TAddItemResult TsContactListForm::AddItem(const QString &item)
+{
+    if (ContainItem(item))
+        return TAddItemResult::airAlreadyExists;
+    auto *row = new QListWidgetItem(item);
+    row->setSizeHint(QSize(0, ItemHeight()));
+    ContactList->addItem(row);
+    if (isVisible())
+        Resize();
+    return TAddItemResult::airSuccess;
+}
+
+void TsContactListForm::DeleteItem(int index)
+{
+    if (index < 0 || index >= ContactList->count())
+        return;
+    delete ContactList->takeItem(index);
+    if (ContactList->count() == 0)
+        Hide();
+    else if (isVisible())
+        Resize();
+}
+
+void TsContactListForm::ClearItems()
+{
+    ContactList->clear();
+    if (isVisible())
+        Resize();
+}
+
+void TsContactListForm::SetItem(int index, const QString &text)
+{
+    if (QListWidgetItem *row = ContactList->item(index))
+        row->setText(text);
+}
+
+void TsContactListForm::SetSelectedItem(int index)
+{
+    ContactList->setCurrentRow(index);
+}
+
+QString TsContactListForm::GetItemText(int index) const
+{
+    const QListWidgetItem *row = ContactList->item(index);
+    return row ? row->text() : QString();
+}
+
+int TsContactListForm::Count() const
+{
+    return ContactList->count();
+}
+
+int TsContactListForm::SelectedItem() const
+{
+    const QList<QListWidgetItem *> selected = ContactList->selectedItems();
+    return selected.isEmpty() ? -1 : ContactList->row(selected.first());
+}
+
+QStringList TsContactListForm::Items() const
+{
+    QStringList items;
+    items.reserve(ContactList->count());
+    for (int i = 0; i < ContactList->count(); ++i)
+        items.append(ContactList->item(i)->text());
+    return items;
+}
+
+int TsContactListForm::ItemHeight() const
+{
+    // Room for the text in the current font, never below the classic 13 pixels.
+    return std::max(13, QFontMetrics(ContactList->font()).height() + 2);
+}
+
+int TsContactListForm::WantedHeight() const
+{
+    return std::min(int(ContactList->count()), MaxVisibleRows) * ItemHeight() + 2;
+}
+
+void TsContactListForm::Resize()
+{
+    resize(width(), WantedHeight());
+}
+
+void TsContactListForm::Show(const QRect &rect)
+{
+    setGeometry(rect.left(), rect.top(), rect.width(), WantedHeight());
+    ContactList->clearSelection();
+    ContactList->setCurrentRow(-1);
+    show();
+}
+
+void TsContactListForm::Hide()
+{
+    hide();
+}
+
+void TsContactListForm::pmContactListPopup()
+{
+    fEditAction->setText(Pagora::tr("Edit"));
+    fDeleteAction->setText(Pagora::tr("Delete"));
+    fClearAllAction->setText(Pagora::tr("Clear all"));
+    const bool selected = SelectedItem() >= 0;
+    fEditAction->setEnabled(selected);
+    fDeleteAction->setEnabled(selected);
+}
+
+void TsContactListForm::EditClick()
+{
+    const int index = SelectedItem();
+    if (index >= 0)
+        Q_EMIT OnDblClickItem(index);
+}
+
+void TsContactListForm::DeleteClick()
+{
+    DeleteItem(SelectedItem());
+}
+
+void TsContactListForm::ClearAllClick()
+{
+    ClearItems();
+    Hide();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "store/DBContact.h"
+#include "store/DBGroup.h"
+#include "store/DBSms.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The per-user local store: local groups, the history of sent SMS requests and
+// the phone-field priorities of the address books, in one SQLite file.
+//
+// Only opening can fail loudly. Every other operation swallows its errors:
+// changes then leave the file as it was, queries give what they gathered (an
+// empty list, false, -1), so a damaged or locked file never stops a send.
+// An object is used by one thread at a time; several objects (or processes)
+// may share a file.
+class TDBConnection
+{
+public:
+    // Supplies "now" for history stamps; tests pass a fixed moment.
+    using TClock = std::function<QDateTime()>;
+
+    // How long a statement waits for another connection's write to finish.
+    static constexpr int BusyTimeoutMs = 5000;
+
+    // Opens (creating when missing) the database at DBPath and brings its
+    // schema up to date. Throws Exception "Failed to open database ..." when
+    // SQLite cannot open or create the file.
+    explicit TDBConnection(const QString &DBPath, TClock clock = {});
+    ~TDBConnection();
+    TDBConnection(const TDBConnection &) = delete;
+    TDBConnection &operator=(const TDBConnection &) = delete;
+
+    // Groups. Names are kept as typed; lookups by name are exact except
+    // IsGroupExist and ClearGroup by name, which ignore ASCII letter case.
+    void CreateGroup(const QString &Name);
+    void AddContactToGroup(qint64 GroupID, const QString &Displayname, const QString &PhoneNumber);
+    // Does nothing when no group has exactly that name.
+    void AddContactToGroup(const QString &GroupName, const QString &Displayname,
+                           const QString &PhoneNumber);
+    void ClearGroup(qint64 ID);
+    void ClearGroup(const QString &Name);
+    void DeleteGroup(qint64 ID);
+    // Removes the members of the group(s) named exactly Name, then the groups.
+    void DeleteGroup(const QString &Name);
+    void DeleteContact(qint64 ID);
+    // Removes the number from every group that holds it.
+    void DeleteContact(const QString &PhoneNumber);
+    // Removes the number from the group named exactly GroupName only.
+    void DeleteContactFromGroup(const QString &GroupName, const QString &PhoneNumber);
+    void RenameGroup(const QString &OldName, const QString &NewName);
+    void RenameGroup(qint64 ID, const QString &NewName);
+
+    // Groups in the table's order, each with its members.
+    QList<TDBGroup> GetGroups();
+    QStringList GetNamesOfGroups();
+    QList<TDBContact> GetGroupContacts(qint64 ID);
+    QList<TDBContact> GetGroupContacts(const QString &Name);
+    bool IsGroupExist(const QString &Name);
+    bool IsContactExistInGroup(const QString &GroupName, const QString &PhoneNumber);
+
+    // History. Stores one sent request stamped with the current UTC time and
+    // a new GUID in braced upper-case form ("{8-4-4-4-12}", 38 characters),
+    // which is returned in smsGUID (empty if none could be made) whether or
+    // not the row was saved. Returns the new row id, or -1 when the insert
+    // failed.
+    qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport,
+                       QString &smsGUID);
+    // Rows saved from the start of the local day periodBegin up to, but not
+    // including, the start of the local day periodEnd; newest first. The
+    // journal passes its "to" date plus one day as periodEnd.
+    QList<TDBSms> GetHistoryForPeriod(const QDate &periodBegin, const QDate &periodEnd);
+
+    // Phone-field priorities (field ids are the MAPI tags of the phone kinds).
+    // The order for this user in this book, else for any user in this book,
+    // else the defaults; empty when not even the defaults exist.
+    QList<qint32> GetPhonePriorities(const QString &bookName, const QString &userEmail);
+    bool IsPhoneField(qint32 fieldID);
+    // Replaces the book's any-user order; false when bookName is empty or the
+    // book cannot be recorded.
+    bool SavePhonePrioritiesForBook(const QString &bookName, const QList<qint32> &priorities);
+
+private:
+    class TStatement;
+    struct TDatabaseCloser
+    {
+        void operator()(sqlite3 *db) const noexcept;
+    };
+    struct TStatementFinalizer
+    {
+        void operator()(sqlite3_stmt *statement) const noexcept;
+    };
+    using TStatementPtr = std::unique_ptr<sqlite3_stmt, TStatementFinalizer>;
+    struct TPreparedStatement
+    {
+        TStatementPtr statement;
+        bool inUse = false;  // a nested use of the same text gets its own copy
+    };
+
+    void SetUpSchema();
+    bool TableExists(const char *lowerName);
+    bool ColumnExists(const char *lowerTable, const char *lowerColumn);
+    void SeedDefaultPriorities();
+
+    TStatement Statement(std::string_view sql);
+    // Runs a statement, swallowing any error; true when it completed.
+    bool ExecQuietly(TStatement &statement);
+    qint64 FindPhoneBookId(const QString &bookName);
+    qint64 FindUserId(const QString &userEmail);
+    qint64 FindGroupIdIgnoringCase(const QString &name);
+    QList<TDBContact> ReadContacts(TStatement &statement);
+
+    std::unique_ptr<sqlite3, TDatabaseCloser> fDatabase;
+    // Prepared once per statement text; destroyed before the database closes.
+    std::map<std::string_view, TPreparedStatement, std::less<>> fStatements;
+    TClock fClock;
+};

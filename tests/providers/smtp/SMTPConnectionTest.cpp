@@ -1,0 +1,237 @@
+#include "providers/smtp/SMTPConnection.h"
+
+#include "gateway/MailSMSMessage.h"
+#include "providers/MailConnectThread.h"
+#include "providers/MailConnectionFactory.h"
+#include "providers/smtp/MailDecoding.h"
+#include "settings/ApplicationSettings.h"
+#include "support/LoopbackSockets.h"
+#include "support/SmtpTestServer.h"
+#include "support/TempSettingsStore.h"
+#include "support/TinyProxy.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace MailDecoding;
+
+namespace {
+
+const QString Login = u"sms.user@example.com"_s;
+const QString Password = u"p\u00e4ss word"_s;
+
+void StoreSmtpSettings(quint16 port, const QString &login = Login, const QString &password = Password)
+{
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionSMTP));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(port)));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPUseSSL(false));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPLogin(login));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(password));
+}
+
+SmtpTestServer::Options Accepting()
+{
+    return {.User = Login, .Password = Password};
+}
+
+// Runs a connect thread on the connection and waits for its completion.
+std::pair<int, QString> ConnectInThread(const TMailConnectionPtr &connection)
+{
+    TMailConnectThread thread(connection);
+    QEventLoop loop;
+    QObject::connect(&thread, &TMailConnectThread::Completed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    thread.start();
+    loop.exec();
+    return {thread.ReturnValue(), thread.ResultString()};
+}
+
+} // namespace
+
+TEST(SMTPConnection, ConnectIsALogInTestWithTheSettingsOfThatMoment)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+
+    // Created before the settings exist: Connect reads them when it runs.
+    TSMTPConnection connection;
+    StoreSmtpSettings(server.Port());
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_NO_THROW(connection.Connect());
+    EXPECT_TRUE(connection.Connected()) << qPrintable(connection.LastError());
+    EXPECT_EQ(server.Lines(1).last(), QByteArray("QUIT\r\n"));
+
+    // A refused password is no error, only not connected.
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"wrong"_s));
+    EXPECT_NO_THROW(connection.Connect());
+    EXPECT_FALSE(connection.Connected());
+
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(Password));
+    connection.Connect();
+    EXPECT_TRUE(connection.Connected());
+    connection.Free();
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_TRUE(server.Mails().isEmpty());
+}
+
+TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port());
+    ASSERT_TRUE(TApplicationSettings::SetAddNameToEmail(true));
+
+    // A two-line text with non-ASCII letters, a line with a leading dot and
+    // a line that is a lone dot (which would end the mail if not doubled).
+    const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u20ac\r\n.\r\n..hidden\r\nZ\u00fcrich"_s;
+    const TMailSMSMessage request(u"\u0418\u0432\u0430\u043d <boss>"_s, QString(), text, u"+491715551234"_s, true,
+                                  u"sms-gateway@example.com"_s, 7, false, 1,
+                                  u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, QDateTime(), false);
+    TSMTPConnection connection;
+    ASSERT_TRUE(connection.SendEMail(request)) << qPrintable(connection.LastError());
+    EXPECT_TRUE(connection.Connected());
+
+    ASSERT_EQ(server.Mails().size(), 1);
+    const SmtpTestServer::Mail mail = server.Mails().first();
+    EXPECT_EQ(mail.From, Login.toUtf8());
+    EXPECT_EQ(mail.Recipients, QList<QByteArray>{"sms-gateway@example.com"});
+    // SIZE is the size of the encoded mail.
+    QByteArray body;
+    HeaderLines(mail.Content, &body);
+    EXPECT_EQ(mail.Options, QStringList{u"SIZE=%1"_s.arg(mail.Content.size())});
+
+    EXPECT_EQ(Header(mail.Content, "From"), "SMS Client <" + Login.toUtf8() + ">");
+    // The display name travels as encoded words, without its quotes.
+    EXPECT_EQ(DecodeWords(Header(mail.Content, "To")), u"\u0418\u0432\u0430\u043d <boss> <sms-gateway@example.com>"_s);
+    EXPECT_EQ(DecodeWords(Header(mail.Content, "Subject")), request.Subject());
+    EXPECT_EQ(Header(mail.Content, "Content-Type"), "text/plain; charset=UTF-8");
+    EXPECT_EQ(Header(mail.Content, "Content-Transfer-Encoding"), "quoted-printable");
+    EXPECT_EQ(Header(mail.Content, "Content-Description"), "Message text");
+    EXPECT_EQ(Header(mail.Content, "Content-Disposition"), "inline");
+    EXPECT_EQ(QString::fromUtf8(DecodeQuotedPrintable(body)), request.BodyText() + u"\r\n"_s);
+
+    // On the wire the leading dots were doubled.
+    const QList<QByteArray> lines = server.Lines();
+    EXPECT_TRUE(lines.contains("..\r\n"));
+    EXPECT_TRUE(lines.contains("...hidden\r\n"));
+
+    // The same texts through SendEmail make the same mail.
+    ASSERT_TRUE(connection.SendEmail(request.Subject(), request.BodyText(), request.Recipient()));
+    ASSERT_EQ(server.Mails().size(), 2);
+    const auto withoutIdentity = [](const QByteArray &content) {
+        QList<QByteArray> headers = HeaderLines(content);
+        headers.removeIf([](const QByteArray &h) { return h.startsWith("Date:") || h.startsWith("Message-ID:"); });
+        return headers;
+    };
+    EXPECT_EQ(withoutIdentity(server.Mails()[1].Content), withoutIdentity(mail.Content));
+}
+
+TEST(SMTPConnection, EverySendLogsInAfresh)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port());
+    TSMTPConnection connection;
+    connection.Connect();
+    ASSERT_TRUE(connection.Connected());
+
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"\"Name\" <gw@example.com>"_s));
+    EXPECT_EQ(server.Sessions(), 3);
+    for (int session = 1; session <= 3; ++session) {
+        ASSERT_TRUE(server.WaitForClose(session));
+        EXPECT_EQ(server.Lines(session).last(), QByteArray("QUIT\r\n")) << session;
+    }
+    EXPECT_EQ(server.Mails().last().Recipients, QList<QByteArray>{"gw@example.com"});
+
+    // The settings of the moment of the send: a changed password is refused.
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"changed"_s));
+    EXPECT_FALSE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s));
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_EQ(server.Mails().size(), 2);
+
+    // No recipient: nothing goes out, no connection is made.
+    const int sessions = server.Sessions();
+    EXPECT_FALSE(connection.SendEmail(u"s"_s, u"t"_s, u" "_s));
+    EXPECT_EQ(server.Sessions(), sessions);
+}
+
+TEST(SMTPConnection, EmptyCredentialsSendWithoutAuth)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(SmtpTestServer::Options{});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port(), QString(), QString());
+    TSMTPConnection connection;
+    ASSERT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s)) << qPrintable(connection.LastError());
+    EXPECT_TRUE(server.AuthAttempts().isEmpty());
+    EXPECT_TRUE(server.Lines().contains(
+        "MAIL FROM:<> SIZE=" + QByteArray::number(server.Mails().first().Content.size()) + "\r\n"));
+    EXPECT_EQ(Header(server.Mails().first().Content, "From"), "SMS Client <>");
+}
+
+TEST(SMTPConnection, UsesTheProxyOnlyWhenEnabled)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    TinyProxy proxy(server.Port(), u"pu"_s, u"pp"_s);
+    ASSERT_TRUE(proxy.Start()) << qPrintable(proxy.Error());
+    StoreSmtpSettings(server.Port());
+    ASSERT_TRUE(TApplicationSettings::SetProxyDomain(u"127.0.0.1"_s));
+    ASSERT_TRUE(TApplicationSettings::SetProxyPort(QString::number(proxy.Port())));
+    ASSERT_TRUE(TApplicationSettings::SetProxyLogin(u"pu"_s));
+    ASSERT_TRUE(TApplicationSettings::SetProxyPassword(u"pp"_s));
+    const QString tunnel = u"CONNECT 127.0.0.1:%1"_s.arg(server.Port());
+
+    TSMTPConnection connection;
+    ASSERT_TRUE(TApplicationSettings::SetProxyEnable(false));
+    EXPECT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s));
+    EXPECT_EQ(proxy.Log().count(tunnel), 0);
+
+    ASSERT_TRUE(TApplicationSettings::SetProxyEnable(true));
+    EXPECT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s)) << qPrintable(connection.LastError());
+    EXPECT_EQ(proxy.Log().count(tunnel), 1);
+    EXPECT_EQ(server.Mails().size(), 2);
+}
+
+TEST(SMTPConnection, HasNoAddressBooks)
+{
+    TSMTPConnection connection;
+    EXPECT_EQ(connection.ConnectionType(), 3);
+    EXPECT_EQ(connection.ConnectionName(), u"SMTP"_s);
+    EXPECT_TRUE(connection.GetAddressBookList().isEmpty());
+    EXPECT_TRUE(connection.GetContactsFromAddressBook(u"Book"_s).isEmpty());
+    EXPECT_TRUE(connection.SearchInAddressBooks(u"A"_s, {u"Book"_s}).isEmpty());
+    EXPECT_TRUE(connection.GetFieldDefinitions(TAddressBook{u"Book"_s, 1}).isEmpty());
+    QList<TAddressBookContact> contacts;
+    EXPECT_FALSE(connection.SearchInAddressBooksByEMail(contacts, u"a@example.com"_s));
+    EXPECT_TRUE(contacts.isEmpty());
+}
+
+// The factory makes the SMTP provider for code 3, and the connect thread
+// reports it available (2) or not (3, with no error text: nothing is raised).
+TEST(SMTPConnection, FactoryAndConnectThread)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port());
+
+    const TMailConnectionPtr connection = CreateMailConnection();
+    ASSERT_NE(dynamic_cast<TSMTPConnection *>(connection.get()), nullptr);
+    EXPECT_EQ(ConnectInThread(connection), std::make_pair(2, QString()));
+    EXPECT_TRUE(connection->Connected());
+
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(FreeLoopbackPort())));
+    const TMailConnectionPtr unreachable = CreateMailConnection(TApplicationSettings::ConnectionSMTP);
+    EXPECT_EQ(ConnectInThread(unreachable), std::make_pair(3, QString()));
+    EXPECT_FALSE(unreachable->Connected());
+}

@@ -1,0 +1,62 @@
+// The composition window with the real SMTP provider made by the factory:
+// the status bar shows it available against a reachable server, and not
+// available, with the provider's message, when the log-in is refused.
+
+#include "app/MailConnectionController.h"
+#include "common/ui/MessageBox.h"
+#include "app/ui/frmNewSMS.h"
+#include "providers/MailConnectThread.h"
+#include "settings/ApplicationSettings.h"
+#include "support/SmtpTestServer.h"
+#include "support/TempSettingsStore.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(SMTPProviderWindow, StatusBarShowsTheProviderState)
+{
+    TempSettingsStore store;
+    SmtpTestServer server({.User = u"sms@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionSMTP));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(server.Port())));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPLogin(u"sms@example.com"_s));
+
+    QList<TMessageBox::Shown> boxes;
+    TMessageBox::SetAnswerer([&boxes](const TMessageBox::Shown &shown) {
+        boxes.append(shown);
+        return QMessageBox::Ok;
+    });
+    const QList<std::tuple<QString, QString, int>> cases = {
+        {u"secret"_s, u" SMTP: available "_s, 0},
+        {u"wrong"_s, u" SMTP: not available "_s, 1},
+    };
+    for (const auto &[password, panel, boxCount] : cases) {
+        SCOPED_TRACE(qPrintable(password));
+        boxes.clear();
+        ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(password));
+        {
+            TfrmNewSMS window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&window] {
+                    return window.MailConnectionController().State() != TMailConnectionController::StateConnecting;
+                },
+                60000));
+            EXPECT_EQ(window.findChild<QLabel *>(u"UStatusPanel3"_s)->text(), panel);
+            ASSERT_EQ(boxes.size(), boxCount);
+            if (boxCount > 0) {
+                EXPECT_EQ(boxes.first().text,
+                          u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+            }
+            window.MailConnectionController().StopReconnectTimer();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
+    }
+    TMessageBox::SetAnswerer({});
+}

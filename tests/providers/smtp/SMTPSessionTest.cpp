@@ -1,0 +1,355 @@
+#include "providers/smtp/SMTPSession.h"
+
+#include "support/LoopbackSockets.h"
+#include "support/SmtpTestServer.h"
+#include "support/TinyProxy.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray Mail = "Subject: test\r\n\r\nbody\r\n";
+
+TSMTPSessionSettings SettingsFor(const SmtpTestServer &server, const QString &login = u"user@example.com"_s,
+                                 const QString &password = u"secret"_s)
+{
+    TSMTPSessionSettings settings;
+    settings.Host = u"127.0.0.1"_s;
+    settings.Port = QString::number(server.Port());
+    settings.Login = login;
+    settings.Password = password;
+    settings.TimeoutMs = 15000;
+    return settings;
+}
+
+QStringList AttemptList(const SmtpTestServer &server)
+{
+    QStringList list;
+    for (const SmtpTestServer::AuthAttempt &attempt : server.AuthAttempts())
+        list << attempt.Mechanism + (attempt.Ok ? u"+"_s : u"-"_s);
+    return list;
+}
+
+bool SentCommand(const SmtpTestServer &server, const QByteArray &verb, int session = 0)
+{
+    for (const QByteArray &line : server.Lines(session)) {
+        if (line.toUpper().startsWith(verb))
+            return true;
+    }
+    return false;
+}
+
+// The server's certificate, trusted through PAGORA_CA_FILE for one test.
+class ExtraCaFile
+{
+public:
+    explicit ExtraCaFile(const QString &file)
+        : fHad(qEnvironmentVariableIsSet("PAGORA_CA_FILE")), fOld(qgetenv("PAGORA_CA_FILE"))
+    {
+        if (file.isEmpty())
+            qunsetenv("PAGORA_CA_FILE");
+        else
+            qputenv("PAGORA_CA_FILE", file.toLocal8Bit());
+    }
+    ~ExtraCaFile()
+    {
+        if (fHad)
+            qputenv("PAGORA_CA_FILE", fOld);
+        else
+            qunsetenv("PAGORA_CA_FILE");
+    }
+
+private:
+    bool fHad;
+    QByteArray fOld;
+};
+
+} // namespace
+
+// Among the offered mechanisms the session tries CRAM-MD5, NTLM, XOAUTH2,
+// PLAIN, LOGIN in this order, on a new connection after each refusal.
+TEST(SMTPSession, AuthFallsBackThroughTheOfferedMechanisms)
+{
+    struct Case
+    {
+        QStringList Offered;
+        QStringList Refuse;
+        QString Password;
+        bool LoggedIn;
+        QStringList Attempts;
+    };
+    const QList<Case> cases = {
+        {{u"PLAIN"_s, u"LOGIN"_s}, {}, u"secret"_s, true, {u"PLAIN+"_s}},
+        {{u"LOGIN"_s}, {}, u"secret"_s, true, {u"LOGIN+"_s}},
+        {{u"CRAM-MD5"_s, u"PLAIN"_s}, {}, u"secret"_s, true, {u"CRAM-MD5+"_s}},
+        {{u"PLAIN"_s, u"LOGIN"_s}, {u"PLAIN"_s}, u"secret"_s, true, {u"PLAIN-"_s, u"LOGIN+"_s}},
+        // XOAUTH2 goes with an empty token here and is refused.
+        {{u"CRAM-MD5"_s, u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s},
+         {u"CRAM-MD5"_s},
+         u"secret"_s,
+         true,
+         {u"CRAM-MD5-"_s, u"XOAUTH2-"_s, u"PLAIN+"_s}},
+        {{u"CRAM-MD5"_s, u"PLAIN"_s, u"LOGIN"_s}, {}, u"wrong"_s, false, {u"CRAM-MD5-"_s, u"PLAIN-"_s, u"LOGIN-"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.Offered.join(u',') + u" refuse "_s + c.Refuse.join(u',') + u" "_s + c.Password));
+        SmtpTestServer server(
+            {.Auth = c.Offered, .User = u"user@example.com"_s, .Password = u"secret"_s, .Refuse = c.Refuse});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server, u"user@example.com"_s, c.Password));
+
+        EXPECT_EQ(session.LogIn(), c.LoggedIn) << qPrintable(session.LastError());
+        EXPECT_EQ(session.LoggedIn(), c.LoggedIn);
+        EXPECT_EQ(AttemptList(server), c.Attempts);
+        EXPECT_EQ(server.Sessions(), c.Attempts.size());
+        if (c.LoggedIn) {
+            EXPECT_EQ(session.Mechanism(), c.Attempts.last().chopped(1));
+            // The log-in test ends the session politely.
+            EXPECT_EQ(server.Lines(server.Sessions()).last(), QByteArray("QUIT\r\n"));
+        }
+    }
+}
+
+TEST(SMTPSession, Xoauth2SendsTheBearerTokenExactly)
+{
+    // The server compares the decoded bytes with
+    // "user=" login 0x01 "auth=Bearer " token 0x01 0x01.
+    SmtpTestServer server({.Auth = {u"XOAUTH2"_s, u"PLAIN"_s, u"LOGIN"_s},
+                           .User = u"someone@gmail.test"_s,
+                           .Password = u"app password"_s,
+                           .Token = u"ya29.a0Af-token_42"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    TSMTPSessionSettings settings = SettingsFor(server, u"someone@gmail.test"_s, QString());
+    settings.BearerToken = u"ya29.a0Af-token_42"_s;
+    TSMTPSession session(settings);
+
+    ASSERT_TRUE(session.Send(u"someone@gmail.test"_s, u"gw@example.com"_s, Mail)) << qPrintable(session.LastError());
+    EXPECT_EQ(AttemptList(server), QStringList{u"XOAUTH2+"_s});
+    EXPECT_EQ(session.Mechanism(), u"XOAUTH2"_s);
+    ASSERT_EQ(server.Mails().size(), 1);
+
+    settings.BearerToken = u"expired"_s;
+    session.SetSettings(settings);
+    EXPECT_FALSE(session.LogIn());
+}
+
+TEST(SMTPSession, AuthOnlyWhenCredentialsAndAnAuthLine)
+{
+    // Credentials but no AUTH offered: the log-in succeeds without AUTH.
+    {
+        SmtpTestServer server({.Auth = {}});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_TRUE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail));
+        EXPECT_FALSE(SentCommand(server, "AUTH"));
+        EXPECT_TRUE(session.Mechanism().isEmpty());
+    }
+    // AUTH offered but no credentials: none sent, and MAIL FROM may be empty.
+    {
+        SmtpTestServer server({.Auth = {u"PLAIN"_s, u"LOGIN"_s}});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server, QString(), QString()));
+        EXPECT_TRUE(session.Send(QString(), u"gw@example.com"_s, Mail));
+        EXPECT_FALSE(SentCommand(server, "AUTH"));
+        EXPECT_TRUE(server.Lines().contains("MAIL FROM:<> SIZE=" + QByteArray::number(Mail.size()) + "\r\n"));
+    }
+    // Offered mechanisms that are none of ours: the log-in fails.
+    {
+        SmtpTestServer server({.Auth = {u"LOGIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSessionSettings settings = SettingsFor(server);
+        settings.Mechanisms = {u"PLAIN"_s};
+        TSMTPSession session(settings);
+        EXPECT_FALSE(session.LogIn());
+        EXPECT_FALSE(SentCommand(server, "AUTH"));
+    }
+}
+
+TEST(SMTPSession, ClearTextStaysClearAndHeloFallback)
+{
+    QTemporaryDir dir;
+    QString cert, key;
+    ASSERT_TRUE(SmtpTestServer::MakeCertificate(dir.path(), &cert, &key));
+
+    // STARTTLS is offered but never used without implicit TLS.
+    SmtpTestServer startTls(
+        {.User = u"user@example.com"_s, .Password = u"secret"_s, .StartTls = true, .CertFile = cert, .KeyFile = key});
+    ASSERT_TRUE(startTls.Start()) << qPrintable(startTls.Error());
+    TSMTPSession session(SettingsFor(startTls));
+    EXPECT_TRUE(session.LogIn()) << qPrintable(session.LastError());
+    EXPECT_FALSE(SentCommand(startTls, "STARTTLS"));
+    EXPECT_TRUE(SentCommand(startTls, "AUTH PLAIN"));
+
+    // EHLO refused: HELO, and no extensions means no AUTH.
+    SmtpTestServer helo({.User = u"user@example.com"_s, .Password = u"secret"_s, .NoEhlo = true});
+    ASSERT_TRUE(helo.Start()) << qPrintable(helo.Error());
+    session.SetSettings(SettingsFor(helo));
+    EXPECT_TRUE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail)) << qPrintable(session.LastError());
+    EXPECT_TRUE(SentCommand(helo, "EHLO"));
+    EXPECT_TRUE(SentCommand(helo, "HELO"));
+    EXPECT_FALSE(SentCommand(helo, "AUTH"));
+    EXPECT_EQ(helo.Mails().size(), 1);
+}
+
+TEST(SMTPSession, ImplicitTlsVerifiesCertificateAndName)
+{
+    QTemporaryDir dir;
+    QString cert, key, otherCert, otherKey;
+    ASSERT_TRUE(SmtpTestServer::MakeCertificate(dir.path(), &cert, &key));
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(SmtpTestServer::MakeCertificate(otherDir.path(), &otherCert, &otherKey, u"DNS:elsewhere.test"_s));
+
+    SmtpTestServer server({.User = u"user@example.com"_s,
+                           .Password = u"secret"_s,
+                           .ImplicitTls = true,
+                           .CertFile = cert,
+                           .KeyFile = key});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    TSMTPSessionSettings settings = SettingsFor(server);
+    settings.UseSSL = true;
+    TSMTPSession session(settings);
+
+    {
+        // The self-signed certificate is in no trust store.
+        ExtraCaFile none({});
+        EXPECT_FALSE(session.LogIn());
+        EXPECT_FALSE(session.LoggedIn());
+    }
+    {
+        ExtraCaFile trusted(cert);
+        EXPECT_TRUE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail)) << qPrintable(session.LastError());
+        EXPECT_EQ(server.Mails().size(), 1);
+        // Nothing was ever read in clear text, and STARTTLS was not asked for.
+        EXPECT_FALSE(SentCommand(server, "STARTTLS"));
+    }
+    {
+        // Clear text to the TLS port fails instead of hanging.
+        ExtraCaFile trusted(cert);
+        TSMTPSessionSettings clear = settings;
+        clear.UseSSL = false;
+        clear.TimeoutMs = 1500;
+        EXPECT_FALSE(TSMTPSession(clear).LogIn());
+    }
+
+    // A trusted certificate for another name is refused.
+    SmtpTestServer other({.User = u"user@example.com"_s,
+                          .Password = u"secret"_s,
+                          .ImplicitTls = true,
+                          .CertFile = otherCert,
+                          .KeyFile = otherKey});
+    ASSERT_TRUE(other.Start()) << qPrintable(other.Error());
+    ExtraCaFile trusted(otherCert);
+    settings.Port = QString::number(other.Port());
+    session.SetSettings(settings);
+    EXPECT_FALSE(session.LogIn());
+}
+
+TEST(SMTPSession, FailuresEndTheOperation)
+{
+    // A recipient the server refuses: false, and the session still quits.
+    {
+        SmtpTestServer server({.User = u"user@example.com"_s, .Password = u"secret"_s});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"refused@example.com"_s, Mail));
+        EXPECT_TRUE(session.LoggedIn());
+        EXPECT_EQ(server.Lines().last(), QByteArray("QUIT\r\n"));
+        // No recipient at all: nothing is sent (libcurl would send HELP).
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"  "_s, Mail));
+        EXPECT_FALSE(session.Send(u"user@example.com\r\nRSET"_s, u"gw@example.com"_s, Mail));
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com>\r\nDATA"_s, Mail));
+        EXPECT_EQ(server.Sessions(), 1);
+    }
+    // The server hangs up during DATA.
+    {
+        SmtpTestServer server({.User = u"user@example.com"_s, .Password = u"secret"_s, .DropDuringData = true});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail));
+        EXPECT_TRUE(server.Mails().isEmpty());
+    }
+    // Nobody listens on the port.
+    {
+        TSMTPSessionSettings settings;
+        settings.Host = u"127.0.0.1"_s;
+        settings.Port = QString::number(FreeLoopbackPort());
+        EXPECT_FALSE(TSMTPSession(settings).LogIn());
+    }
+    // A server that accepts the connection and never answers: the time-out ends it.
+    {
+        SilentListener silent;
+        ASSERT_NE(silent.Port(), 0);
+        TSMTPSessionSettings settings;
+        settings.Host = u"127.0.0.1"_s;
+        settings.Port = QString::number(silent.Port());
+        settings.TimeoutMs = 1500;
+        TSMTPSession session(settings);
+        EXPECT_FALSE(session.LogIn());
+        EXPECT_TRUE(session.LastError().contains(u"imeout"_s) || session.LastError().contains(u"timed out"_s))
+            << qPrintable(session.LastError());
+    }
+    // Settings that name no server.
+    for (const auto &[host, port] : QList<std::pair<QString, QString>>{{QString(), u"25"_s},
+                                                                       {u"127.0.0.1"_s, u"smtp"_s},
+                                                                       {u"127.0.0.1"_s, u"70000"_s},
+                                                                       {u"bad/host"_s, u"25"_s}}) {
+        TSMTPSessionSettings settings;
+        settings.Host = host;
+        settings.Port = port;
+        EXPECT_FALSE(TSMTPSession(settings).LogIn()) << qPrintable(host + u":"_s + port);
+    }
+}
+
+TEST(SMTPSession, TunnelsThroughTheHttpProxy)
+{
+    SmtpTestServer server({.User = u"user@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    const QString connectLine = u"CONNECT 127.0.0.1:%1"_s.arg(server.Port());
+
+    TinyProxy open(server.Port());
+    ASSERT_TRUE(open.Start()) << qPrintable(open.Error());
+    TinyProxy guarded(server.Port(), u"proxyuser"_s, u"proxy-pass"_s);
+    ASSERT_TRUE(guarded.Start()) << qPrintable(guarded.Error());
+
+    struct Case
+    {
+        TinyProxy *Proxy;
+        QString Login;
+        QString Password;
+        bool Sent;
+    };
+    const QList<Case> cases = {
+        {&open, {}, {}, true},
+        {&guarded, u"proxyuser"_s, u"proxy-pass"_s, true},
+        {&guarded, u"proxyuser"_s, u"wrong"_s, false},
+        {&guarded, {}, {}, false},
+    };
+    int mails = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(
+            u"proxy %1 login '%2' password '%3'"_s.arg(QString::number(c.Proxy->Port()), c.Login, c.Password)));
+        TSMTPSessionSettings settings = SettingsFor(server);
+        settings.Proxy = {u"127.0.0.1"_s, QString::number(c.Proxy->Port()), c.Login, c.Password};
+        TSMTPSession session(settings);
+        const qsizetype tunnels = c.Proxy->Log().count(connectLine);
+        EXPECT_EQ(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail), c.Sent)
+            << qPrintable(session.LastError());
+        EXPECT_EQ(c.Proxy->Log().count(connectLine), tunnels + 1);
+        mails += c.Sent ? 1 : 0;
+        EXPECT_EQ(server.Mails().size(), mails);
+    }
+
+    // No proxy in the settings: a proxy in the environment is not used either.
+    const QByteArray old = qgetenv("all_proxy");
+    qputenv("all_proxy", "http://127.0.0.1:" + QByteArray::number(FreeLoopbackPort()));
+    TSMTPSession direct(SettingsFor(server));
+    EXPECT_TRUE(direct.LogIn()) << qPrintable(direct.LastError());
+    if (old.isEmpty())
+        qunsetenv("all_proxy");
+    else
+        qputenv("all_proxy", old);
+}

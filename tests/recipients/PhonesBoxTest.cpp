@@ -1,0 +1,338 @@
+#include "recipients/ui/PhonesBox.h"
+
+#include "recipients/ui/PhoneListForm.h"
+#include "recipients/ui/sContactListForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const TPhoneNumbers kJohnsNumbers{{u"Mobile"_s, u"+49 171 1"_s}, {u"Office"_s, u"030 2"_s}};
+
+// A form with the box and a second edit to move the focus to.
+class PhonesBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&form);
+        box = new TPhonesBox(&form);
+        other = new QLineEdit(&form);
+        other->setObjectName(u"other"_s);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        form.resize(420, 120);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        Focus(box);
+    }
+
+    static void Focus(QWidget *widget)
+    {
+        widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
+    }
+
+    void Type(const QString &keys) { QTest::keyClicks(box, keys); }
+    void Press(Qt::Key key) { QTest::keyClick(box, key); }
+    QStringList Entries() const { return box->GetPhones(); }
+    TsContactListForm *EntriesWnd() const { return box->ContactListWnd(); }
+    TPhoneListForm *SuggestionWnd() const { return box->PhoneListWnd(); }
+
+    QWidget form;
+    TPhonesBox *box = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+} // namespace
+
+TEST_F(PhonesBoxTest, SeparatorAtTheEndCommitsTheTypedEntry)
+{
+    const struct
+    {
+        QString typed;
+        bool pasted; // arrives as one change instead of key by key
+        QStringList entries;
+        QString text;
+    } cases[] = {
+        {u"123;"_s, false, {u"123"_s}, QString()},
+        {u"12,"_s, false, {u"12"_s}, QString()},
+        {u"12;3"_s, false, {u"12"_s}, u"3"_s},
+        {u";"_s, false, {}, QString()},
+        {u","_s, false, {}, QString()},
+        {u"12;"_s, true, {u"12"_s}, QString()},
+        {u"12;3"_s, true, {}, u"12;3"_s},
+        // With a semicolon in the text the comma is no separator.
+        {u"1;2,"_s, true, {}, u"1;2,"_s},
+    };
+    for (const auto &c : cases) {
+        box->ClearContactList();
+        box->SetText(QString());
+        if (c.pasted)
+            box->insert(c.typed);
+        else
+            Type(c.typed);
+        EXPECT_EQ(Entries(), c.entries) << c.typed.toStdString();
+        EXPECT_EQ(box->text(), c.text) << c.typed.toStdString();
+        EXPECT_EQ(EntriesWnd()->isVisible(), !c.entries.isEmpty()) << c.typed.toStdString();
+    }
+}
+
+TEST_F(PhonesBoxTest, EnterCommitsAndTheEntriesShowUnderTheBox)
+{
+    QSignalSpy changes(box, &TPhonesBox::OnChange);
+    Type(u"111"_s);
+    Press(Qt::Key_Return);
+    Type(u"Anna <222>"_s);
+    Press(Qt::Key_Enter);
+    Press(Qt::Key_Return); // nothing typed: nothing added
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"Anna <222>"_s}));
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_GT(changes.count(), 0);
+
+    ASSERT_TRUE(EntriesWnd()->isVisible());
+    const QRect under = EntriesWnd()->geometry();
+    EXPECT_EQ(under.topLeft(), box->mapToGlobal(QPoint(0, box->height())));
+    EXPECT_EQ(under.width(), box->width());
+    EXPECT_EQ(under.height(), 2 * EntriesWnd()->ItemHeight() + 2);
+
+    // At most 15 rows high.
+    for (int i = 0; i < 20; ++i)
+        box->AddContactItem(QString::number(1000 + i));
+    EXPECT_EQ(EntriesWnd()->height(), 15 * EntriesWnd()->ItemHeight() + 2);
+
+    // SetText changes the text silently.
+    changes.clear();
+    box->SetText(u"999;"_s);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(box->text(), u"999;"_s);
+    EXPECT_EQ(Entries().size(), 22);
+}
+
+// +49 and 0049 are one recipient; the notice names the number by its key and
+// notices pile up, each line adding 3 seconds.
+TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
+{
+    Type(u"Anna <0049 171 1234>;"_s);
+    Type(u"+49 171 1234;"_s);
+    EXPECT_EQ(Entries(), QStringList{u"Anna <0049 171 1234>"_s});
+    const QString line = u"Phone number \"491711234\" already exists in the list"_s;
+    EXPECT_EQ(box->NoticeLines(), QStringList{line});
+    ASSERT_TRUE(box->NoticeWindow()->isVisible());
+    EXPECT_EQ(box->NoticeWindow()->geometry().bottom() + 1, box->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_EQ(box->NoticeDuration(), 3000);
+
+    // Refused on Enter the typed text stays for correcting.
+    Type(u"491711234"_s);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(box->text(), u"491711234"_s);
+    box->AddContactItem(u"(0049) 171-1234"_s);
+    EXPECT_EQ(box->NoticeLines(), (QStringList{line, line, line}));
+    EXPECT_EQ(box->NoticeDuration(), 9000);
+    EXPECT_EQ(Entries().size(), 1);
+
+    // The lines go with the window.
+    box->SetNoticeTimePerLine(5);
+    box->AddContactItem(u"+491711234"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->NoticeWindow()->isVisible(); }));
+    EXPECT_TRUE(box->NoticeLines().isEmpty());
+}
+
+TEST_F(PhonesBoxTest, LeavingTheBoxCommitsAndJoinsTheEntries)
+{
+    QSignalSpy focusLost(box, &TPhonesBox::OnFocusLost);
+    Type(u"111;222;333"_s);
+    Focus(other);
+    EXPECT_EQ(box->text(), u"111; 222; 333"_s);
+    EXPECT_EQ(box->GetText(), u"111; 222; 333"_s);
+    EXPECT_FALSE(EntriesWnd()->isVisible());
+    EXPECT_EQ(focusLost.count(), 1);
+
+    // Back in the box: the text is the entry being typed again.
+    Focus(box);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(EntriesWnd()->isVisible());
+    EXPECT_EQ(Entries().size(), 3);
+
+    // A pop-up menu over the box is no leaving.
+    Type(u"444"_s);
+    QFocusEvent popupOut(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(box, &popupOut);
+    EXPECT_EQ(box->text(), u"444"_s);
+    EXPECT_EQ(Entries().size(), 3);
+}
+
+TEST_F(PhonesBoxTest, BackspaceInAnEmptyBoxRemovesTheFirstEntry)
+{
+    QSignalSpy focusLost(box, &TPhonesBox::OnFocusLost);
+    Type(u"111;222;3"_s);
+    Press(Qt::Key_Backspace); // deletes the typed 3
+    EXPECT_EQ(Entries().size(), 2);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Entries(), QStringList{u"222"_s});
+    EXPECT_EQ(focusLost.count(), 1);
+    Press(Qt::Key_Backspace);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_FALSE(EntriesWnd()->isVisible());
+}
+
+TEST_F(PhonesBoxTest, ArrowKeysGoToTheWindowNotTheText)
+{
+    QSignalSpy up(box, &TPhonesBox::OnArrowUp);
+    QSignalSpy down(box, &TPhonesBox::OnArrowDown);
+    Type(u"Jo"_s);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(down.count(), 2);
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_EQ(box->text(), u"Jo"_s);
+}
+
+// The suggestion: the found name with its untyped rest selected, the numbers
+// beside it; Enter commits the name with the chosen number.
+TEST_F(PhonesBoxTest, SuggestionIsCommittedWithItsNumber)
+{
+    Type(u"Jo"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 2);
+    EXPECT_EQ(box->text(), u"John Smith"_s);
+    EXPECT_EQ(box->selectedText(), u"hn Smith"_s);
+    EXPECT_EQ(box->OldFoundTextLen(), 2);
+    ASSERT_TRUE(SuggestionWnd()->isVisible());
+    EXPECT_EQ(SuggestionWnd()->height(), 2 * SuggestionWnd()->RowHeight() + 6);
+    EXPECT_EQ(SuggestionWnd()->GetSelectedPhone(), u"+49 171 1"_s);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+
+    // Backspace takes the suggested rest and the last typed character.
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), u"J"_s);
+
+    Type(u"o"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 2);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Entries(), QStringList{u"John Smith <+49 171 1>"_s});
+    EXPECT_FALSE(SuggestionWnd()->isVisible());
+    EXPECT_EQ(box->OldFoundTextLen(), 0);
+
+    // Right arrow hands the arrows to the suggestion window; left takes them back.
+    Type(u"Jo"_s);
+    box->ShowFoundContact(u"John Smith"_s, {{u"Mobile"_s, u"+49 171 7"_s}, {u"Office"_s, u"030 7"_s}}, 2);
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(SuggestionWnd()->Focused());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down); // wraps to the first
+    Press(Qt::Key_Up);   // wraps to the last
+    EXPECT_EQ(SuggestionWnd()->GetSelectedPhone(), u"030 7"_s);
+    Press(Qt::Key_Left);
+    EXPECT_FALSE(SuggestionWnd()->Focused());
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Entries().last(), u"John Smith <030 7>"_s);
+    EXPECT_TRUE(box->hasFocus());
+
+    // Leaving the box with a suggestion showing commits it with its number.
+    Type(u"Ma"_s);
+    box->ShowFoundContact(u"Mary Major"_s, {{u"Mobile"_s, u"+49 171 8"_s}}, 2);
+    Focus(other);
+    EXPECT_EQ(Entries().last(), u"Mary Major <+49 171 8>"_s);
+    EXPECT_FALSE(SuggestionWnd()->isVisible());
+}
+
+// Typing on hides the suggestion (the window restarts its search): its number
+// no longer belongs to the text and is not attached.
+TEST_F(PhonesBoxTest, HiddenSuggestionIsNotAttached)
+{
+    Type(u"J"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 1);
+    box->selectAll();
+    Type(u"0171 555"_s);
+    box->HidePhoneList();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Entries(), QStringList{u"0171 555"_s});
+}
+
+TEST_F(PhonesBoxTest, EntriesWindowEditsDeletesAndClears)
+{
+    Type(u"111;222;333;"_s);
+    QListWidget *list = EntriesWnd()->findChild<QListWidget *>(u"ContactList"_s);
+    ASSERT_NE(list, nullptr);
+    QMenu *menu = EntriesWnd()->PopupMenu();
+    QAction *edit = menu->findChild<QAction *>(u"pmContactListEdit"_s);
+    QAction *remove = menu->findChild<QAction *>(u"pmContactListDelete"_s);
+    QAction *clearAll = menu->findChild<QAction *>(u"pmContactListClearAll"_s);
+
+    EntriesWnd()->pmContactListPopup();
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(edit->text(), u"Edit"_s);
+
+    // Double-click with nothing typed moves the entry into the box.
+    const QRect second = list->visualItemRect(list->item(1));
+    // A double click as the platform delivers it: click, double-click, release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(box->text(), u"222"_s);
+    EXPECT_EQ(box->selectedText(), u"222"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"333"_s}));
+    EXPECT_TRUE(box->hasFocus());
+
+    // "Edit" with text typed exchanges the two.
+    box->SetText(u"444"_s);
+    EntriesWnd()->SetSelectedItem(0);
+    EntriesWnd()->pmContactListPopup();
+    EXPECT_TRUE(edit->isEnabled());
+    edit->trigger();
+    EXPECT_EQ(box->text(), u"111"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"444"_s, u"333"_s}));
+
+    EntriesWnd()->SetSelectedItem(1);
+    remove->trigger();
+    EXPECT_EQ(Entries(), QStringList{u"444"_s});
+    clearAll->trigger();
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_FALSE(EntriesWnd()->isVisible());
+}
+
+TEST_F(PhonesBoxTest, PopupsFollowTheFormAndNeverTakeTheFocus)
+{
+    Type(u"111;Jo"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 2);
+    ASSERT_TRUE(EntriesWnd()->isVisible());
+    ASSERT_TRUE(SuggestionWnd()->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+
+    // Vertically centred on the box, right of the text.
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_NEAR(SuggestionWnd()->geometry().center().y(), boxOnScreen.center().y(), 1);
+    EXPECT_GT(SuggestionWnd()->x(), boxOnScreen.left());
+
+    const QPoint entriesBefore = EntriesWnd()->pos();
+    const QPoint suggestionBefore = SuggestionWnd()->pos();
+    form.move(form.pos() + QPoint(30, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EntriesWnd()->pos() != entriesBefore; }));
+    EXPECT_EQ(EntriesWnd()->pos(), entriesBefore + QPoint(30, 40));
+    EXPECT_EQ(SuggestionWnd()->pos(), suggestionBefore + QPoint(30, 40));
+
+    form.resize(form.width() + 60, form.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EntriesWnd()->width() == box->width(); }));
+    EXPECT_EQ(EntriesWnd()->width(), box->width());
+
+    form.hide();
+    EXPECT_FALSE(EntriesWnd()->isVisible());
+    EXPECT_FALSE(SuggestionWnd()->isVisible());
+}

@@ -1,0 +1,224 @@
+#include "recipients/RecipientAutocomplete.h"
+
+#include "common/Exception.h"
+#include "settings/ApplicationSettings.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TContact Person(const QString &name, const QString &mobile, const QString &office = {})
+{
+    TContact contact(name, name.section(u' ', 0, 0).toLower() + u"@example.com"_s);
+    contact.MobilePhone = mobile;
+    contact.OfficePhone = office;
+    return contact;
+}
+
+// A provider whose autocomplete search fails.
+class FailingSearchConnection : public FakeMailConnection
+{
+public:
+    QList<TContact> SearchInAddressBooks(const QString &, const QStringList &) override
+    {
+        throw Exception(u"The address book cannot be read."_s);
+    }
+};
+
+class RecipientAutocompleteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TApplicationSettings::SetAddressBooks({u"Staff"_s});
+        connection->AddBook(
+            {{u"Staff"_s, 1},
+             {Person(u"John Smith"_s, u"+49 171 1"_s), Person(u"Johanna Berg"_s, u"+49 171 2"_s, u"030 2"_s),
+              Person(u"Joe Miller"_s, u"+49 171 3"_s)},
+             {}});
+        connection->AddBook({{u"Private"_s, 1}, {Person(u"Jonas Other"_s, u"+49 171 9"_s)}, {}});
+    }
+
+    TRecipientAutocomplete::THost Host()
+    {
+        return {
+            [this] { return available; },
+            [this] { return focused; },
+            [this] { return text; },
+            [this] { return reachable ? TMailConnectionPtr(connection) : TMailConnectionPtr(); },
+        };
+    }
+
+    // Types `typed` and lets the pause run out.
+    void TypeAndSearch(TRecipientAutocomplete &autocomplete, const QString &typed)
+    {
+        text = typed;
+        autocomplete.BoxChanged();
+        autocomplete.USearchTimerTimer();
+    }
+
+    TempSettingsStore store;
+    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
+    bool available = true;
+    bool focused = true;
+    bool reachable = true;
+    QString text;
+};
+
+} // namespace
+
+TEST(RecipientAutocompleteConditions, TextsThatAreNotSearched)
+{
+    const struct
+    {
+        QString text;
+        QString lastSearchText;
+        bool lastFoundNothing;
+        bool search;
+    } cases[] = {
+        {u"Jo"_s, QString(), true, true},
+        {QString(), QString(), true, false},
+        {u"+"_s, QString(), true, false},
+        {u"+4"_s, QString(), true, true},
+        {u"John <123>"_s, QString(), true, false},
+        {u"John <"_s, QString(), true, false},
+        {u"Jo*"_s, QString(), true, false},
+        {u"J?"_s, QString(), true, false},
+        {u"\"Jo"_s, QString(), true, false},
+        // Extending a text that found nothing finds nothing either ...
+        {u"Jox"_s, u"Jo"_s, true, false},
+        {u"JOX"_s, u"jo"_s, true, false},
+        // ... unless the last search found something, the text got shorter,
+        // or it is another name altogether.
+        {u"Jox"_s, u"Jo"_s, false, true},
+        {u"Jo"_s, u"Jox"_s, true, true},
+        {u"Mary"_s, u"Jo"_s, true, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TRecipientAutocomplete::ShouldSearch(c.text, c.lastSearchText, c.lastFoundNothing), c.search)
+            << c.text.toStdString() << " after " << c.lastSearchText.toStdString();
+    }
+}
+
+// The pause waits (and keeps waiting) until the provider is available and
+// the box has the focus; then the chosen books are searched and the first
+// contact is shown with the rest of its name as the suggestion.
+TEST_F(RecipientAutocompleteTest, SearchesChosenBooksOnceAvailableAndFocused)
+{
+    TRecipientAutocomplete autocomplete(Host());
+    EXPECT_EQ(autocomplete.TimerInterval(), 1500);
+    autocomplete.SetTimerInterval(5);
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+    QSignalSpy hidden(&autocomplete, &TRecipientAutocomplete::HidePhoneList);
+
+    available = false;
+    text = u"Jo"_s;
+    autocomplete.BoxChanged();
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_TRUE(autocomplete.SearchPending());
+    autocomplete.USearchTimerTimer();
+    available = true;
+    focused = false;
+    autocomplete.USearchTimerTimer();
+    EXPECT_TRUE(autocomplete.SearchPending());
+    EXPECT_TRUE(connection->Searches().isEmpty());
+
+    focused = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connection->Searches().isEmpty(); }));
+    EXPECT_FALSE(autocomplete.SearchPending());
+    ASSERT_EQ(connection->Searches().size(), 1);
+    EXPECT_EQ(connection->Searches().first(), std::make_pair(u"Jo"_s, QStringList{u"Staff"_s}));
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().at(0).toString(), u"John Smith"_s);
+    EXPECT_EQ(shown.first().at(1).value<TPhoneNumbers>(), (TPhoneNumbers{{u"Mobile"_s, u"+49 171 1"_s}}));
+    EXPECT_EQ(shown.first().at(2).toInt(), 2);
+    EXPECT_EQ(autocomplete.ContactList().size(), 3);
+}
+
+TEST_F(RecipientAutocompleteTest, ArrowsStepThroughFoundContactsWrapping)
+{
+    TRecipientAutocomplete autocomplete(Host());
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+    TypeAndSearch(autocomplete, u"Jo"_s);
+    ASSERT_EQ(autocomplete.ContactList().size(), 3);
+
+    autocomplete.ArrowDown();
+    autocomplete.ArrowDown();
+    autocomplete.ArrowDown(); // wraps to the first
+    autocomplete.ArrowUp();   // wraps to the last
+    QStringList names;
+    for (const QList<QVariant> &args : std::as_const(shown))
+        names.append(args.at(0).toString());
+    EXPECT_EQ(names,
+              (QStringList{u"John Smith"_s, u"Johanna Berg"_s, u"Joe Miller"_s, u"John Smith"_s, u"Joe Miller"_s}));
+    EXPECT_EQ(autocomplete.ContactListIdx(), 2);
+
+    // One contact: nothing to step through.
+    TypeAndSearch(autocomplete, u"Johanna"_s);
+    ASSERT_EQ(autocomplete.ContactList().size(), 1);
+    shown.clear();
+    autocomplete.ArrowDown();
+    autocomplete.ArrowUp();
+    EXPECT_EQ(shown.count(), 0);
+}
+
+// "111; John" leaves " John" once 111 is committed: the name is looked up
+// without the blank, and the suggestion starts after what was typed.
+TEST_F(RecipientAutocompleteTest, LeadingBlanksAreNotPartOfTheName)
+{
+    TRecipientAutocomplete autocomplete(Host());
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+    TypeAndSearch(autocomplete, u" Johanna"_s);
+    ASSERT_EQ(connection->Searches().size(), 1);
+    EXPECT_EQ(connection->Searches().first().first, u"Johanna"_s);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().at(2).toInt(), 7);
+}
+
+TEST_F(RecipientAutocompleteTest, NoSearchWithoutBooksConnectionOrAfterAFruitlessPrefix)
+{
+    TRecipientAutocomplete autocomplete(Host());
+    QSignalSpy cleared(&autocomplete, &TRecipientAutocomplete::ClearPhoneList);
+
+    TypeAndSearch(autocomplete, u"Xa"_s);  // searched, found nothing
+    TypeAndSearch(autocomplete, u"Xav"_s); // extends it: not searched
+    EXPECT_EQ(connection->Searches().size(), 1);
+    EXPECT_EQ(cleared.count(), 2); // the shown contact's numbers go in every case
+
+    reachable = false;
+    TypeAndSearch(autocomplete, u"Jo"_s);
+    TApplicationSettings::SetAddressBooks({});
+    reachable = true;
+    TypeAndSearch(autocomplete, u"Joe"_s);
+    EXPECT_EQ(connection->Searches().size(), 1);
+    EXPECT_TRUE(autocomplete.ContactList().isEmpty());
+}
+
+TEST(RecipientAutocompleteFailure, SearchErrorReportsAndLeavesNothingFound)
+{
+    TempSettingsStore store;
+    TApplicationSettings::SetAddressBooks({u"Staff"_s});
+    auto connection = std::make_shared<FailingSearchConnection>();
+    TRecipientAutocomplete autocomplete({[] { return true; }, [] { return true; }, [] { return u"Jo"_s; },
+                                         [&] { return TMailConnectionPtr(connection); }});
+    QSignalSpy failed(&autocomplete, &TRecipientAutocomplete::SearchFailed);
+    QSignalSpy running(&autocomplete, &TRecipientAutocomplete::SearchRunning);
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+
+    autocomplete.BoxChanged();
+    autocomplete.USearchTimerTimer();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(0).toString(), u"The address book cannot be read."_s);
+    ASSERT_EQ(running.count(), 2);
+    EXPECT_TRUE(running.at(0).at(0).toBool());
+    EXPECT_FALSE(running.at(1).at(0).toBool());
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(autocomplete.ContactList().isEmpty());
+}
