@@ -2,12 +2,13 @@
 
 #include "common/Exception.h"
 #include "common/LineBreaks.h"
-#include "app/MailConnectionController.h"
-#include "app/SMSSender.h"
+#include "app/SendJob.h"
 #include "store/DBConnection.h"
-#include "providers/MailConnectionFactory.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "common/Pagora.h"
+
+#include <QEventLoop>
 
 #include <memory>
 #include <optional>
@@ -93,22 +94,6 @@ std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &
     return options;
 }
 
-// Connects synchronously; on failure returns the message the window would show.
-QString ConnectProvider(IMailConnection &connection)
-{
-    QString detail;
-    try {
-        connection.Connect();
-        if (connection.Connected())
-            return {};
-    } catch (const Exception &e) {
-        detail = Exception::KindName() + u": "_s + e.Message();
-    } catch (const std::exception &e) {
-        detail = u"Error: "_s + QString::fromLocal8Bit(e.what());
-    }
-    return TMailConnectionController::NoConnectionMessage(connection.ConnectionName(), detail);
-}
-
 } // namespace
 
 int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
@@ -124,33 +109,22 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
         err << error << Qt::endl << Usage() << Qt::endl;
         return kRefusedInput;
     }
-    const TSMSOrder &order = options->order;
-
-    TCheckedOrder checked;
-    const QString warning = TSMSSender::Check(order, checked);
+    TProviderSession session;
+    if (connection)
+        session.SetConnectionFactory([connection](int) { return connection; });
+    TSendJob job(session, nullptr, options->order);
+    const QString warning = job.Check();
     if (!warning.isEmpty()) {
         err << warning << Qt::endl;
         return kRefusedInput;
     }
 
-    if (!connection)
-        connection = CreateMailConnection();
-    if (!connection) {
-        err << UnknownConnectionTypeMessage() << Qt::endl;
-        return kNotSent;
-    }
-    // Free() ends the provider session on every way out.
-    const std::shared_ptr<void> freeConnection(nullptr, [&connection](void *) {
-        try {
-            connection->Free();
-        } catch (...) {
-        }
+    // The session reports why the provider cannot be used.
+    QObject::connect(&session, &TProviderSession::ErrorRequested, [&err](const QString &text) {
+        err << text << Qt::endl;
     });
-    const QString notConnected = ConnectProvider(*connection);
-    if (!notConnected.isEmpty()) {
-        err << notConnected << Qt::endl;
+    if (!session.CheckMailConnection(false, true))
         return kNotSent;
-    }
 
     std::unique_ptr<TDBConnection> store;
     try {
@@ -158,15 +132,15 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;
     }
-    const TSavedSMS saved = TSMSSender::SaveHistory(store.get(), order);
-    if (saved.id < 1 && !options->yes) {
-        err << TSMSSender::CannotSaveQuestion() << Qt::endl
+    job.SetStore(store.get());
+    if (!job.SaveHistory() && !options->yes) {
+        err << TSendJob::CannotSaveQuestion() << Qt::endl
             << Pagora::tr("Nothing was sent. Add --yes to send without the history row.") << Qt::endl;
         return kRefusedInput;
     }
 
     QStringList refused;
-    TSMSSender::Send(*connection, order, checked, saved, [&](const QString &number, const QString &detail) {
+    QObject::connect(&job, &TSendJob::Refused, [&](const QString &number, const QString &detail) {
         refused.append(number);
         err << (number.isEmpty() ? Pagora::tr("The bulk request was refused.")
                                  : Pagora::tr("The request for %1 was refused.").arg(number));
@@ -174,10 +148,16 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
             err << u' ' << detail;
         err << Qt::endl;
     });
+    QEventLoop loop;
+    QObject::connect(&job, &TSendJob::Finished, &loop, &QEventLoop::quit);
+    job.Start();
+    if (job.Running())
+        loop.exec();
     if (!refused.isEmpty()) {
-        err << TSMSSender::RefusedMessage() << Qt::endl;
+        err << TSendJob::RefusedMessage() << Qt::endl;
         return kNotSent;
     }
+    const TSavedSMS &saved = job.Saved();
     out << "id=" << saved.id << Qt::endl << "guid=" << saved.guid << Qt::endl;
     return kSent;
 }

@@ -1,8 +1,7 @@
 #include "app/ui/frmNewSMS.h"
-#include "providers/MailConnectThread.h"
+#include "session/ProviderSession.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,22 +15,24 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(u"Velmar"_s);
     QApplication::setApplicationVersion(QStringLiteral(PAGORA_VERSION));
 
+    // The provider session belongs to the program, not to a window.
+    auto *session = new TProviderSession;
     int result = 0;
     {
         // The window reads the language setting and translates itself.
-        TfrmNewSMS window(QApplication::arguments().mid(1));
+        TfrmNewSMS window(*session, QApplication::arguments().mid(1));
         window.show();
         result = QApplication::exec();
     }
 
-    // A connect attempt may still wait on the network after the window has
+    // A provider call may still wait on the network after the window has
     // gone. Give it a moment to end; then leave without tearing down the
     // process under its feet (nothing is left to save: the store is closed
     // and settings are written as they change).
-    if (TMailConnectThread *thread = TMailConnectThread::Running();
-        thread && thread->isRunning() && !thread->wait(QDeadlineTimer(2000))) {
+    if (!session->Finish(2000)) {
         std::fflush(nullptr);
         std::_Exit(result);
     }
+    delete session;
     return result;
 }

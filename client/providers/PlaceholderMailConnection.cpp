@@ -3,7 +3,7 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 
-TPlaceholderMailConnection::TPlaceholderMailConnection(quint8 connectionType,
+TPlaceholderMailConnection::TPlaceholderMailConnection(TProviderCode connectionType,
                                                        const QString &connectionName)
     : fConnectionType(connectionType), fConnectionName(connectionName)
 {
@@ -19,30 +19,8 @@ void TPlaceholderMailConnection::Connect()
 
 void TPlaceholderMailConnection::CloseSession() {}
 
-QList<TContact> TPlaceholderMailConnection::SearchInAddressBooks(const QString &, const QStringList &)
-{
-    return {};
-}
-
 bool TPlaceholderMailConnection::SendEmail(const QString &, const QString &, const QString &)
 {
     return false;
 }
 
-QList<TAddressBook> TPlaceholderMailConnection::GetAddressBookList() { return {}; }
-
-bool TPlaceholderMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &,
-                                                             const QString &)
-{
-    return false;
-}
-
-QList<TContact> TPlaceholderMailConnection::GetContactsFromAddressBook(const QString &)
-{
-    return {};
-}
-
-QList<TFieldDefinition> TPlaceholderMailConnection::GetFieldDefinitions(const TAddressBook &)
-{
-    return {};
-}

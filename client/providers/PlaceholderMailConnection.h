@@ -8,25 +8,18 @@
 class TPlaceholderMailConnection : public IMailConnection
 {
 public:
-    TPlaceholderMailConnection(quint8 connectionType, const QString &connectionName);
+    TPlaceholderMailConnection(TProviderCode connectionType, const QString &connectionName);
 
     void Free() override;
     void Connect() override;
     void CloseSession() override;
     bool Connected() const override { return false; }
-    quint8 ConnectionType() const override { return fConnectionType; }
+    TProviderCode ConnectionType() const override { return fConnectionType; }
     QString ConnectionName() const override { return fConnectionName; }
 
-    QList<TContact> SearchInAddressBooks(const QString &searchPattern,
-                                         const QStringList &AddressBooks) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
-    QList<TAddressBook> GetAddressBookList() override;
-    bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts,
-                                     const QString &email) override;
-    QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
-    QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
 
 private:
-    quint8 fConnectionType;
+    TProviderCode fConnectionType;
     QString fConnectionName;
 };

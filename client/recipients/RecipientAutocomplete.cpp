@@ -1,9 +1,7 @@
 #include "recipients/RecipientAutocomplete.h"
 
-#include "common/Exception.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
-
-#include <exception>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,7 +30,8 @@ QString WithoutLeadingBlanks(const QString &text)
 
 } // namespace
 
-TRecipientAutocomplete::TRecipientAutocomplete(THost host, QObject *parent) : QObject(parent), fHost(std::move(host))
+TRecipientAutocomplete::TRecipientAutocomplete(THost host, TProviderSession &session, QObject *parent)
+    : QObject(parent), fHost(std::move(host)), fSession(session)
 {
     fSearchTimer.setObjectName(u"USearchTimer"_s);
     connect(&fSearchTimer, &QTimer::timeout, this, &TRecipientAutocomplete::USearchTimerTimer);
@@ -53,6 +52,8 @@ bool TRecipientAutocomplete::ShouldSearch(const QString &text, const QString &la
 
 void TRecipientAutocomplete::BoxChanged()
 {
+    // What the user typed since makes the running search's answer stale.
+    DropSearch();
     Q_EMIT HidePhoneList();
     fSearchTimer.start(fTimerInterval);
 }
@@ -74,32 +75,40 @@ void TRecipientAutocomplete::USearchTimerTimer()
         return;
 
     const QStringList books = TApplicationSettings::GetAddressBooks();
-    if (books.isEmpty())
-        return;
-    const TMailConnectionPtr connection = fHost.ConnectionForSearch();
-    if (!connection)
+    if (books.isEmpty() || !fSession.CheckMailConnection(false, false))
         return;
 
-    Q_EMIT SearchRunning(true);
-    bool failed = true;
-    QString error;
-    try {
-        fContactList = connection->SearchInAddressBooks(fLastSearchText, books);
-        failed = false;
-    } catch (const Exception &e) {
-        error = e.Message();
-    } catch (const std::exception &e) {
-        error = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    Q_EMIT SearchRunning(false);
-    if (failed) {
+    DropSearch();
+    TProviderOperation *operation = fSession.SearchInAddressBooks(fLastSearchText, books);
+    fSearch = operation;
+    Q_EMIT SearchBusy(true);
+    connect(operation, &TProviderOperation::Succeeded, this,
+            [this, operation] { SearchDone(operation->Result<QList<TContact>>()); });
+    connect(operation, &TProviderOperation::Failed, this, [this](const QString &error) {
+        fSearch = nullptr;
         fContactList.clear();
+        Q_EMIT SearchBusy(false);
         Q_EMIT SearchFailed(error);
-        return;
-    }
+    });
+}
+
+void TRecipientAutocomplete::SearchDone(const QList<TContact> &contacts)
+{
+    fSearch = nullptr;
+    Q_EMIT SearchBusy(false);
+    fContactList = contacts;
     if (!fContactList.isEmpty())
         ShowContactAt(0);
+}
+
+void TRecipientAutocomplete::DropSearch()
+{
+    if (!fSearch)
+        return;
+    fSearch->Cancel();
+    disconnect(fSearch, nullptr, this, nullptr);
+    fSearch = nullptr;
+    Q_EMIT SearchBusy(false);
 }
 
 void TRecipientAutocomplete::ShowContactAt(int index)

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "contacts/Contact.h"
-#include "providers/MailConnection.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+
+class TProviderOperation;
+class TProviderSession;
 
 // Autocomplete of the composition window's recipient box: after a pause in
 // typing it searches the address books chosen in the settings for the typed
@@ -28,23 +31,24 @@ public:
         std::function<bool()> ProviderAvailable;
         std::function<bool()> BoxFocused;
         std::function<QString()> BoxText;
-        // The connection to search with when the provider can be used now
-        // (checked without messages and without waiting); null otherwise.
-        std::function<TMailConnectionPtr()> ConnectionForSearch;
     };
 
-    explicit TRecipientAutocomplete(THost host, QObject *parent = nullptr);
+    // Searches run on `session`; the object must outlive this one.
+    TRecipientAutocomplete(THost host, TProviderSession &session, QObject *parent = nullptr);
 
     // The pause after the last change before a search (fTimerInterval).
     void SetTimerInterval(int milliseconds) { fTimerInterval = milliseconds; }
     int TimerInterval() const { return fTimerInterval; }
     bool SearchPending() const { return fSearchTimer.isActive(); }
+    // A search was handed to the provider and has not answered yet.
+    bool SearchRunning() const { return fSearch != nullptr; }
 
     // The box's text changed (not by SetText): the suggestion goes, the pause
-    // starts again.
+    // starts again, and a search still running is dropped.
     void BoxChanged();
     // The pause ran out. Waits (the timer keeps running) until the provider is
-    // available and the box has the focus, then searches.
+    // available and the box has the focus, then starts a search; its result
+    // is shown when it arrives.
     void USearchTimerTimer();
     // Step through the contacts found, wrapping at either end.
     void ArrowDown();
@@ -67,13 +71,17 @@ Q_SIGNALS:
     void ShowContact(const QString &displayName, const TPhoneNumbers &phones, int typedLength);
     // The search raised an error: the provider is not available.
     void SearchFailed(const QString &message);
-    // A search is running on this thread (true) or has ended (false).
-    void SearchRunning(bool running);
+    // A search started (true) or has ended or was dropped (false).
+    void SearchBusy(bool running);
 
 private:
     void ShowContactAt(int index);
+    void SearchDone(const QList<TContact> &contacts);
+    void DropSearch();
 
     THost fHost;
+    TProviderSession &fSession;
+    QPointer<TProviderOperation> fSearch;
     QTimer fSearchTimer; // USearchTimer
     int fTimerInterval = DefaultDelay;
     QString fLastSearchText;

@@ -562,11 +562,16 @@ bool TDBConnection::IsContactExistInGroup(const QString &GroupName, const QStrin
 
 // ---- History --------------------------------------------------------------
 
+QString TDBConnection::NewSmsGuid()
+{
+    const QUuid guid = QUuid::createUuid();
+    return guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
+}
+
 qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport,
                                   QString &smsGUID)
 {
-    const QUuid guid = QUuid::createUuid();
-    smsGUID = guid.isNull() ? QString() : guid.toString(QUuid::WithBraces).toUpper();
+    smsGUID = NewSmsGuid();
 
     QDateTime now = fClock ? fClock() : QDateTime();
     if (!now.isValid())

@@ -78,6 +78,8 @@ public:
     // failed.
     qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport,
                        QString &smsGUID);
+    // A new request identifier in that form; empty if none could be made.
+    static QString NewSmsGuid();
     // Rows saved from the start of the local day periodBegin up to, but not
     // including, the start of the local day periodEnd; newest first. The
     // journal passes its "to" date plus one day as periodEnd.

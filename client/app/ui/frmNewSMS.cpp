@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "common/Exception.h"
-#include "app/MailConnectionController.h"
 #include "app/SMSMessage.h"
 #include "common/ui/MessageBox.h"
 #include "app/ui/MessageTextEdit.h"
@@ -11,7 +10,8 @@
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
 #include "recipients/ui/ReplyAddressSearch.h"
-#include "providers/MailConnectThread.h"
+#include "providers/ProviderRegistry.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
@@ -57,17 +57,24 @@ int TextWidth(const QWidget *widget, const QString &text)
 
 } // namespace
 
-TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), fArguments(arguments), fController(new TMailConnectionController(this))
+TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), fArguments(arguments), fSession(session)
 {
     setObjectName(u"frmNewSMS"_s);
     CreateControls();
     CreateMenus();
     CreateAutocomplete();
 
-    connect(fController, &TMailConnectionController::StateChanged, this, &TfrmNewSMS::UpdateStatusBar);
-    connect(fController, &TMailConnectionController::WarningRequested, this, &TfrmNewSMS::ShowWarning);
-    connect(fController, &TMailConnectionController::ErrorRequested, this, &TfrmNewSMS::ShowError);
+    connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateStatusBar);
+    // While the settings window is open it reports the session's messages.
+    connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
+        if (!fSettingsOpen)
+            ShowWarning(text);
+    });
+    connect(&fSession, &TProviderSession::ErrorRequested, this, [this](const QString &text) {
+        if (!fSettingsOpen)
+            ShowError(text);
+    });
 
     OpenDatabase();
     TTranslationCatalogue::UseLanguageSetting();
@@ -75,7 +82,7 @@ TfrmNewSMS::TfrmNewSMS(const QStringList &arguments, QWidget *parent)
     ArrangeControls();
     fMayCloseWindow = false;
     ApplyConnectionType();
-    fController->SetState(TMailConnectionController::StateUnknown);
+    fSession.SetState(TProviderState::Unknown);
 
     // The minimum width comes from the layout alone (never set explicitly):
     // longer captions (another language, a larger font) widen the window
@@ -253,75 +260,74 @@ void TfrmNewSMS::CreateMenus()
         return action;
     };
 
-    UMenuFile = addMenu(u"UMenuFile"_s);
-    UMenuItemSend = addItem(UMenuFile, u"UMenuItemSend"_s, QKeySequence(Qt::CTRL | Qt::Key_D));
-    LoadvCard1 = addItem(UMenuFile, u"LoadvCard1"_s);
-    LoadvCard1->setVisible(false);
-    Loadtemplate1 = addItem(UMenuFile, u"Loadtemplate1"_s);
-    Saveastemplate1 = addItem(UMenuFile, u"Saveastemplate1"_s);
-    UMenuFile->addSeparator();
-    UMenuItemSave = addItem(UMenuFile, u"UMenuItemSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
-    UMenuItemPrint = addItem(UMenuFile, u"UMenuItemPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
-    UMenuFile->addSeparator();
-    UMenuItemClose = addItem(UMenuFile, u"UMenuItemClose"_s, QKeySequence(Qt::Key_Escape));
+    menuFile = addMenu(u"UMenuFile"_s);
+    actSend = addItem(menuFile, u"UMenuItemSend"_s, QKeySequence(Qt::CTRL | Qt::Key_D));
+    actLoadVCard = addItem(menuFile, u"LoadvCard1"_s);
+    actLoadVCard->setVisible(false);
+    actLoadTemplate = addItem(menuFile, u"Loadtemplate1"_s);
+    actSaveAsTemplate = addItem(menuFile, u"Saveastemplate1"_s);
+    menuFile->addSeparator();
+    actSaveAsText = addItem(menuFile, u"UMenuItemSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    actPrint = addItem(menuFile, u"UMenuItemPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
+    menuFile->addSeparator();
+    actClose = addItem(menuFile, u"UMenuItemClose"_s, QKeySequence(Qt::Key_Escape));
 
-    UMenuContacts = addMenu(u"UMenuContacts"_s);
-    UMenuItemAddressBook = addItem(UMenuContacts, u"UMenuItemAddressBook"_s);
-    UMenuItemGroups = addItem(UMenuContacts, u"UMenuItemGroups"_s);
-    UMenuContacts->addSeparator();
-    Exporttocsv1 = addItem(UMenuContacts, u"Exporttocsv1"_s);
-    Importfromcsv1 = addItem(UMenuContacts, u"Importfromcsv1"_s);
+    menuContacts = addMenu(u"UMenuContacts"_s);
+    actAddressBook = addItem(menuContacts, u"UMenuItemAddressBook"_s);
+    actGroupsEditor = addItem(menuContacts, u"UMenuItemGroups"_s);
+    menuContacts->addSeparator();
+    actExportCsv = addItem(menuContacts, u"Exporttocsv1"_s);
+    actImportCsv = addItem(menuContacts, u"Importfromcsv1"_s);
 
-    UMenuTools = addMenu(u"UMenuTools"_s);
-    UMenuItemSettings = addItem(UMenuTools, u"UMenuItemSettings"_s);
-    Dialplanconfiguration1 = addItem(UMenuTools, u"Dialplanconfiguration1"_s);
-    UMenuTools->addSeparator();
-    UMenuItemJournal = addItem(UMenuTools, u"UMenuItemJournal"_s);
-    UMenuItemDiscussionThread = addItem(UMenuTools, u"UMenuItemDiscussionThread"_s);
-    UmniScheduledSMSes = addItem(UMenuTools, u"UmniScheduledSMSes"_s);
-    UmniEditscheduledSMS = addItem(UMenuTools, u"UmniEditscheduledSMS"_s);
+    menuTools = addMenu(u"UMenuTools"_s);
+    actSettings = addItem(menuTools, u"UMenuItemSettings"_s);
+    actDialPlan = addItem(menuTools, u"Dialplanconfiguration1"_s);
+    menuTools->addSeparator();
+    actJournal = addItem(menuTools, u"UMenuItemJournal"_s);
+    actDiscussionThread = addItem(menuTools, u"UMenuItemDiscussionThread"_s);
+    actScheduledList = addItem(menuTools, u"UmniScheduledSMSes"_s);
+    actEditScheduled = addItem(menuTools, u"UmniEditscheduledSMS"_s);
 
-    UMenuHelp = addMenu(u"UMenuHelp"_s);
-    UMenuItemGuide = addItem(UMenuHelp, u"UMenuItemGuide"_s);
-    Quickconfigurationguide1 = addItem(UMenuHelp, u"Quickconfigurationguide1"_s);
-    Quickconfigurationguide1->setVisible(false);
-    SMSClientmanual1 = addItem(UMenuHelp, u"SMSClientmanual1"_s);
-    UMenuItemGoToDocuments = addItem(UMenuHelp, u"UMenuItemGoToDocuments"_s);
-    UMenuHelp->addSeparator();
-    UMenuItemAbout = addItem(UMenuHelp, u"UMenuItemAbout"_s);
+    menuHelp = addMenu(u"UMenuHelp"_s);
+    actUserGuide = addItem(menuHelp, u"UMenuItemGuide"_s);
+    actConfigurationGuide = addItem(menuHelp, u"Quickconfigurationguide1"_s);
+    actConfigurationGuide->setVisible(false);
+    actManual = addItem(menuHelp, u"SMSClientmanual1"_s);
+    actDocumentation = addItem(menuHelp, u"UMenuItemGoToDocuments"_s);
+    menuHelp->addSeparator();
+    actAbout = addItem(menuHelp, u"UMenuItemAbout"_s);
 
-    UMenuItemSend->setEnabled(true);
-    UMenuItemClose->setEnabled(true);
-    connect(UMenuItemSend, &QAction::triggered, this, &TfrmNewSMS::tbSendClick);
-    connect(UMenuItemClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
-    UMenuItemSettings->setEnabled(true);
-    connect(UMenuItemSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+    actSend->setEnabled(true);
+    actClose->setEnabled(true);
+    connect(actSend, &QAction::triggered, this, &TfrmNewSMS::tbSendClick);
+    connect(actClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
+    actSettings->setEnabled(true);
+    connect(actSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
 }
 
 void TfrmNewSMS::CreateAutocomplete()
 {
     fAutocomplete = new TRecipientAutocomplete(
         {
-            [this] { return fController->State() == TMailConnectionController::StateAvailable; },
+            [this] { return fSession.State() == TProviderState::Available; },
             [this] { return UPhoneBox->hasFocus(); },
             [this] { return UPhoneBox->text(); },
-            [this] { return CheckMailConnection(false, false) ? fController->MailConnection() : nullptr; },
         },
-        this);
+        fSession, this);
     connect(UPhoneBox, &TPhonesBox::OnChange, fAutocomplete, &TRecipientAutocomplete::BoxChanged);
     connect(UPhoneBox, &TPhonesBox::OnArrowDown, fAutocomplete, &TRecipientAutocomplete::ArrowDown);
     connect(UPhoneBox, &TPhonesBox::OnArrowUp, fAutocomplete, &TRecipientAutocomplete::ArrowUp);
     connect(fAutocomplete, &TRecipientAutocomplete::HidePhoneList, UPhoneBox, &TPhonesBox::HidePhoneList);
     connect(fAutocomplete, &TRecipientAutocomplete::ClearPhoneList, UPhoneBox, &TPhonesBox::ClearPhoneBox);
     connect(fAutocomplete, &TRecipientAutocomplete::ShowContact, UPhoneBox, &TPhonesBox::ShowFoundContact);
-    connect(fAutocomplete, &TRecipientAutocomplete::SearchRunning, this, [](bool running) {
+    connect(fAutocomplete, &TRecipientAutocomplete::SearchBusy, this, [](bool running) {
         if (running)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
     });
     connect(fAutocomplete, &TRecipientAutocomplete::SearchFailed, this,
-            [this] { fController->SetState(TMailConnectionController::StateNotAvailable); });
+            [this] { fSession.SetState(TProviderState::NotAvailable); });
 }
 
 void TfrmNewSMS::Translate()
@@ -345,33 +351,33 @@ void TfrmNewSMS::Translate()
     UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
     USendOn->setText(Pagora::tr("Send on:"));
 
-    UMenuFile->setTitle(Pagora::tr("File"));
-    UMenuContacts->setTitle(Pagora::tr("Contacts"));
-    UMenuTools->setTitle(Pagora::tr("Tools"));
-    UMenuHelp->setTitle(Pagora::tr("Help"));
+    menuFile->setTitle(Pagora::tr("File"));
+    menuContacts->setTitle(Pagora::tr("Contacts"));
+    menuTools->setTitle(Pagora::tr("Tools"));
+    menuHelp->setTitle(Pagora::tr("Help"));
 
-    UMenuItemSend->setText(Pagora::tr("Send"));
-    LoadvCard1->setText(Pagora::tr("Load vCard..."));
-    Loadtemplate1->setText(Pagora::tr("Load template..."));
-    Saveastemplate1->setText(Pagora::tr("Save as template..."));
-    UMenuItemSave->setText(Pagora::tr("Save as text..."));
-    UMenuItemPrint->setText(Pagora::tr("Print..."));
-    UMenuItemClose->setText(Pagora::tr("Close"));
-    UMenuItemAddressBook->setText(Pagora::tr("Address book..."));
-    UMenuItemGroups->setText(Pagora::tr("Groups editor..."));
-    Exporttocsv1->setText(Pagora::tr("Save to csv..."));
-    Importfromcsv1->setText(Pagora::tr("Add from csv..."));
-    UMenuItemSettings->setText(Pagora::tr("Settings..."));
-    Dialplanconfiguration1->setText(Pagora::tr("Dial plan configuration..."));
-    UMenuItemJournal->setText(Pagora::tr("SMS Journal"));
-    UMenuItemDiscussionThread->setText(Pagora::tr("Discussion thread"));
-    UmniScheduledSMSes->setText(Pagora::tr("Scheduled SMS list"));
-    UmniEditscheduledSMS->setText(Pagora::tr("Edit scheduled SMS"));
-    UMenuItemGuide->setText(Pagora::tr("Quick user's guide"));
-    Quickconfigurationguide1->setText(Pagora::tr("Quick configuration guide"));
-    SMSClientmanual1->setText(Pagora::tr("SMS Client manual"));
-    UMenuItemGoToDocuments->setText(Pagora::tr("Pagora documentation"));
-    UMenuItemAbout->setText(Pagora::tr("About"));
+    actSend->setText(Pagora::tr("Send"));
+    actLoadVCard->setText(Pagora::tr("Load vCard..."));
+    actLoadTemplate->setText(Pagora::tr("Load template..."));
+    actSaveAsTemplate->setText(Pagora::tr("Save as template..."));
+    actSaveAsText->setText(Pagora::tr("Save as text..."));
+    actPrint->setText(Pagora::tr("Print..."));
+    actClose->setText(Pagora::tr("Close"));
+    actAddressBook->setText(Pagora::tr("Address book..."));
+    actGroupsEditor->setText(Pagora::tr("Groups editor..."));
+    actExportCsv->setText(Pagora::tr("Save to csv..."));
+    actImportCsv->setText(Pagora::tr("Add from csv..."));
+    actSettings->setText(Pagora::tr("Settings..."));
+    actDialPlan->setText(Pagora::tr("Dial plan configuration..."));
+    actJournal->setText(Pagora::tr("SMS Journal"));
+    actDiscussionThread->setText(Pagora::tr("Discussion thread"));
+    actScheduledList->setText(Pagora::tr("Scheduled SMS list"));
+    actEditScheduled->setText(Pagora::tr("Edit scheduled SMS"));
+    actUserGuide->setText(Pagora::tr("Quick user's guide"));
+    actConfigurationGuide->setText(Pagora::tr("Quick configuration guide"));
+    actManual->setText(Pagora::tr("SMS Client manual"));
+    actDocumentation->setText(Pagora::tr("Pagora documentation"));
+    actAbout->setText(Pagora::tr("About"));
 }
 
 void TfrmNewSMS::ArrangeControls()
@@ -403,10 +409,10 @@ void TfrmNewSMS::ArrangeControls()
 
 void TfrmNewSMS::ApplyConnectionType()
 {
-    const bool hasAddressBooks = TApplicationSettings::GetConnectionType() != TApplicationSettings::ConnectionSMTP;
+    const bool hasAddressBooks = fSession.Capabilities().HasAddressBooks;
     UbtnPhoneNumbers->setVisible(hasAddressBooks);
-    UMenuItemAddressBook->setVisible(hasAddressBooks);
-    UMenuItemGroups->setVisible(hasAddressBooks);
+    actAddressBook->setVisible(hasAddressBooks);
+    actGroupsEditor->setVisible(hasAddressBooks);
 }
 
 void TfrmNewSMS::UpdateCaption()
@@ -417,15 +423,14 @@ void TfrmNewSMS::UpdateCaption()
 
 void TfrmNewSMS::UpdateStatusBar()
 {
-    if (fStatusPanels.size() < 4 || !fController)
+    if (fStatusPanels.size() < 4)
         return;
     const TSMSMessage message(MessageText());
-    const int connectionType = TApplicationSettings::GetConnectionType();
     const QString texts[] = {
         u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")),
         u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())),
-        u" %1: %2 "_s.arg(TMailConnectionController::ProviderName(connectionType),
-                          TMailConnectionController::StateWord(fController->State())),
+        u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
+                          TProviderSession::StateWord(fSession.State())),
     };
     for (int i = 0; i < 3; ++i) {
         QLabel *panel = fStatusPanels[i];
@@ -443,7 +448,7 @@ void TfrmNewSMS::SetBusy(bool busy)
 
 bool TfrmNewSMS::CheckMailConnection(bool showMessages, bool wait)
 {
-    return fController->CheckMailConnection(showMessages, wait);
+    return fSession.CheckMailConnection(showMessages, wait);
 }
 
 bool TfrmNewSMS::ConfirmClose()
@@ -479,7 +484,7 @@ void TfrmNewSMS::FormShow()
     if (!fArguments.isEmpty())
         ApplyCommandLine();
     CheckMailConnection(true, false);
-    fController->StartReconnectTimer();
+    fSession.StartReconnectTimer();
     const QDateTime now = QDateTime::currentDateTime();
     UdtpScheduledSMSDate->setDate(now.date());
     UdtpScheduledSMSTime->setTime(now.time());
@@ -509,7 +514,7 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
     if (!CheckMailConnection(false, true))
         return;
     const TReplyAddressSearch::TResult result =
-        TReplyAddressSearch::Run(this, fController->MailConnection(), commandLine.ReplyEmail, commandLine.ReplyName);
+        TReplyAddressSearch::Run(this, fSession, commandLine.ReplyEmail, commandLine.ReplyName);
     if (result.Outcome == TReplyAddressSearch::TOutcome::Cancelled) {
         // Not answering after all: the program ends (through the close
         // confirmation, once the window is up).
@@ -528,13 +533,14 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
 
 void TfrmNewSMS::closeEvent(QCloseEvent *event)
 {
-    if (!ConfirmClose()) {
+    // The requests of a send under way go out first; the job ends by itself.
+    if (fSendJob || !ConfirmClose()) {
         event->ignore();
         return;
     }
     UMessageText->setFocus();
     hide();
-    fController->Shutdown();
+    fSession.Shutdown();
     fDatabase.reset();
     event->accept();
 }
@@ -545,7 +551,7 @@ void TfrmNewSMS::changeEvent(QEvent *event)
         Translate();
         ArrangeControls();
         UpdateStatusBar();
-    } else if (event->type() == QEvent::FontChange && fController) {
+    } else if (event->type() == QEvent::FontChange && !fStatusPanels.isEmpty()) {
         ArrangeControls();
         UpdateStatusBar();
     }
@@ -561,15 +567,13 @@ void TfrmNewSMS::UPhoneBoxFocusLost()
 
 void TfrmNewSMS::tbSendClick()
 {
+    if (fSendJob)
+        return;
     SetBusy(true);
-    fController->StopReconnectTimer();
-    const bool sent = SendCurrentMessage();
-    SetBusy(false);
-    if (sent) {
-        fMayCloseWindow = true;
-        close();
-    } else {
-        fController->StartReconnectTimer();
+    fSession.StopReconnectTimer();
+    if (!StartSend()) {
+        SetBusy(false);
+        fSession.StartReconnectTimer();
     }
 }
 
@@ -590,41 +594,76 @@ TSMSOrder TfrmNewSMS::CurrentOrder() const
     return order;
 }
 
-bool TfrmNewSMS::SendCurrentMessage()
+bool TfrmNewSMS::StartSend()
 {
     if (!CheckMailConnection(true, false))
         return false;
     UMessageText->setFocus();
 
-    const TSMSOrder order = CurrentOrder();
-    TCheckedOrder checked;
-    const QString warning = TSMSSender::Check(order, checked);
+    auto job = std::make_unique<TSendJob>(fSession, Database(), CurrentOrder(), this);
+    const QString warning = job->Check();
     if (!warning.isEmpty()) {
         ShowWarning(warning);
         return false;
     }
-
-    TWaitCursor waitCursor;
-    const TSavedSMS saved = TSMSSender::SaveHistory(Database(), order);
-    if (saved.id < 1 && !TMessageBox::Question(this, TSMSSender::CannotSaveQuestion()))
+    bool saved = false;
+    {
+        TWaitCursor waitCursor;
+        saved = job->SaveHistory();
+    }
+    if (!saved && !TMessageBox::Question(this, TSendJob::CannotSaveQuestion()))
         return false;
-    return SendSMS(order, checked, saved);
-}
-
-bool TfrmNewSMS::SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, const TSavedSMS &saved)
-{
     if (!CheckMailConnection(true, false))
         return false;
-    // Keep the connection alive even if a box below lets a reconnect replace it.
-    const TMailConnectionPtr connection = fController->MailConnection();
-    return TSMSSender::Send(*connection, order, checked, saved, [this](const QString &, const QString &error) {
-        fController->SetState(TMailConnectionController::StateNotAvailable);
-        UpdateStatusBar();
-        QString text = Pagora::tr("Your message could not be sent.") + u"\r\n"_s;
-        if (!error.isEmpty())
-            text += error + u"\r\n"_s;
-        ShowError(text + Pagora::tr("Please check settings or contact your system administrator."));
-    });
+
+    connect(job.get(), &TSendJob::Progress, this, &TfrmNewSMS::ShowSendProgress);
+    connect(job.get(), &TSendJob::Refused, this, &TfrmNewSMS::SendRefused);
+    connect(job.get(), &TSendJob::Finished, this, &TfrmNewSMS::SendFinished);
+    fSendJob = job.release();
+    // The window stays responsive while the provider works; the cursor and
+    // the status bar say that a send is under way.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    menuBar()->setEnabled(false);
+    ShowSendProgress(0, fSendJob->RequestCount());
+    fSendJob->Start();
+    return true;
+}
+
+void TfrmNewSMS::ShowSendProgress(int done, int total)
+{
+    if (fStatusPanels.size() < 4)
+        return;
+    QLabel *panel = fStatusPanels[3];
+    panel->setText(done < total ? u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...")
+                                                     .arg(QString::number(done + 1), QString::number(total)))
+                                : QString());
+}
+
+void TfrmNewSMS::SendRefused(const QString &, const QString &error)
+{
+    fSession.SetState(TProviderState::NotAvailable);
+    UpdateStatusBar();
+    QString text = Pagora::tr("Your message could not be sent.") + u"\r\n"_s;
+    if (!error.isEmpty())
+        text += error + u"\r\n"_s;
+    ShowError(text + Pagora::tr("Please check settings or contact your system administrator."));
+}
+
+void TfrmNewSMS::SendFinished(bool lastAccepted)
+{
+    if (fSendJob)
+        fSendJob->deleteLater();
+    fSendJob = nullptr;
+    QApplication::restoreOverrideCursor();
+    menuBar()->setEnabled(true);
+    ShowSendProgress(0, 0);
+    SetBusy(false);
+    if (lastAccepted) {
+        fMayCloseWindow = true;
+        close();
+    } else {
+        fSession.StartReconnectTimer();
+    }
 }
 
 void TfrmNewSMS::tbCancelClick()
@@ -635,31 +674,17 @@ void TfrmNewSMS::tbCancelClick()
 void TfrmNewSMS::tbSettingsClick()
 {
     SetBusy(true);
-    fController->StopReconnectTimer();
+    fSession.StopReconnectTimer();
     {
-        TfrmSettings settings(this, fController->MailConnection());
-        // A running attempt reports to the settings window while it is open.
-        settings.TakeOverRunningConnectThread();
+        TfrmSettings settings(this, fSession);
+        fSettingsOpen = true;
         const int result = settings.exec();
-
-        // One still running (ours, or one the window started) reports here again.
-        TMailConnectThread *running = TMailConnectThread::Running();
-        if (running) {
-            disconnect(running, &TMailConnectThread::Completed, nullptr, nullptr);
-            connect(running, &TMailConnectThread::Completed, fController,
-                    &TMailConnectionController::MailConnectThreadTerminate);
-        }
-
-        if (settings.MailConnectionReconnected())
-            fController->TakeOverConnection(settings.MailConnection());
+        fSettingsOpen = false;
         if (result == QDialog::Accepted && settings.NeedReconnect()) {
             // Saved but not applied: connect anew with the saved settings.
-            fController->Reconnect();
-        } else if (settings.MailConnectionReconnected()) {
-            if (running && running->MailConnection() == fController->MailConnection())
-                fController->SetState(TMailConnectionController::StateConnecting);  // its result comes here
-            else
-                fController->CheckMailConnection(true, false);
+            fSession.Reconnect();
+        } else if (settings.Reconnected()) {
+            fSession.ResumeAfterSettings();
         }
     }
 
@@ -672,7 +697,7 @@ void TfrmNewSMS::tbSettingsClick()
     UcbScheduledSMS->setCurrentIndex(sendTime);
 
     SetBusy(false);
-    fController->StartReconnectTimer();
+    fSession.StartReconnectTimer();
 }
 
 void TfrmNewSMS::UBulkSMSClick(bool checked)

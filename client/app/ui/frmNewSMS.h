@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/SMSSender.h"
+#include "app/SendJob.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,15 +19,15 @@ class QTimeEdit;
 class QToolButton;
 class TCommandLine;
 class TDBConnection;
-class TMailConnectionController;
 class TMessageTextEdit;
 class TPhonesBox;
+class TProviderSession;
 class TRecipientAutocomplete;
 
 // The composition window: recipients, message text, request options and the
 // provider's state. It lives as long as the program; closing it ends the
-// program. The provider state machine lives in TMailConnectionController; the
-// window shows its state and messages.
+// program. The provider session (owned by the application) keeps the
+// connection and its state; the window shows them and asks it for work.
 class TfrmNewSMS : public QMainWindow
 {
     Q_OBJECT
@@ -34,7 +35,7 @@ class TfrmNewSMS : public QMainWindow
 public:
     // `arguments`: the command line without the program name; applied when the
     // window is first shown.
-    explicit TfrmNewSMS(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    explicit TfrmNewSMS(TProviderSession &session, const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TfrmNewSMS() override;
 
     // True if the provider is available now, or, with `wait`, once a connect
@@ -47,7 +48,7 @@ public:
     // Whether the window may close now; asks when something was typed.
     bool ConfirmClose();
 
-    TMailConnectionController &MailConnectionController() const { return *fController; }
+    TProviderSession &Session() const { return fSession; }
     TRecipientAutocomplete &RecipientAutocomplete() const { return *fAutocomplete; }
     // The local store; null when it could not be opened.
     TDBConnection *Database() const { return fDatabase.get(); }
@@ -85,13 +86,17 @@ private:
 
     // Handlers of menus, buttons and controls.
     void tbSendClick();
-    // The send of the current message; true when the last request was accepted.
-    bool SendCurrentMessage();
-    bool SendSMS(const TSMSOrder &order, const TCheckedOrder &checked, const TSavedSMS &saved);
+    // Checks the current message, writes its history row and starts sending;
+    // false when nothing was started.
+    bool StartSend();
+    void ShowSendProgress(int done, int total);
+    void SendRefused(const QString &number, const QString &error);
+    void SendFinished(bool lastAccepted);
     TSMSOrder CurrentOrder() const;
     void tbCancelClick();
-    // The settings window; takes over the connection it made and follows the
-    // changed settings (language, connection type).
+    // The settings window; afterwards the session connects anew if the
+    // window asked for it, and the window follows the changed settings
+    // (language, connection type).
     void tbSettingsClick();
     void UBulkSMSClick(bool checked);
     void UcbScheduledSMSChange(int index);
@@ -105,10 +110,12 @@ private:
     QString fReplySMSSubject;
     bool fMayCloseWindow = false;
     bool fShown = false;
+    bool fSettingsOpen = false;
     bool fCaptionHasRecipients = false;
     QString fCaptionRecipients;
     bool fAutoJournalBeforeBulk = false;
-    TMailConnectionController *fController = nullptr;
+    TProviderSession &fSession;
+    QPointer<TSendJob> fSendJob; // the send under way, if any
     TRecipientAutocomplete *fAutocomplete = nullptr;
 
     // Tool buttons.
@@ -136,30 +143,30 @@ private:
     QList<QLabel *> fStatusPanels;
 
     // Menus and their entries.
-    QMenu *UMenuFile = nullptr;
-    QMenu *UMenuContacts = nullptr;
-    QMenu *UMenuTools = nullptr;
-    QMenu *UMenuHelp = nullptr;
-    QAction *UMenuItemSend = nullptr;
-    QAction *LoadvCard1 = nullptr;
-    QAction *Loadtemplate1 = nullptr;
-    QAction *Saveastemplate1 = nullptr;
-    QAction *UMenuItemSave = nullptr;
-    QAction *UMenuItemPrint = nullptr;
-    QAction *UMenuItemClose = nullptr;
-    QAction *UMenuItemAddressBook = nullptr;
-    QAction *UMenuItemGroups = nullptr;
-    QAction *Exporttocsv1 = nullptr;
-    QAction *Importfromcsv1 = nullptr;
-    QAction *UMenuItemSettings = nullptr;
-    QAction *Dialplanconfiguration1 = nullptr;
-    QAction *UMenuItemJournal = nullptr;
-    QAction *UMenuItemDiscussionThread = nullptr;
-    QAction *UmniScheduledSMSes = nullptr;
-    QAction *UmniEditscheduledSMS = nullptr;
-    QAction *UMenuItemGuide = nullptr;
-    QAction *Quickconfigurationguide1 = nullptr;
-    QAction *SMSClientmanual1 = nullptr;
-    QAction *UMenuItemGoToDocuments = nullptr;
-    QAction *UMenuItemAbout = nullptr;
+    QMenu *menuFile = nullptr;
+    QMenu *menuContacts = nullptr;
+    QMenu *menuTools = nullptr;
+    QMenu *menuHelp = nullptr;
+    QAction *actSend = nullptr;
+    QAction *actLoadVCard = nullptr;
+    QAction *actLoadTemplate = nullptr;
+    QAction *actSaveAsTemplate = nullptr;
+    QAction *actSaveAsText = nullptr;
+    QAction *actPrint = nullptr;
+    QAction *actClose = nullptr;
+    QAction *actAddressBook = nullptr;
+    QAction *actGroupsEditor = nullptr;
+    QAction *actExportCsv = nullptr;
+    QAction *actImportCsv = nullptr;
+    QAction *actSettings = nullptr;
+    QAction *actDialPlan = nullptr;
+    QAction *actJournal = nullptr;
+    QAction *actDiscussionThread = nullptr;
+    QAction *actScheduledList = nullptr;
+    QAction *actEditScheduled = nullptr;
+    QAction *actUserGuide = nullptr;
+    QAction *actConfigurationGuide = nullptr;
+    QAction *actManual = nullptr;
+    QAction *actDocumentation = nullptr;
+    QAction *actAbout = nullptr;
 };

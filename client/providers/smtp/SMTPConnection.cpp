@@ -38,14 +38,14 @@ void TSMTPConnection::CloseSession()
     fConnected = false;
 }
 
-quint8 TSMTPConnection::ConnectionType() const
+TProviderCode TSMTPConnection::ConnectionType() const
 {
-    return TApplicationSettings::ConnectionSMTP;
+    return TProviderCode::SMTP;
 }
 
 QString TSMTPConnection::ConnectionName() const
 {
-    return MailConnectionName(TApplicationSettings::ConnectionSMTP);
+    return u"SMTP"_s;
 }
 
 void TSMTPConnection::ReadSettings()
@@ -109,27 +109,3 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
     return sent;
 }
 
-QList<TContact> TSMTPConnection::SearchInAddressBooks(const QString &, const QStringList &)
-{
-    return {};
-}
-
-QList<TAddressBook> TSMTPConnection::GetAddressBookList()
-{
-    return {};
-}
-
-bool TSMTPConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &, const QString &)
-{
-    return false;
-}
-
-QList<TContact> TSMTPConnection::GetContactsFromAddressBook(const QString &)
-{
-    return {};
-}
-
-QList<TFieldDefinition> TSMTPConnection::GetFieldDefinitions(const TAddressBook &)
-{
-    return {};
-}

@@ -22,15 +22,10 @@ public:
     void Connect() override;
     void CloseSession() override;
     bool Connected() const override { return fConnected; }
-    quint8 ConnectionType() const override;
+    TProviderCode ConnectionType() const override;
     QString ConnectionName() const override;
 
-    QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
-    QList<TAddressBook> GetAddressBookList() override;
-    bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
-    QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
-    QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
 
     // Why the latest log-in or send failed (libcurl's words); not for the user.
     QString LastError() const { return fSMTP.LastError(); }

@@ -7,10 +7,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, const TMailConnectionPtr &connection,
+TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, TProviderSession &session,
                                                       const QString &email, const QString &name)
 {
-    TfrmWaitSearch wait(owner, connection);
+    TfrmWaitSearch wait(owner, session);
     wait.SetContactEmail(email);
     wait.exec();
     if (!wait.FoundContact()) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "providers/MailConnection.h"
-
 #include <QString>
 #include <QStringList>
 
 class QWidget;
+class TProviderSession;
 
 // The recipients of a reply to an e-mail: looks the sender's address up in
 // the address books ("Please wait..."), tells the user when there is nothing
@@ -30,5 +29,5 @@ public:
 
     // `name` is the display name the add-in passed ("-rn"); it names the
     // entries and the messages.
-    static TResult Run(QWidget *owner, const TMailConnectionPtr &connection, const QString &email, const QString &name);
+    static TResult Run(QWidget *owner, TProviderSession &session, const QString &email, const QString &name);
 };

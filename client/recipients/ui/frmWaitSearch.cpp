@@ -1,6 +1,6 @@
 #include "recipients/ui/frmWaitSearch.h"
 
-#include "recipients/SearchContactsThread.h"
+#include "session/ProviderSession.h"
 #include "common/Pagora.h"
 
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TfrmWaitSearch::TfrmWaitSearch(QWidget *owner, TMailConnectionPtr connection)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), fMailConnection(std::move(connection))
+TfrmWaitSearch::TfrmWaitSearch(QWidget *owner, TProviderSession &session)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), fSession(session)
 {
     setObjectName(u"frmWaitSearch"_s);
     setWindowTitle(Pagora::tr("Please wait..."));
@@ -33,9 +33,9 @@ TfrmWaitSearch::TfrmWaitSearch(QWidget *owner, TMailConnectionPtr connection)
 
 TfrmWaitSearch::~TfrmWaitSearch()
 {
-    // A search still running goes on alone and frees itself.
-    if (fThread)
-        disconnect(fThread, nullptr, this, nullptr);
+    // A search still running is of no use to anyone now.
+    if (fSearch)
+        fSearch->Cancel();
 }
 
 void TfrmWaitSearch::showEvent(QShowEvent *event)
@@ -48,14 +48,18 @@ void TfrmWaitSearch::showEvent(QShowEvent *event)
 void TfrmWaitSearch::StartSearch()
 {
     fStarted = true;
-    fThread = new TSearchContactsThread(fMailConnection, gContactEmail);
-    fThread->DeleteWhenFinished();
-    connect(fThread, &TSearchContactsThread::SearchCompleted, this, &TfrmWaitSearch::SearchContactsThreadTerminate);
-    connect(fThread, &QObject::destroyed, this, [this] { fThread = nullptr; });
-    fThread->start();
+    TProviderOperation *search = fSession.SearchInAddressBooksByEMail(gContactEmail);
+    fSearch = search;
+    connect(search, &TProviderOperation::Succeeded, this, [this, search] {
+        const auto result = search->Result<TEMailSearchResult>();
+        SearchCompleted(result.Found, result.Contacts);
+    });
+    // An error of the provider reads as "not found"; the session's state tells
+    // the window whether the connection broke.
+    connect(search, &TProviderOperation::Failed, this, [this] { SearchCompleted(false, {}); });
 }
 
-void TfrmWaitSearch::SearchContactsThreadTerminate(bool found, const QList<TAddressBookContact> &contacts)
+void TfrmWaitSearch::SearchCompleted(bool found, const QList<TAddressBookContact> &contacts)
 {
     if (fCancelled)
         return;
@@ -76,10 +80,9 @@ void TfrmWaitSearch::done(int result)
     if (result != QDialog::Accepted && !fCompleted && !fCancelled) {
         fCancelled = true;
         UCancelButton->setEnabled(false);
-        if (fThread) {
-            disconnect(fThread, &TSearchContactsThread::SearchCompleted, this,
-                       &TfrmWaitSearch::SearchContactsThreadTerminate);
-            fThread->requestInterruption();
+        if (fSearch) {
+            disconnect(fSearch, nullptr, this, nullptr);
+            fSearch->Cancel();
         }
         gFoundContact = false;
         gResult.clear();

@@ -1,27 +1,27 @@
 #pragma once
 
 #include "contacts/AddressBookContact.h"
-#include "providers/MailConnection.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class TSearchContactsThread;
+class TProviderOperation;
+class TProviderSession;
 
-// "Please wait..." while the address books are searched for an e-mail
-// address on a worker thread. Closes with Accepted when the search ended,
-// with Rejected when cancelled (Esc); the search then goes on alone and its
-// result is dropped.
+// "Please wait..." while the provider session searches the address books for
+// an e-mail address. Closes with Accepted when the search ended, with Rejected
+// when cancelled (Esc); the search is then cancelled and its result dropped.
 class TfrmWaitSearch : public QDialog
 {
     Q_OBJECT
 
 public:
-    TfrmWaitSearch(QWidget *owner, TMailConnectionPtr connection);
+    TfrmWaitSearch(QWidget *owner, TProviderSession &session);
     ~TfrmWaitSearch() override;
 
     void SetContactEmail(const QString &email) { gContactEmail = email; }
@@ -37,14 +37,14 @@ protected:
 
 private:
     void StartSearch();
-    void SearchContactsThreadTerminate(bool found, const QList<TAddressBookContact> &contacts);
+    void SearchCompleted(bool found, const QList<TAddressBookContact> &contacts);
     void UCancelButtonClick();
 
-    TMailConnectionPtr fMailConnection;
+    TProviderSession &fSession;
     QString gContactEmail;
     bool gFoundContact = false;
     QList<TAddressBookContact> gResult;
-    TSearchContactsThread *fThread = nullptr; // frees itself when done
+    QPointer<TProviderOperation> fSearch;
     bool fStarted = false;
     bool fCancelled = false;
     bool fCompleted = false;

@@ -2,8 +2,8 @@
 
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
-#include "providers/MailConnectThread.h"
-#include "providers/MailConnectionFactory.h"
+#include "providers/ProviderRegistry.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/ExchangeUrlCompletion.h"
 #include "settings/SettingsValidation.h"
@@ -52,8 +52,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false)
 
 } // namespace
 
-TfrmSettings::TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection)
-    : QDialog(owner), fMailConnection(std::move(mailConnection))
+TfrmSettings::TfrmSettings(QWidget *owner, TProviderSession &session) : QDialog(owner), fSession(session)
 {
     fNeedToRegisterChanges = false;
     setObjectName(u"TfrmSettings"_s);
@@ -69,7 +68,12 @@ TfrmSettings::TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection)
     fNeedToRegisterChanges = true;
     MarkUnchanged();
     fNeedReconnect = false;
-    fMailConnectionReconnected = false;
+    fReconnected = false;
+
+    // Every attempt ends here while the window is open, the opener's too.
+    connect(&fSession, &TProviderSession::ConnectFinished, this, &TfrmSettings::ConnectFinished);
+    connect(&fSession, &TProviderSession::ErrorRequested, this,
+            [this](const QString &text) { TMessageBox::Error(this, text); });
     resize(QSize(429, 522).expandedTo(minimumSize()));
 }
 
@@ -332,31 +336,45 @@ void TfrmSettings::HideStatus()
 
 void TfrmSettings::FillAddressBookList()
 {
-    if (!fMailConnection || !fMailConnection->Connected()) {
-        HideStatus();
+    HideStatus();
+    if (fSession.State() != TProviderState::Available)
         return;
+    if (fBookList) {
+        disconnect(fBookList, nullptr, this, nullptr);
+        fBookList->Cancel();
     }
+    TProviderOperation *operation = fSession.GetAddressBookList();
+    fBookList = operation;
+    connect(operation, &TProviderOperation::Succeeded, this,
+            [this, operation] { AddressBooksArrived(operation->Result<QList<TAddressBook>>()); });
+    // On an error the list stays as it is; the stored choice is kept on saving.
+    connect(operation, &TProviderOperation::Failed, this, &TfrmSettings::HideStatus);
+}
+
+void TfrmSettings::AddressBooksArrived(const QList<TAddressBook> &books)
+{
     FillingGuard guard(this);
     HideStatus();
     ClearAddressBookList();
-    try {
-        const QList<TAddressBook> books = fMailConnection->GetAddressBookList();
-        for (const TAddressBook &book : books) {
-            if (book.BookType == 0)
-                continue;
-            auto *item = new QListWidgetItem(book.Name);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-            if (book.BookType == 1)
-                item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-            else if (book.BookType == 2)
-                item->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-            lvAddressBooks->addItem(item);
-        }
-        fBookListFilled = true;
-    } catch (...) {
-        // The list stays as it is; the stored choice is kept on saving.
+    for (const TAddressBook &book : books) {
+        if (book.BookType == 0)
+            continue;
+        auto *item = new QListWidgetItem(book.Name);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        if (book.BookType == 1)
+            item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+        else if (book.BookType == 2)
+            item->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+        lvAddressBooks->addItem(item);
     }
+    fBookListFilled = true;
+    // Edits made meanwhile stay; only the stored choice of books is shown in
+    // the new list.
+    if (fSettingsChanged)
+        CheckStoredAddressBooks();
+    else
+        LoadControlsFromSettings(false);
 }
 
 void TfrmSettings::ClearAddressBookList()
@@ -691,8 +709,15 @@ void TfrmSettings::UbtnApplyClick()
     if (fNeedReconnect) {
         fNeedToRegisterChanges = false;
         ClearAddressBookList();
-        DisposeConnection();
-        Reconnect();
+        if (fBookList) {
+            disconnect(fBookList, nullptr, this, nullptr);
+            fBookList->Cancel();
+        }
+        fReconnected = true;
+        ShowStatus(StatusText::Connecting);
+        fSession.Reconnect();
+        if (!fSession.HasConnection())
+            fNeedToRegisterChanges = true; // unknown provider: reported, nothing runs
     }
 
     LoadControlsFromSettings(false);
@@ -700,106 +725,23 @@ void TfrmSettings::UbtnApplyClick()
     fNeedReconnect = false;
 }
 
-void TfrmSettings::DisposeConnection()
+void TfrmSettings::ConnectFinished(bool connected)
 {
-    // A running attempt is abandoned: nobody hears of it, and it frees itself.
-    TMailConnectionPtr connecting;
-    if (TMailConnectThread *running = TMailConnectThread::Running()) {
-        connecting = running->MailConnection();
-        running->Detach();
-        TMailConnectThread::SetRunning(nullptr);
-    }
-    if (!fMailConnection)
-        return;
-    // The abandoned attempt may still be connecting this very connection; two
-    // threads never use one connection, so it is only dropped then.
-    if (fMailConnection != connecting) {
-        try {
-            fMailConnection->Free();
-        } catch (...) {
-        }
-    }
-    fMailConnection.reset();
-}
-
-void TfrmSettings::Reconnect()
-{
-    fMailConnectionReconnected = true;
-    ShowStatus(StatusText::Connecting);
-    try {
-        if (!fMailConnection) {
-            fMailConnection = CreateMailConnection();
-            if (!fMailConnection) {
-                fNeedToRegisterChanges = true;
-                TMessageBox::Error(this, UnknownConnectionTypeMessage());
-                return;
-            }
-        }
-        if (fMailConnection->Connected()) {
-            ConnectionReady();
-            return;
-        }
-        auto *thread = new TMailConnectThread(fMailConnection);
-        thread->SetFreeOnTerminate(true);
-        connect(thread, &TMailConnectThread::Completed, this, &TfrmSettings::MailConnectThreadTerminate);
-        TMailConnectThread::SetRunning(thread);
-        thread->start(QThread::NormalPriority);
-    } catch (const Exception &e) {
-        fNeedToRegisterChanges = true;
-        TMessageBox::Error(this, NoConnectionMessage(e.Message()));
-    } catch (const std::exception &e) {
-        fNeedToRegisterChanges = true;
-        TMessageBox::Error(this, NoConnectionMessage(QString::fromUtf8(e.what())));
-    }
-}
-
-void TfrmSettings::TakeOverRunningConnectThread()
-{
-    TMailConnectThread *running = TMailConnectThread::Running();
-    if (!running)
-        return;
-    disconnect(running, &TMailConnectThread::Completed, nullptr, nullptr);
-    connect(running, &TMailConnectThread::Completed, this, &TfrmSettings::MailConnectThreadTerminate);
-}
-
-void TfrmSettings::MailConnectThreadTerminate(TMailConnectThread *thread)
-{
-    if (!thread)
-        return;
-    if (TMailConnectThread::Running() == thread)
-        TMailConnectThread::SetRunning(nullptr);
-    fMailConnectionReconnected = true;
-    fMailConnection = thread->MailConnection();
-    const QString resultString = thread->ResultString();
-
-    if (fMailConnection && fMailConnection->Connected()) {
+    fReconnected = true;
+    if (connected) {
         ConnectionReady();
         return;
     }
+    // The session reports the failure (ErrorRequested).
+    HideStatus();
     fNeedToRegisterChanges = true;
-    TMessageBox::Error(this, NoConnectionMessage(resultString));
 }
 
 void TfrmSettings::ConnectionReady()
 {
     ShowStatus(StatusText::LoadingBooks);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     FillAddressBookList();
-    // Edits made while the attempt ran (the opener's attempt, taken over)
-    // stay; only the stored choice of books is shown in the new list.
-    if (fSettingsChanged)
-        CheckStoredAddressBooks();
-    else
-        LoadControlsFromSettings(false);
+    if (fBookList)
+        ShowStatus(StatusText::LoadingBooks);
     fNeedToRegisterChanges = true;
-}
-
-QString TfrmSettings::NoConnectionMessage(const QString &detail) const
-{
-    const QString name =
-        fMailConnection ? fMailConnection->ConnectionName() : MailConnectionName(ChosenConnectionType());
-    QString text = Pagora::tr("No connection to %1").arg(name) + u"\r\n"_s;
-    if (!detail.isEmpty())
-        text += detail + u"\r\n"_s;
-    return text + Pagora::tr("Please check settings or contact your system administrator.");
 }

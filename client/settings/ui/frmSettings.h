@@ -1,9 +1,10 @@
 #pragma once
 
-#include "providers/MailConnection.h"
+#include "providers/AddressBooks.h"
 #include "settings/SettingsDraft.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QCheckBox;
@@ -15,36 +16,29 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class TMailConnectThread;
+class TProviderOperation;
+class TProviderSession;
 
 // The settings window: gateway address, language, mail provider with its
 // credentials, proxy, and the address books that autocomplete searches. It is
-// opened modally by the composition window with its connection, which it may
-// replace on "Apply"; afterwards the opener reads MailConnectionReconnected(),
-// MailConnection() and NeedReconnect().
+// opened modally by the composition window with the provider session, which
+// it asks to connect anew on "Apply"; while open it hears of every connect
+// attempt and reports its failures. Afterwards the opener reads Reconnected()
+// and NeedReconnect().
 class TfrmSettings : public QDialog
 {
     Q_OBJECT
 
 public:
-    TfrmSettings(QWidget *owner, TMailConnectionPtr mailConnection);
+    TfrmSettings(QWidget *owner, TProviderSession &session);
     ~TfrmSettings() override;
 
-    // The connection in use: the one given, or the one "Apply" made.
-    TMailConnectionPtr MailConnection() const { return fMailConnection; }
     // A change that needs a new connection was made and not yet applied.
     bool NeedReconnect() const { return fNeedReconnect; }
     // This window started a connect attempt or received the result of one:
-    // the opener takes MailConnection() over.
-    bool MailConnectionReconnected() const { return fMailConnectionReconnected; }
+    // the opener checks the provider again.
+    bool Reconnected() const { return fReconnected; }
     bool SettingsChanged() const { return fSettingsChanged; }
-
-    // Takes over the completion of the process's running connect thread (the
-    // opener's attempt) while the window is open; the opener routes it back
-    // to itself afterwards if it still runs.
-    void TakeOverRunningConnectThread();
-    // Completion of a connect attempt, on the user-interface thread.
-    void MailConnectThreadTerminate(TMailConnectThread *thread);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -71,7 +65,10 @@ private:
     void ShowStatus(StatusText status);
     void HideStatus();
 
+    // Asks the session for the provider's books when it is available; the
+    // list fills when they arrive.
     void FillAddressBookList();
+    void AddressBooksArrived(const QList<TAddressBook> &books);
     void ClearAddressBookList();
     // Checks the first item named by each stored book name.
     void CheckStoredAddressBooks();
@@ -84,10 +81,8 @@ private:
 
     bool ValidateSettings();
     void SaveSettings();
-    void Reconnect();
+    void ConnectFinished(bool connected);
     void ConnectionReady();
-    void DisposeConnection();
-    QString NoConnectionMessage(const QString &detail) const;
 
     void MarkChanged();
     void MarkUnchanged();
@@ -107,10 +102,11 @@ private:
     void UbtnSaveClick();
     void UbtnApplyClick();
 
-    TMailConnectionPtr fMailConnection;
+    TProviderSession &fSession;
+    QPointer<TProviderOperation> fBookList;
     bool fNeedReconnect = false;
     bool fSettingsChanged = false;
-    bool fMailConnectionReconnected = false;
+    bool fReconnected = false;
     bool fNeedToRegisterChanges = false;
     TSettingsDraft fDraft;
 

@@ -1,0 +1,158 @@
+#include "app/SendJob.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "gateway/BulkSMSMessage.h"
+#include "gateway/MailSMSMessage.h"
+#include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kMaxWrongShown = 15;
+
+} // namespace
+
+TSendJob::TSendJob(TProviderSession &session, TDBConnection *store, TSMSOrder order, QObject *parent)
+    : QObject(parent), fSession(session), fStore(store), fOrder(std::move(order))
+{
+}
+
+QString TSendJob::Check()
+{
+    fNumbers.clear();
+    fGateway = TApplicationSettings::GetSMSGateway();
+    if (fGateway.isEmpty())
+        return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
+
+    try {
+        const TResolveAddressString parsed(fOrder.recipients);
+        // A plan that exists but cannot be read would let numbers go out
+        // unconverted, perhaps to someone else: send nothing.
+        if (!parsed.DialPlanLoadError().isEmpty()) {
+            return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
+                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError())
+                   + u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
+        }
+        if (parsed.UniqueAddresses().isEmpty())
+            return Pagora::tr("Please fill in the \"To\" before sending this SMS.");
+        if (!parsed.IsCorrectAddresses()) {
+            return u"%1: %2%3"_s.arg(
+                Pagora::tr("List of recipients contains wrong phone number(s) (only numerals are allowed)"),
+                u"\r\n"_s, parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
+        }
+        fNumbers = parsed.UniqueAddresses();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+
+    if (fOrder.text.isEmpty()) {
+        fNumbers.clear();
+        return Pagora::tr("Message is empty.");
+    }
+    return {};
+}
+
+bool TSendJob::SaveHistory()
+{
+    fSaved = {};
+    if (fStore)
+        fSaved.id = fStore->SaveHistory(fOrder.text, fOrder.recipients, fOrder.deliveryReport, fSaved.guid);
+    // Without a row the gateway still gets an identifier for the request.
+    if (fSaved.guid.isEmpty())
+        fSaved.guid = TDBConnection::NewSmsGuid();
+    return fSaved.id >= 1;
+}
+
+QString TSendJob::CannotSaveQuestion()
+{
+    return Pagora::tr("Cannot save sms. Without saving you cannot get journal for this sms.\r\n Send it anyway?");
+}
+
+QString TSendJob::RefusedMessage()
+{
+    return Pagora::tr("Your message could not be sent.") + u"\r\n"_s
+           + Pagora::tr("Please check settings or contact your system administrator.");
+}
+
+int TSendJob::RequestCount() const
+{
+    if (fNumbers.isEmpty())
+        return 0;
+    return fOrder.bulk ? 1 : static_cast<int>(fNumbers.size());
+}
+
+void TSendJob::Start()
+{
+    fNext = 0;
+    fDone = 0;
+    fLastAccepted = false;
+    fCancelled = false;
+    fRunning = true;
+    SendNext();
+}
+
+void TSendJob::Cancel()
+{
+    fCancelled = true;
+}
+
+void TSendJob::SendNext()
+{
+    const int total = RequestCount();
+    if (fCancelled || fNext >= total) {
+        fRunning = false;
+        Q_EMIT Finished(fLastAccepted && !fCancelled);
+        return;
+    }
+
+    const auto id = static_cast<qint32>(fSaved.id);
+    const auto count = static_cast<qint32>(fNumbers.size());
+    std::shared_ptr<const TAbstractSMSMessage> request;
+    QString number;
+    if (fOrder.bulk) {
+        TSMSRecipients recipients;
+        for (const TRecipientAddress &address : std::as_const(fNumbers))
+            recipients.append({address.Number, address.Name});
+        request = std::make_shared<TBulkSMSMessage>(fOrder.replySubject, fOrder.text, fGateway, id, count,
+                                                    fOrder.deliveryReport, recipients, fSaved.guid, fOrder.sendDate,
+                                                    fOrder.putOnHold);
+    } else {
+        const TRecipientAddress &address = fNumbers.at(fNext);
+        number = address.Number;
+        request = std::make_shared<TMailSMSMessage>(address.Name, fOrder.replySubject, fOrder.text, address.Number,
+                                                    fOrder.deliveryReport, fGateway, id, fOrder.autoJournal, count,
+                                                    fSaved.guid, fOrder.sendDate, fOrder.putOnHold);
+    }
+    ++fNext;
+
+    TProviderOperation *operation = fSession.SendEMail(std::move(request));
+    fInFlight = operation;
+    // A provider that raises instead of answering counts as a refusal; its
+    // message goes with the error.
+    connect(operation, &TProviderOperation::Succeeded, this,
+            [this, operation, number] { RequestAnswered(number, operation->Result<bool>(), {}); });
+    connect(operation, &TProviderOperation::Failed, this,
+            [this, number](const QString &error) { RequestAnswered(number, false, error); });
+    connect(operation, &TProviderOperation::Finished, this, [this, operation] {
+        // Cancelled by the session (the program ends): nothing more goes.
+        if (operation->Status() == TProviderOperation::TStatus::Cancelled) {
+            fCancelled = true;
+            SendNext();
+        }
+    });
+}
+
+void TSendJob::RequestAnswered(const QString &number, bool accepted, const QString &error)
+{
+    fLastAccepted = accepted;
+    ++fDone;
+    Q_EMIT Progress(fDone, RequestCount());
+    if (!accepted)
+        Q_EMIT Refused(number, error);
+    // Only after the refusal was reported, as the user saw it one by one.
+    SendNext();
+}

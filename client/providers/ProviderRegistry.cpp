@@ -1,0 +1,138 @@
+#include "providers/ProviderRegistry.h"
+
+#include "common/Pagora.h"
+#include "providers/PlaceholderMailConnection.h"
+#include "providers/smtp/SMTPConnection.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList kProxyKeys = {u"ProxyEnable"_s, u"ProxyDomain"_s, u"ProxyPort"_s, u"ProxyLogin"_s,
+                                u"ProxyPassword"_s};
+
+// The providers that are not built yet each get a stand-in that says so.
+std::function<TMailConnectionPtr()> Placeholder(TProviderCode code, const QString &name)
+{
+    return [code, name] { return std::make_shared<TPlaceholderMailConnection>(code, name); };
+}
+
+TProviderCapabilities Capabilities(bool hasAddressBooks, bool needsSignIn, bool searchesByEMail)
+{
+    TProviderCapabilities capabilities;
+    capabilities.HasAddressBooks = hasAddressBooks;
+    capabilities.NeedsSignIn = needsSignIn;
+    capabilities.SearchesByEMail = searchesByEMail;
+    return capabilities;
+}
+
+TProviderInfo GroupWise()
+{
+    // Everything comes from the groupware client: no settings, no proxy.
+    return {TProviderCode::GroupWise,
+            u"GroupWise"_s,
+            QT_TRANSLATE_NOOP("Pagora", "GroupWise"),
+            Capabilities(true, false, true),
+            {},
+            {},
+            Placeholder(TProviderCode::GroupWise, u"GroupWise"_s)};
+}
+
+TProviderInfo Gmail()
+{
+    TProviderInfo info{TProviderCode::Gmail,
+                       u"GMail"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "GMail"),
+                       Capabilities(true, true, true),
+                       QStringList{u"GmailLogin"_s, u"GmailPassword"_s, u"GmailRefreshToken"_s} + kProxyKeys,
+                       {},
+                       Placeholder(TProviderCode::Gmail, u"GMail"_s)};
+    info.Fields.Login = u"GmailLogin"_s;
+    info.Fields.Password = u"GmailPassword"_s;
+    info.Fields.LoginReadOnly = true;
+    info.Fields.UsesProxy = true;
+    info.Fields.SignIn = true;
+    return info;
+}
+
+TProviderInfo SMTP()
+{
+    TProviderInfo info{TProviderCode::SMTP,
+                       u"SMTP"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "SMTP"),
+                       Capabilities(false, false, false),
+                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s}
+                           + kProxyKeys,
+                       {},
+                       [] { return std::make_shared<TSMTPConnection>(); }};
+    info.Fields.Login = u"SMTPLogin"_s;
+    info.Fields.Password = u"SMTPPassword"_s;
+    info.Fields.Domain = u"SMTPDomain"_s;
+    info.Fields.Port = u"SMTPPort"_s;
+    info.Fields.UseSSL = u"SMTPUseSSL"_s;
+    info.Fields.UsesProxy = true;
+    return info;
+}
+
+TProviderInfo Exchange()
+{
+    TProviderInfo info{TProviderCode::Exchange,
+                       u"Exchange"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "Exchange"),
+                       Capabilities(true, false, false),
+                       QStringList{u"ExchangeLogin"_s, u"ExchangePassword"_s, u"ExchangeUrl"_s} + kProxyKeys,
+                       {},
+                       Placeholder(TProviderCode::Exchange, u"Exchange"_s)};
+    info.Fields.Login = u"ExchangeLogin"_s;
+    info.Fields.Password = u"ExchangePassword"_s;
+    info.Fields.Domain = u"ExchangeUrl"_s;
+    info.Fields.DomainIsUrl = true;
+    info.Fields.UsesProxy = true;
+    return info;
+}
+
+} // namespace
+
+const QList<TProviderInfo> &TProviderRegistry::All()
+{
+    static const QList<TProviderInfo> registry = {GroupWise(), Gmail(), SMTP(), Exchange()};
+    return registry;
+}
+
+const TProviderInfo *TProviderRegistry::Find(int code)
+{
+    for (const TProviderInfo &info : All())
+        if (static_cast<int>(info.Code) == code)
+            return &info;
+    return nullptr;
+}
+
+TMailConnectionPtr TProviderRegistry::Create(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info ? info->Create() : nullptr;
+}
+
+QString TProviderRegistry::Name(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info ? info->Name : QString();
+}
+
+QString TProviderRegistry::DisplayName(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info ? Pagora::tr(info->DisplayName) : Pagora::tr("Unknown email provider");
+}
+
+TProviderCapabilities TProviderRegistry::Capabilities(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info ? info->Capabilities : TProviderCapabilities{};
+}
+
+QString TProviderRegistry::UnknownConnectionTypeMessage()
+{
+    return Pagora::tr("Unknown connection type.") + u"\r\n"_s
+           + Pagora::tr("Please check settings or contact your system administrator.");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "providers/MailConnection.h"
+#include "providers/ProviderCode.h"
+#include "settings/ProviderFields.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct TProviderCapabilities
+{
+    bool HasAddressBooks = false;
+    bool NeedsSignIn = false;
+    bool SearchesByEMail = false;
+
+    friend bool operator==(const TProviderCapabilities &, const TProviderCapabilities &) = default;
+};
+
+// Everything the program needs to know of one provider, declared once.
+struct TProviderInfo
+{
+    TProviderCode Code;
+    QString Name;            // fixed, untranslated: the connection's name in messages
+    const char *DisplayName; // the status bar's name, translated at use
+    TProviderCapabilities Capabilities;
+    QStringList SettingsKeys; // the stored values the provider reads
+    TProviderFields Fields;   // how the settings window edits them
+    std::function<TMailConnectionPtr()> Create;
+};
+
+// The providers the program knows, by code. Windows and the session ask it
+// instead of switching on the code.
+class TProviderRegistry
+{
+public:
+    TProviderRegistry() = delete;
+
+    static const QList<TProviderInfo> &All();
+    // Null for a code no provider has.
+    static const TProviderInfo *Find(int code);
+
+    // A new connection of the provider; null for an unknown code.
+    static TMailConnectionPtr Create(int code);
+    // The fixed name; empty for an unknown code.
+    static QString Name(int code);
+    // The translated name; "Unknown email provider" for an unknown code.
+    static QString DisplayName(int code);
+    static TProviderCapabilities Capabilities(int code);
+
+    // "Unknown connection type." CR LF "Please check settings or contact your
+    // system administrator.", translated.
+    static QString UnknownConnectionTypeMessage();
+};

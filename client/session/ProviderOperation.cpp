@@ -1,0 +1,70 @@
+#include "session/ProviderOperation.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "providers/Cancellation.h"
+
+#include <exception>
+
+TProviderOperation::TProviderOperation(TMailConnectionPtr connection, TWork work, QObject *parent)
+    : QObject(parent), fConnection(std::move(connection)), fWork(std::move(work))
+{
+}
+
+void TProviderOperation::Cancel()
+{
+    fCancelled = true;
+}
+
+void TProviderOperation::Run()
+{
+    if (!fCancelled && fConnection) {
+        fRan = true;
+        const TCancellation::Scope scope(&fCancelled);
+        try {
+            fResult = fWork(*fConnection);
+            fOk = true;
+        } catch (const Exception &e) {
+            fError = e.Message();
+        } catch (const std::exception &e) {
+            fError = QString::fromUtf8(e.what());
+        } catch (...) {
+            fError = Pagora::tr("Unknown error.");
+        }
+        try {
+            fConnectedAfter = fConnection->Connected();
+        } catch (...) {
+            fConnectedAfter = false;
+        }
+    } else if (!fConnection) {
+        fError = Pagora::tr("Email provider is not available.");
+    }
+    fDone.release();
+}
+
+void TProviderOperation::Wait()
+{
+    fDone.acquire();
+    fDone.release();
+    Deliver();
+}
+
+void TProviderOperation::Deliver()
+{
+    if (fDelivered)
+        return;
+    fDelivered = true;
+    if (fBeforeReport)
+        fBeforeReport(*this);
+    if (fCancelled) {
+        fStatus = TStatus::Cancelled;
+    } else if (fOk) {
+        fStatus = TStatus::Succeeded;
+        Q_EMIT Succeeded();
+    } else {
+        fStatus = TStatus::Failed;
+        Q_EMIT Failed(fError);
+    }
+    Q_EMIT Finished();
+    deleteLater();
+}

@@ -1,0 +1,308 @@
+#include "session/ProviderSession.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "settings/ApplicationSettings.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+TProviderSession::TProviderSession(QObject *parent)
+    : QObject(parent), fFactory([](int code) { return TProviderRegistry::Create(code); })
+{
+    fReconnectTimer.setObjectName(u"UtmrConnectToMailProvider"_s);
+    fReconnectTimer.setInterval(DefaultReconnectInterval);
+    connect(&fReconnectTimer, &QTimer::timeout, this, &TProviderSession::UtmrConnectToMailProviderTimer);
+
+    fThread = new QThread(this);
+    fThread->setObjectName(u"ProviderSession"_s);
+    fWorker = new QObject;
+    fWorker->moveToThread(fThread);
+    connect(fThread, &QThread::finished, fWorker, &QObject::deleteLater);
+    fThread->start();
+}
+
+TProviderSession::~TProviderSession()
+{
+    Finish(-1);
+}
+
+bool TProviderSession::Finish(int milliseconds)
+{
+    if (!fFinishing) {
+        Shutdown();
+        fFinishing = true;
+        // Queued behind the calls already asked for (the connection's Free
+        // among them), so the worker ends once they have run.
+        QMetaObject::invokeMethod(fWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    }
+    return fThread->wait(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(milliseconds));
+}
+
+void TProviderSession::SetState(TProviderState state)
+{
+    fState = state;
+    Q_EMIT StateChanged();
+}
+
+int TProviderSession::ProviderCode() const
+{
+    return fConnection ? fConnectionCode : TApplicationSettings::GetConnectionType();
+}
+
+TProviderCapabilities TProviderSession::Capabilities() const
+{
+    return TProviderRegistry::Capabilities(ProviderCode());
+}
+
+QString TProviderSession::ConnectionName() const
+{
+    if (fConnection)
+        return fConnectionName;
+    const int code = TApplicationSettings::GetConnectionType();
+    const QString name = TProviderRegistry::Name(code);
+    return name.isEmpty() ? TProviderRegistry::DisplayName(code) : name;
+}
+
+TProviderOperation *TProviderSession::Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work)
+{
+    auto *operation = new TProviderOperation(std::move(connection), std::move(work), this);
+    // The connection's state as the worker saw it after the call.
+    operation->fBeforeReport = [this](TProviderOperation &done) {
+        if (done.fRan && done.fConnection && done.fConnection == fConnection)
+            fConnected = done.fConnectedAfter;
+    };
+    QMetaObject::invokeMethod(
+        fWorker,
+        [operation] {
+            operation->Run();
+            QMetaObject::invokeMethod(operation, &TProviderOperation::Deliver, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    return operation;
+}
+
+bool TProviderSession::CheckMailConnection(bool showMessages, bool wait)
+{
+    if (fState == TProviderState::Available)
+        return true;
+    if (fState == TProviderState::Connecting) {
+        // An attempt is under way: there is nothing to start.
+        if (showMessages)
+            Q_EMIT WarningRequested(Pagora::tr("Trying to connect to email provider. Please wait."));
+        return false;
+    }
+    if (showMessages && fState == TProviderState::NotAvailable)
+        Q_EMIT WarningRequested(Pagora::tr("Email provider is not available."));
+
+    if (!fConnection) {
+        const int code = TApplicationSettings::GetConnectionType();
+        try {
+            fConnection = fFactory(code);
+        } catch (const Exception &e) {
+            SetState(TProviderState::NotAvailable);
+            Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), e.Message()));
+            return false;
+        } catch (const std::exception &e) {
+            SetState(TProviderState::NotAvailable);
+            Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), QString::fromUtf8(e.what())));
+            return false;
+        }
+        if (!fConnection) {
+            // Shown even when the caller asked for no messages: nothing will
+            // work until the settings are put right.
+            Q_EMIT ErrorRequested(TProviderRegistry::UnknownConnectionTypeMessage());
+            return false;
+        }
+        // Asked once, before the worker ever uses the connection.
+        fConnectionCode = static_cast<int>(fConnection->ConnectionType());
+        fConnectionName = fConnection->ConnectionName();
+        fConnected = false;
+    }
+    if (fConnected) {
+        SetState(TProviderState::Available);
+        return true;
+    }
+    StartConnect(wait);
+    return wait && fState == TProviderState::Available;
+}
+
+void TProviderSession::StartConnect(bool wait)
+{
+    fPreviousState = fState;
+    SetState(TProviderState::Connecting);
+    TProviderOperation *operation = Enqueue(fConnection, [](IMailConnection &connection) -> std::any {
+        TConnectResult result;
+        try {
+            connection.Connect();
+            result.Connected = connection.Connected();
+        } catch (const Exception &e) {
+            result.Detail = u"%1: %2"_s.arg(Exception::KindName(), e.Message());
+        } catch (const std::exception &e) {
+            result.Detail = u"%1: %2"_s.arg(u"Error"_s, QString::fromUtf8(e.what()));
+        } catch (...) {
+            result.Detail = u"%1: %2"_s.arg(u"Error"_s, Pagora::tr("Unknown error."));
+        }
+        return result;
+    });
+    operation->fBeforeReport = [this, track = operation->fBeforeReport](TProviderOperation &done) {
+        track(done);
+        ConnectDelivered(done);
+    };
+    fConnectOperation = operation;
+    if (wait)
+        operation->Wait();
+}
+
+void TProviderSession::ConnectDelivered(TProviderOperation &operation)
+{
+    // A dropped attempt (reconnect, shutdown) reports nothing.
+    if (operation.IsCancelled() || fConnectOperation != &operation)
+        return;
+    fConnectOperation = nullptr;
+    const auto result = operation.Result<TConnectResult>();
+    fConnected = result.Connected;
+    SetState(result.Connected ? TProviderState::Available : TProviderState::NotAvailable);
+    // The reconnect timer retries silently: only the first failure of a run
+    // is reported.
+    if (fState == TProviderState::NotAvailable && fPreviousState != TProviderState::NotAvailable)
+        Q_EMIT ErrorRequested(NoConnectionMessage(fConnectionName, result.Detail));
+    Q_EMIT ConnectFinished(result.Connected);
+}
+
+void TProviderSession::DisposeConnection()
+{
+    if (fConnectOperation) {
+        fConnectOperation->Cancel();
+        fConnectOperation = nullptr;
+    }
+    if (!fConnection)
+        return;
+    // Queued behind the call in flight: the connection is freed once nobody
+    // uses it any more.
+    TMailConnectionPtr connection = std::move(fConnection);
+    fConnection.reset();
+    fConnected = false;
+    TProviderOperation *disposal = Enqueue(std::move(connection), [](IMailConnection &old) -> std::any {
+        old.Free();
+        return {};
+    });
+    disposal->fDisposal = true;
+}
+
+void TProviderSession::Reconnect()
+{
+    DisposeConnection();
+    fPreviousState = TProviderState::Unknown;
+    SetState(TProviderState::Unknown);
+    CheckMailConnection(true, false);
+}
+
+void TProviderSession::ResumeAfterSettings()
+{
+    fPreviousState = TProviderState::Unknown;
+    if (fState == TProviderState::Connecting)
+        return; // the attempt reports its failure
+    SetState(TProviderState::Unknown);
+    CheckMailConnection(true, false);
+}
+
+void TProviderSession::Shutdown()
+{
+    StopReconnectTimer();
+    for (TProviderOperation *operation : findChildren<TProviderOperation *>(Qt::FindDirectChildrenOnly))
+        if (!operation->fDisposal)
+            operation->Cancel();
+    DisposeConnection();
+}
+
+void TProviderSession::UtmrConnectToMailProviderTimer()
+{
+    if (fState != TProviderState::NotAvailable)
+        return;
+    DisposeConnection();
+    CheckMailConnection(false, false);
+}
+
+TProviderOperation *TProviderSession::SendEMail(std::shared_ptr<const TAbstractSMSMessage> request)
+{
+    return Enqueue(fConnection, [request](IMailConnection &connection) -> std::any {
+        return connection.SendEMail(*request);
+    });
+}
+
+TProviderOperation *TProviderSession::SendEmail(const QString &subject, const QString &text, const QString &recipient)
+{
+    return Enqueue(fConnection, [subject, text, recipient](IMailConnection &connection) -> std::any {
+        return connection.SendEmail(subject, text, recipient);
+    });
+}
+
+template <class T>
+TProviderOperation *TProviderSession::EnqueueBooks(std::function<T(IAddressBooks &)> call)
+{
+    return Enqueue(fConnection, [call = std::move(call)](IMailConnection &connection) -> std::any {
+        IAddressBooks *books = connection.AddressBooks();
+        return books ? call(*books) : T{};
+    });
+}
+
+TProviderOperation *TProviderSession::SearchInAddressBooks(const QString &searchPattern,
+                                                           const QStringList &addressBooks)
+{
+    return EnqueueBooks<QList<TContact>>([searchPattern, addressBooks](IAddressBooks &books) {
+        return books.SearchInAddressBooks(searchPattern, addressBooks);
+    });
+}
+
+TProviderOperation *TProviderSession::SearchInAddressBooksByEMail(const QString &email)
+{
+    return EnqueueBooks<TEMailSearchResult>([email](IAddressBooks &books) {
+        TEMailSearchResult result;
+        result.Found = books.SearchInAddressBooksByEMail(result.Contacts, email);
+        return result;
+    });
+}
+
+TProviderOperation *TProviderSession::GetAddressBookList()
+{
+    return EnqueueBooks<QList<TAddressBook>>([](IAddressBooks &books) { return books.GetAddressBookList(); });
+}
+
+TProviderOperation *TProviderSession::GetContactsFromAddressBook(const QString &addressBookName)
+{
+    return EnqueueBooks<QList<TContact>>(
+        [addressBookName](IAddressBooks &books) { return books.GetContactsFromAddressBook(addressBookName); });
+}
+
+TProviderOperation *TProviderSession::GetFieldDefinitions(const TAddressBook &book)
+{
+    return EnqueueBooks<QList<TFieldDefinition>>([book](IAddressBooks &books) { return books.GetFieldDefinitions(book); });
+}
+
+QString TProviderSession::NoConnectionMessage(const QString &connectionName, const QString &detail)
+{
+    QString text = Pagora::tr("No connection to %1").arg(connectionName) + u"\r\n"_s;
+    if (!detail.isEmpty())
+        text += detail + u"\r\n"_s;
+    return text + Pagora::tr("Please check settings or contact your system administrator.");
+}
+
+QString TProviderSession::StateWord(TProviderState state)
+{
+    switch (state) {
+    case TProviderState::Available:
+        return Pagora::tr("available");
+    case TProviderState::NotAvailable:
+        return Pagora::tr("not available");
+    case TProviderState::Connecting:
+        return Pagora::tr("trying to connect");
+    case TProviderState::Unknown:
+        break;
+    }
+    return Pagora::tr("unknown");
+}
