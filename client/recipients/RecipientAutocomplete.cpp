@@ -52,8 +52,13 @@ bool TRecipientAutocomplete::ShouldSearch(const QString &text, const QString &la
 
 void TRecipientAutocomplete::BoxChanged()
 {
-    // What the user typed since makes the running search's answer stale.
-    DropSearch();
+    // What the user typed since makes the running search's answer stale. It
+    // found nothing only in the sense that nobody heard its answer, so the
+    // next text is searched whatever it extends.
+    if (fSearch) {
+        DropSearch();
+        fLastSearchText.clear();
+    }
     Q_EMIT HidePhoneList();
     fSearchTimer.start(fTimerInterval);
 }

@@ -1,6 +1,7 @@
 #include "recipients/RecipientAutocomplete.h"
 
 #include "common/Exception.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
@@ -35,6 +36,15 @@ public:
 class RecipientAutocompleteTest : public ::testing::Test
 {
 protected:
+    RecipientAutocompleteTest()
+    {
+        unreachable->SetConnectOutcome(FakeMailConnection::ConnectOutcome::StayDisconnected);
+        session.SetConnectionFactory([this](int) -> TMailConnectionPtr {
+            return reachable ? TMailConnectionPtr(connection) : TMailConnectionPtr(unreachable);
+        });
+        EXPECT_TRUE(session.CheckMailConnection(false, true));
+    }
+
     void SetUp() override
     {
         TApplicationSettings::SetAddressBooks({u"Staff"_s});
@@ -52,20 +62,31 @@ protected:
             [this] { return available; },
             [this] { return focused; },
             [this] { return text; },
-            [this] { return reachable ? TMailConnectionPtr(connection) : TMailConnectionPtr(); },
         };
     }
 
-    // Types `typed` and lets the pause run out.
+    // The provider cannot be reached any more.
+    void LoseProvider()
+    {
+        reachable = false;
+        session.Shutdown();
+        session.SetState(TProviderState::Unknown);
+    }
+
+    // Types `typed`, lets the pause run out and waits for the search's answer.
     void TypeAndSearch(TRecipientAutocomplete &autocomplete, const QString &typed)
     {
         text = typed;
         autocomplete.BoxChanged();
         autocomplete.USearchTimerTimer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !autocomplete.SearchRunning(); }));
     }
 
     TempSettingsStore store;
-    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
+    std::shared_ptr<FakeMailConnection> connection =
+        std::make_shared<FakeMailConnection>(TProviderCode::GroupWise, u"GroupWise"_s);
+    std::shared_ptr<FakeMailConnection> unreachable = std::make_shared<FakeMailConnection>();
+    TProviderSession session;
     bool available = true;
     bool focused = true;
     bool reachable = true;
@@ -112,7 +133,7 @@ TEST(RecipientAutocompleteConditions, TextsThatAreNotSearched)
 // contact is shown with the rest of its name as the suggestion.
 TEST_F(RecipientAutocompleteTest, SearchesChosenBooksOnceAvailableAndFocused)
 {
-    TRecipientAutocomplete autocomplete(Host());
+    TRecipientAutocomplete autocomplete(Host(), session);
     EXPECT_EQ(autocomplete.TimerInterval(), 1500);
     autocomplete.SetTimerInterval(5);
     QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
@@ -131,7 +152,7 @@ TEST_F(RecipientAutocompleteTest, SearchesChosenBooksOnceAvailableAndFocused)
     EXPECT_TRUE(connection->Searches().isEmpty());
 
     focused = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !connection->Searches().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
     EXPECT_FALSE(autocomplete.SearchPending());
     ASSERT_EQ(connection->Searches().size(), 1);
     EXPECT_EQ(connection->Searches().first(), std::make_pair(u"Jo"_s, QStringList{u"Staff"_s}));
@@ -144,7 +165,7 @@ TEST_F(RecipientAutocompleteTest, SearchesChosenBooksOnceAvailableAndFocused)
 
 TEST_F(RecipientAutocompleteTest, ArrowsStepThroughFoundContactsWrapping)
 {
-    TRecipientAutocomplete autocomplete(Host());
+    TRecipientAutocomplete autocomplete(Host(), session);
     QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
     TypeAndSearch(autocomplete, u"Jo"_s);
     ASSERT_EQ(autocomplete.ContactList().size(), 3);
@@ -173,7 +194,7 @@ TEST_F(RecipientAutocompleteTest, ArrowsStepThroughFoundContactsWrapping)
 // without the blank, and the suggestion starts after what was typed.
 TEST_F(RecipientAutocompleteTest, LeadingBlanksAreNotPartOfTheName)
 {
-    TRecipientAutocomplete autocomplete(Host());
+    TRecipientAutocomplete autocomplete(Host(), session);
     QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
     TypeAndSearch(autocomplete, u" Johanna"_s);
     ASSERT_EQ(connection->Searches().size(), 1);
@@ -184,7 +205,7 @@ TEST_F(RecipientAutocompleteTest, LeadingBlanksAreNotPartOfTheName)
 
 TEST_F(RecipientAutocompleteTest, NoSearchWithoutBooksConnectionOrAfterAFruitlessPrefix)
 {
-    TRecipientAutocomplete autocomplete(Host());
+    TRecipientAutocomplete autocomplete(Host(), session);
     QSignalSpy cleared(&autocomplete, &TRecipientAutocomplete::ClearPhoneList);
 
     TypeAndSearch(autocomplete, u"Xa"_s);  // searched, found nothing
@@ -192,13 +213,43 @@ TEST_F(RecipientAutocompleteTest, NoSearchWithoutBooksConnectionOrAfterAFruitles
     EXPECT_EQ(connection->Searches().size(), 1);
     EXPECT_EQ(cleared.count(), 2); // the shown contact's numbers go in every case
 
-    reachable = false;
-    TypeAndSearch(autocomplete, u"Jo"_s);
     TApplicationSettings::SetAddressBooks({});
-    reachable = true;
     TypeAndSearch(autocomplete, u"Joe"_s);
+    TApplicationSettings::SetAddressBooks({u"Staff"_s});
+    LoseProvider();
+    TypeAndSearch(autocomplete, u"Jo"_s);
     EXPECT_EQ(connection->Searches().size(), 1);
     EXPECT_TRUE(autocomplete.ContactList().isEmpty());
+}
+
+TEST_F(RecipientAutocompleteTest, TypingAgainDropsTheSearchStillRunning)
+{
+    TRecipientAutocomplete autocomplete(Host(), session);
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+    QSignalSpy busy(&autocomplete, &TRecipientAutocomplete::SearchBusy);
+    connection->HoldSearch();
+    text = u"Jo"_s;
+    autocomplete.BoxChanged();
+    autocomplete.USearchTimerTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connection->Searches().size() == 1; }));
+    EXPECT_TRUE(autocomplete.SearchRunning());
+
+    // The user types on: the answer for "Jo" is stale and never shown.
+    text = u"Joh"_s;
+    autocomplete.BoxChanged();
+    EXPECT_FALSE(autocomplete.SearchRunning());
+    connection->ReleaseSearch();
+    // Calls answer in order: once a later one has, the dropped search has too.
+    QSignalSpy later(session.GetAddressBookList(), &TProviderOperation::Finished);
+    ASSERT_TRUE(later.wait(30000));
+    EXPECT_EQ(shown.count(), 0);
+    ASSERT_EQ(busy.count(), 2);
+    EXPECT_FALSE(busy.last().at(0).toBool());
+
+    autocomplete.USearchTimerTimer();
+    connection->ReleaseSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
+    EXPECT_EQ(shown.first().at(0).toString(), u"John Smith"_s);
 }
 
 TEST(RecipientAutocompleteFailure, SearchErrorReportsAndLeavesNothingFound)
@@ -206,15 +257,17 @@ TEST(RecipientAutocompleteFailure, SearchErrorReportsAndLeavesNothingFound)
     TempSettingsStore store;
     TApplicationSettings::SetAddressBooks({u"Staff"_s});
     auto connection = std::make_shared<FailingSearchConnection>();
-    TRecipientAutocomplete autocomplete({[] { return true; }, [] { return true; }, [] { return u"Jo"_s; },
-                                         [&] { return TMailConnectionPtr(connection); }});
+    TProviderSession session;
+    session.SetConnectionFactory([&](int) { return TMailConnectionPtr(connection); });
+    ASSERT_TRUE(session.CheckMailConnection(false, true));
+    TRecipientAutocomplete autocomplete({[] { return true; }, [] { return true; }, [] { return u"Jo"_s; }}, session);
     QSignalSpy failed(&autocomplete, &TRecipientAutocomplete::SearchFailed);
-    QSignalSpy running(&autocomplete, &TRecipientAutocomplete::SearchRunning);
+    QSignalSpy running(&autocomplete, &TRecipientAutocomplete::SearchBusy);
     QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
 
     autocomplete.BoxChanged();
     autocomplete.USearchTimerTimer();
-    ASSERT_EQ(failed.count(), 1);
+    ASSERT_TRUE(failed.wait(30000));
     EXPECT_EQ(failed.first().at(0).toString(), u"The address book cannot be read."_s);
     ASSERT_EQ(running.count(), 2);
     EXPECT_TRUE(running.at(0).at(0).toBool());

@@ -3,7 +3,10 @@
 #include "common/Exception.h"
 #include "gateway/AbstractSMSMessage.h"
 
-FakeMailConnection::FakeMailConnection(quint8 connectionType, const QString &connectionName)
+#include <QCoreApplication>
+#include <QThread>
+
+FakeMailConnection::FakeMailConnection(TProviderCode connectionType, const QString &connectionName)
     : fConnectionType(connectionType), fConnectionName(connectionName)
 {
 }
@@ -32,14 +35,30 @@ QList<std::pair<QString, QStringList>> FakeMailConnection::Searches() const
     return fSearches;
 }
 
+QStringList FakeMailConnection::Calls() const
+{
+    std::lock_guard lock(fMutex);
+    return fCalls;
+}
+
+void FakeMailConnection::Record(const QString &call)
+{
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        fCalledFromMainThread = true;
+    std::lock_guard lock(fMutex);
+    fCalls.append(call);
+}
+
 void FakeMailConnection::Free()
 {
+    Record(QStringLiteral("Free"));
     ++fFreeCount;
     fConnected = false;
 }
 
 void FakeMailConnection::Connect()
 {
+    Record(QStringLiteral("Connect"));
     ++fConnectCount;
     if (fHoldConnect)
         fConnectGate.acquire();
@@ -58,6 +77,7 @@ void FakeMailConnection::Connect()
 
 void FakeMailConnection::CloseSession()
 {
+    Record(QStringLiteral("CloseSession"));
     ++fCloseSessionCount;
     fConnected = false;
 }
@@ -65,10 +85,13 @@ void FakeMailConnection::CloseSession()
 QList<TContact> FakeMailConnection::SearchInAddressBooks(const QString &searchPattern,
                                                          const QStringList &AddressBooks)
 {
+    Record(QStringLiteral("Search ") + searchPattern);
     {
         std::lock_guard lock(fMutex);
         fSearches.append({searchPattern, AddressBooks});
     }
+    if (fHoldSearch)
+        fSearchGate.acquire();
     QList<TContact> found;
     for (const Book &book : std::as_const(fBooks)) {
         if (!AddressBooks.isEmpty() && !AddressBooks.contains(book.AddressBook.Name))
@@ -98,6 +121,7 @@ bool FakeMailConnection::SendEmail(const QString &subject, const QString &text, 
 bool FakeMailConnection::Send(const QString &subject, const QString &text, const QString &recipient,
                               bool viaRequest)
 {
+    Record(QStringLiteral("Send ") + recipient);
     if (!fSendError.isEmpty())
         throw Exception(fSendError);
     std::lock_guard lock(fMutex);
@@ -109,6 +133,7 @@ bool FakeMailConnection::Send(const QString &subject, const QString &text, const
 
 QList<TAddressBook> FakeMailConnection::GetAddressBookList()
 {
+    Record(QStringLiteral("GetAddressBookList"));
     QList<TAddressBook> books;
     for (const Book &book : std::as_const(fBooks))
         books.append(book.AddressBook);
@@ -118,6 +143,7 @@ QList<TAddressBook> FakeMailConnection::GetAddressBookList()
 bool FakeMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts,
                                                      const QString &email)
 {
+    Record(QStringLiteral("SearchByEMail ") + email);
     const auto it = fEMailResults.constFind(email.toLower());
     if (it == fEMailResults.cend())
         return false;

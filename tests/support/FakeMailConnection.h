@@ -11,13 +11,13 @@
 #include <mutex>
 #include <semaphore>
 
-// A test implementation of IMailConnection: no network, a configurable
-// connect outcome, fixed address books, and a record of every mail sent.
+// A test implementation of IMailConnection with address books: no network, a
+// configurable connect outcome, fixed books, calls that can be held until
+// the test releases them, and a record of every call and mail.
 //
-// Connect runs on the connect thread while tests read on the main thread;
-// the record is read after the thread completed, so only the counters and the
-// connected flag are atomic.
-class FakeMailConnection : public IMailConnection
+// The provider session calls it on its worker thread while tests read on the
+// main thread: the records are guarded, the counters and flags atomic.
+class FakeMailConnection : public IMailConnection, public IAddressBooks
 {
 public:
     enum class ConnectOutcome {
@@ -43,7 +43,8 @@ public:
         QList<TFieldDefinition> FieldDefinitions;
     };
 
-    explicit FakeMailConnection(quint8 connectionType = 3, const QString &connectionName = QStringLiteral("SMTP"));
+    explicit FakeMailConnection(TProviderCode connectionType = TProviderCode::SMTP,
+                                const QString &connectionName = QStringLiteral("SMTP"));
 
     // --- configuration ---
     void SetConnectOutcome(ConnectOutcome outcome, const QString &errorMessage = {});
@@ -51,6 +52,11 @@ public:
     // Connect blocks until ReleaseConnect() (to observe "trying to connect").
     void HoldConnect() { fHoldConnect = true; }
     void ReleaseConnect() { fConnectGate.release(); }
+    // SearchInAddressBooks blocks until ReleaseSearch() (a search in flight).
+    void HoldSearch() { fHoldSearch = true; }
+    void ReleaseSearch() { fSearchGate.release(); }
+    // Without books the provider offers no IAddressBooks (plain SMTP).
+    void SetHasAddressBooks(bool value) { fHasAddressBooks = value; }
     // Result of SendEmail; a non-empty error makes it throw Exception instead.
     void SetSendResult(bool accepted) { fSendResult = accepted; }
     void SetSendError(const QString &message) { fSendError = message; }
@@ -63,6 +69,10 @@ public:
     // --- record ---
     QList<SentMail> SentMails() const;
     QList<std::pair<QString, QStringList>> Searches() const;  // (pattern, books) of every search
+    // Every call in order ("Connect", "Search <pattern>", "Send <recipient>",
+    // "Free", ...), and whether any came from the test's own (main) thread.
+    QStringList Calls() const;
+    bool CalledFromMainThread() const { return fCalledFromMainThread; }
     int ConnectCount() const { return fConnectCount; }
     int FreeCount() const { return fFreeCount; }
     int CloseSessionCount() const { return fCloseSessionCount; }
@@ -72,7 +82,7 @@ public:
     void Connect() override;
     void CloseSession() override;
     bool Connected() const override { return fConnected; }
-    quint8 ConnectionType() const override { return fConnectionType; }
+    TProviderCode ConnectionType() const override { return fConnectionType; }
     QString ConnectionName() const override { return fConnectionName; }
     // Contacts of the named books (every book when none is named) whose display,
     // first or last name begins with the pattern, case-insensitively, in book order.
@@ -80,21 +90,29 @@ public:
                                          const QStringList &AddressBooks) override;
     bool SendEMail(const TAbstractSMSMessage &mailSMSMessage) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
+    IAddressBooks *AddressBooks() override { return fHasAddressBooks ? this : nullptr; }
+
+    // --- IAddressBooks ---
     QList<TAddressBook> GetAddressBookList() override;
     bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
     QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
 
 private:
+    void Record(const QString &call);
     bool Send(const QString &subject, const QString &text, const QString &recipient, bool viaRequest);
 
-    quint8 fConnectionType;
+    TProviderCode fConnectionType;
     QString fConnectionName;
     ConnectOutcome fOutcome = ConnectOutcome::Succeed;
     QString fConnectError;
     std::atomic<bool> fConnected = false;
     std::atomic<bool> fHoldConnect = false;
     std::binary_semaphore fConnectGate{0};
+    std::atomic<bool> fHoldSearch = false;
+    std::binary_semaphore fSearchGate{0};
+    bool fHasAddressBooks = true;
+    std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;
     QString fSendError;
     QString fRefusedText;
@@ -103,6 +121,7 @@ private:
 
     mutable std::mutex fMutex;  // guards the records (worker threads may search or send)
     QList<SentMail> fSent;
+    QStringList fCalls;
     QList<std::pair<QString, QStringList>> fSearches;
     std::atomic<int> fConnectCount = 0;
     std::atomic<int> fFreeCount = 0;

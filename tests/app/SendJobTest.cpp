@@ -1,0 +1,133 @@
+#include "app/SendJob.h"
+
+#include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class SendJobTest : public ::testing::Test
+{
+protected:
+    SendJobTest()
+    {
+        TApplicationSettings::SetSMSGateway(u"sms@gateway.example"_s);
+        session.SetConnectionFactory([this](int) { return connection; });
+        EXPECT_TRUE(session.CheckMailConnection(false, true));
+    }
+
+    // Runs the job to its end and records what it reported.
+    void Run(TSendJob &job)
+    {
+        QObject::connect(&job, &TSendJob::Progress,
+                         [this](int done, int total) { progress.append({done, total}); });
+        QObject::connect(&job, &TSendJob::Refused, [this](const QString &number, const QString &error) {
+            refused.append(number + u'|' + error);
+        });
+        QObject::connect(&job, &TSendJob::Finished, [this](bool accepted) {
+            finished = true;
+            lastAccepted = accepted;
+        });
+        job.Start();
+        const QDeadlineTimer deadline(30000);
+        while (!finished && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(finished);
+    }
+
+    static TSMSOrder Order(const QString &recipients, bool bulk = false)
+    {
+        TSMSOrder order;
+        order.recipients = recipients;
+        order.text = u"Room change"_s;
+        order.bulk = bulk;
+        return order;
+    }
+
+    TempSettingsStore store;
+    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>();
+    TProviderSession session;
+    QList<std::pair<int, int>> progress;
+    QStringList refused;
+    bool finished = false;
+    bool lastAccepted = false;
+};
+
+} // namespace
+
+TEST_F(SendJobTest, ReportsEachRequestEachRefusalAndTheLastAnswer)
+{
+    connection->RefuseMailsContaining(u"0172222"_s);
+    TSendJob job(session, nullptr, Order(u"0171111; Bo <0172222>; 0173333"_s));
+    ASSERT_TRUE(job.Check().isEmpty());
+    job.SaveHistory();
+    Run(job);
+
+    EXPECT_EQ(progress, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(refused, QStringList{u"0172222|"_s});
+    EXPECT_TRUE(lastAccepted) << "the last request decides";
+    EXPECT_EQ(connection->SentMails().size(), 3) << "the rest still go after a refusal";
+}
+
+TEST_F(SendJobTest, AProviderErrorIsARefusalWithItsMessage)
+{
+    struct Case
+    {
+        bool bulk;
+        QString refusal;
+    };
+    for (const Case &c : {Case{false, u"0171111|relay denied"_s}, Case{true, u"|relay denied"_s}}) {
+        refused.clear();
+        progress.clear();
+        finished = false;
+        connection->SetSendError(u"relay denied"_s);
+        TSendJob job(session, nullptr, Order(u"0171111"_s, c.bulk));
+        ASSERT_TRUE(job.Check().isEmpty());
+        job.SaveHistory();
+        Run(job);
+        EXPECT_EQ(refused, QStringList{c.refusal});
+        EXPECT_FALSE(lastAccepted);
+        EXPECT_EQ(progress, (QList<std::pair<int, int>>{{1, 1}}));
+    }
+}
+
+TEST_F(SendJobTest, WithoutAStoreTheRequestStillCarriesANewGuid)
+{
+    TSendJob job(session, nullptr, Order(u"0171111"_s));
+    ASSERT_TRUE(job.Check().isEmpty());
+    EXPECT_FALSE(job.SaveHistory());
+    EXPECT_LT(job.Saved().id, 1);
+    const QString guid = job.Saved().guid;
+    static const QRegularExpression form(u"^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"_s);
+    EXPECT_TRUE(form.match(guid).hasMatch()) << qPrintable(guid);
+
+    Run(job);
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    const QString body = connection->SentMails().first().Text;
+    EXPECT_TRUE(body.contains(u"<Guid>"_s + guid + u"</Guid>"_s)) << qPrintable(body);
+    EXPECT_TRUE(body.contains(u"<Id>-1</Id>"_s)) << qPrintable(body);
+}
+
+TEST_F(SendJobTest, CancelStopsBeforeTheNextRequest)
+{
+    TSendJob job(session, nullptr, Order(u"0171111; 0172222; 0173333"_s));
+    ASSERT_TRUE(job.Check().isEmpty());
+    job.SaveHistory();
+    QObject::connect(&job, &TSendJob::Progress, [&job](int done, int) {
+        if (done == 1)
+            job.Cancel();
+    });
+    Run(job);
+    EXPECT_EQ(connection->SentMails().size(), 1);
+    EXPECT_FALSE(lastAccepted);
+}

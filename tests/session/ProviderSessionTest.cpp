@@ -1,0 +1,363 @@
+#include "session/ProviderSession.h"
+
+#include "common/Exception.h"
+#include "gateway/MailSMSMessage.h"
+#include "settings/ApplicationSettings.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using Outcome = FakeMailConnection::ConnectOutcome;
+using S = TProviderState;
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kAdvice = u"Please check settings or contact your system administrator."_s;
+
+// Runs the event loop until `done` holds; gives up after 30 s so a broken
+// build fails instead of hanging.
+bool PollUntil(const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// What one operation reported.
+struct Outcomes
+{
+    explicit Outcomes(TProviderOperation *operation)
+    {
+        QObject::connect(operation, &TProviderOperation::Succeeded, [this] { ++succeeded; });
+        QObject::connect(operation, &TProviderOperation::Failed, [this](const QString &error) { failed.append(error); });
+        QObject::connect(operation, &TProviderOperation::Finished, [this] { finished = true; });
+    }
+    int succeeded = 0;
+    QStringList failed;
+    bool finished = false;
+};
+
+class ProviderSessionTest : public ::testing::Test
+{
+protected:
+    ProviderSessionTest()
+    {
+        TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::SMTP));
+        session->SetConnectionFactory([this](int) {
+            auto connection = std::make_shared<FakeMailConnection>();
+            if (!outcomes.isEmpty())
+                connection->SetConnectOutcome(outcomes.takeFirst(), u"boom"_s);
+            if (holdConnect)
+                connection->HoldConnect();
+            made.append(connection);
+            return connection;
+        });
+        QObject::connect(session.get(), &TProviderSession::WarningRequested,
+                         [this](const QString &text) { warnings.append(text); });
+        QObject::connect(session.get(), &TProviderSession::ErrorRequested,
+                         [this](const QString &text) { errors.append(text); });
+    }
+
+    ~ProviderSessionTest() override
+    {
+        for (const auto &connection : std::as_const(made)) {
+            connection->ReleaseConnect();
+            connection->ReleaseSearch();
+        }
+        session.reset();
+        for (const auto &connection : std::as_const(made))
+            EXPECT_FALSE(connection->CalledFromMainThread()) << "every call runs on the worker";
+    }
+
+    bool AttemptEnded()
+    {
+        return PollUntil([this] { return session->State() != S::Connecting; });
+    }
+
+    TempSettingsStore store;
+    QList<Outcome> outcomes;
+    bool holdConnect = false;
+    QList<std::shared_ptr<FakeMailConnection>> made;
+    QStringList warnings;
+    QStringList errors;
+    std::unique_ptr<TProviderSession> session = std::make_unique<TProviderSession>();
+};
+
+} // namespace
+
+TEST_F(ProviderSessionTest, ConnectsInTheBackgroundAndStaysAvailable)
+{
+    outcomes = {Outcome::Succeed};
+    EXPECT_EQ(session->State(), S::Unknown);
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(session->State(), S::Connecting);
+    ASSERT_TRUE(AttemptEnded());
+
+    EXPECT_EQ(session->State(), S::Available);
+    EXPECT_TRUE(session->CheckMailConnection(true, false));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->ConnectCount(), 1);
+    EXPECT_TRUE(session->HasConnection());
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ProviderSessionTest, FailedAttemptIsReportedWithItsReason)
+{
+    struct Case
+    {
+        Outcome outcome;
+        QString message;
+    };
+    const Case cases[] = {
+        {Outcome::Raise, u"No connection to SMTP\r\nException: boom\r\n"_s + kAdvice},
+        // Nothing raised: no empty line for the missing reason.
+        {Outcome::StayDisconnected, u"No connection to SMTP\r\n"_s + kAdvice},
+    };
+    for (const Case &c : cases) {
+        errors.clear();
+        outcomes = {c.outcome};
+
+        session->Reconnect();
+        ASSERT_TRUE(AttemptEnded());
+        EXPECT_EQ(session->State(), S::NotAvailable);
+        EXPECT_EQ(errors, QStringList{c.message});
+    }
+}
+
+TEST_F(ProviderSessionTest, TimerRetriesSilentlyWithANewConnectionUntilOneSucceeds)
+{
+    outcomes = {Outcome::Raise, Outcome::Raise, Outcome::StayDisconnected, Outcome::Succeed};
+    session->CheckMailConnection(true, false);
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(errors.size(), 1);
+
+    for (int retry = 1; retry <= 3; ++retry) {
+        session->UtmrConnectToMailProviderTimer();
+        ASSERT_TRUE(AttemptEnded());
+        ASSERT_EQ(made.size(), retry + 1);
+        // The failed connection was freed and dropped before the new attempt.
+        EXPECT_EQ(made[retry - 1]->FreeCount(), 1);
+        EXPECT_EQ(made[retry - 1]->Calls(), (QStringList{u"Connect"_s, u"Free"_s}));
+    }
+    EXPECT_EQ(session->State(), S::Available);
+    EXPECT_EQ(errors.size(), 1) << "repeated failures of one run report once";
+
+    // Available: the timer leaves the connection alone.
+    session->UtmrConnectToMailProviderTimer();
+    EXPECT_EQ(made.size(), 4);
+    EXPECT_EQ(made[3]->FreeCount(), 0);
+}
+
+TEST_F(ProviderSessionTest, ReconnectTimerFiresOnItsOwn)
+{
+    outcomes = {Outcome::Raise, Outcome::Succeed};
+    session->CheckMailConnection(false, false);
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(session->ReconnectInterval(), TProviderSession::DefaultReconnectInterval);
+
+    session->SetReconnectInterval(1);
+    session->StartReconnectTimer();
+    ASSERT_TRUE(PollUntil([this] { return session->State() == S::Available; }));
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(ProviderSessionTest, MessagesWhileConnectingAndWhenNotAvailable)
+{
+    holdConnect = true;
+    outcomes = {Outcome::Raise, Outcome::Succeed};
+    session->CheckMailConnection(false, false);
+    ASSERT_EQ(session->State(), S::Connecting);
+
+    // While the attempt runs nobody starts another one on the same connection.
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_FALSE(session->CheckMailConnection(false, false));
+    EXPECT_EQ(warnings, QStringList{u"Trying to connect to email provider. Please wait."_s});
+    made[0]->ReleaseConnect();
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(made[0]->ConnectCount(), 1);
+    EXPECT_EQ(session->State(), S::NotAvailable);
+
+    // Not available: warn, then try again at once with the same connection.
+    holdConnect = false;
+    made[0]->SetConnectOutcome(Outcome::Succeed);
+    warnings.clear();
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(warnings, QStringList{u"Email provider is not available."_s});
+    made[0]->ReleaseConnect();
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(session->State(), S::Available);
+    EXPECT_EQ(made.size(), 1);
+}
+
+TEST_F(ProviderSessionTest, WaitingReturnsTheOutcome)
+{
+    outcomes = {Outcome::Succeed};
+    EXPECT_TRUE(session->CheckMailConnection(false, true));
+    EXPECT_EQ(session->State(), S::Available);
+
+    session->Shutdown();
+    session->SetState(S::Unknown);
+    outcomes = {Outcome::Raise};
+    EXPECT_FALSE(session->CheckMailConnection(false, true));
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(ProviderSessionTest, UnknownConnectionTypeStartsNothing)
+{
+    TApplicationSettings::SetConnectionType(5);
+    session->SetConnectionFactory([](int type) { return TProviderRegistry::Create(type); });
+    EXPECT_FALSE(session->CheckMailConnection(false, false));
+    EXPECT_EQ(errors, QStringList{TProviderRegistry::UnknownConnectionTypeMessage()});
+    EXPECT_EQ(session->State(), S::Unknown);
+    EXPECT_FALSE(session->HasConnection());
+
+    // Every call then fails at once, without a connection to make it on.
+    Outcomes send(session->SendEmail(u"s"_s, u"t"_s, u"r@example.com"_s));
+    ASSERT_TRUE(PollUntil([&] { return send.finished; }));
+    EXPECT_EQ(send.failed, QStringList{u"Email provider is not available."_s});
+}
+
+TEST_F(ProviderSessionTest, AFactoryThatRaisesLeavesTheProviderNotAvailable)
+{
+    session->SetConnectionFactory([](int) -> TMailConnectionPtr { throw Exception(u"no client"_s); });
+    EXPECT_FALSE(session->CheckMailConnection(false, false));
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(errors, QStringList{u"No connection to SMTP\r\nno client\r\n"_s + kAdvice});
+}
+
+TEST_F(ProviderSessionTest, ShutdownWhileConnectingFreesTheConnectionOnceConnectReturned)
+{
+    outcomes = {Outcome::Succeed};
+    session->CheckMailConnection(false, true);
+    const auto connected = made[0];
+    session->Shutdown();
+    EXPECT_FALSE(session->HasConnection());
+    ASSERT_TRUE(PollUntil([&] { return connected->FreeCount() == 1; }));
+
+    // An attempt still inside Connect: the connection is freed after it, and
+    // the attempt's end no longer reaches anyone.
+    session->SetState(S::Unknown);
+    holdConnect = true;
+    outcomes = {Outcome::Raise};
+    session->CheckMailConnection(false, false);
+    const auto connecting = made[1];
+    ASSERT_TRUE(PollUntil([&] { return connecting->ConnectCount() == 1; }));
+    session->Shutdown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connecting->FreeCount(), 0) << "never while Connect runs";
+    connecting->ReleaseConnect();
+    ASSERT_TRUE(PollUntil([&] { return connecting->FreeCount() == 1; }));
+    EXPECT_EQ(connecting->Calls(), (QStringList{u"Connect"_s, u"Free"_s}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->State(), S::Connecting);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // Destroying the session waits for the worker; nothing is left running.
+    session.reset();
+}
+
+TEST_F(ProviderSessionTest, CancelledSearchesNeverReachTheConnectionAgain)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    const auto connection = made[0];
+    connection->HoldSearch();
+
+    TProviderOperation *inFlight = session->SearchInAddressBooks(u"Ann"_s, {u"Staff"_s});
+    Outcomes first(inFlight);
+    ASSERT_TRUE(PollUntil([&] { return connection->Searches().size() == 1; }));
+    TProviderOperation *queued = session->SearchInAddressBooks(u"Bob"_s, {u"Staff"_s});
+    Outcomes second(queued);
+    inFlight->Cancel();
+    queued->Cancel();
+    connection->ReleaseSearch();
+
+    ASSERT_TRUE(PollUntil([&] { return first.finished && second.finished; }));
+    EXPECT_EQ(first.succeeded + second.succeeded, 0);
+    EXPECT_TRUE(first.failed.isEmpty() && second.failed.isEmpty());
+    EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search Ann"_s}));
+}
+
+TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    const auto connection = made[0];
+    connection->HoldSearch();
+    TContact anna;
+    anna.DisplayName = u"Anna"_s;
+    connection->AddBook({{u"Staff"_s, 1}, {anna}, {}});
+
+    TProviderOperation *search = session->SearchInAddressBooks(u"An"_s, {u"Staff"_s});
+    QList<TContact> found;
+    QObject::connect(search, &TProviderOperation::Succeeded,
+                     [&found, search] { found = search->Result<QList<TContact>>(); });
+    auto request = std::make_shared<TMailSMSMessage>(u"Ann"_s, QString(), u"Hi"_s, u"0171"_s, false,
+                                                     u"gw@example.com"_s, 7, false, 1, u"{G}"_s, QDateTime(), false);
+    Outcomes send(session->SendEMail(request));
+    ASSERT_TRUE(PollUntil([&] { return connection->Searches().size() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(connection->SentMails().isEmpty()) << "the send waits for the search";
+
+    connection->ReleaseSearch();
+    ASSERT_TRUE(PollUntil([&] { return send.finished; }));
+    EXPECT_EQ(send.succeeded, 1);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].DisplayName, u"Anna"_s);
+    EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search An"_s, u"Send \"Ann\" <gw@example.com>"_s}));
+}
+
+TEST_F(ProviderSessionTest, BookCallsOfAProviderWithoutBooksAnswerNothing)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    made[0]->SetHasAddressBooks(false);
+    made[0]->AddBook({{u"Staff"_s, 1}, {}, {}});
+
+    TProviderOperation *list = session->GetAddressBookList();
+    QList<TAddressBook> books{{u"stale"_s, 1}};
+    QObject::connect(list, &TProviderOperation::Succeeded,
+                     [&books, list] { books = list->Result<QList<TAddressBook>>(); });
+    Outcomes byEMail(session->SearchInAddressBooksByEMail(u"anna@example.com"_s));
+    ASSERT_TRUE(PollUntil([&] { return byEMail.finished; }));
+    EXPECT_TRUE(books.isEmpty());
+    EXPECT_EQ(byEMail.succeeded, 1);
+    EXPECT_EQ(made[0]->Calls(), QStringList{u"Connect"_s});
+}
+
+TEST_F(ProviderSessionTest, AnAttemptRunningWhenTheSettingsWindowClosesReportsItsFailure)
+{
+    outcomes = {Outcome::Raise, Outcome::Raise};
+    session->CheckMailConnection(true, false);
+    ASSERT_TRUE(AttemptEnded());
+    ASSERT_EQ(errors.size(), 1);
+
+    // A timer retry is running (silent: the previous state is "not
+    // available") when the settings window closes after connecting anew.
+    holdConnect = true;
+    session->UtmrConnectToMailProviderTimer();
+    ASSERT_EQ(session->State(), S::Connecting);
+    session->ResumeAfterSettings();
+    made[1]->ReleaseConnect();
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(errors.size(), 2) << "the failure after the settings changed is reported";
+}
