@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #define PCRE2_CODE_UNIT_WIDTH 16
@@ -151,38 +153,6 @@ void BM_BareMatchLoop(benchmark::State &state)
 BENCHMARK(BM_ParseRecipients)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareMatchLoop)->Unit(benchmark::kMillisecond);
 
-// The console output, followed by the ratio of the two (fastest runs, CPU
-// time, so that repetitions on a busy machine compare their best).
-class TRatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    TRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double time = run.GetAdjustedCPUTime();
-            double &best = fBest[run.run_name.function_name];
-            best = best == 0 ? time : std::min(best, time);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double parse = fBest["BM_ParseRecipients"];
-        const double bare = fBest["BM_BareMatchLoop"];
-        if (parse > 0 && bare > 0)
-            std::printf("full parse / bare match loop: %.2f ms / %.2f ms = %.2f\n", parse, bare, parse / bare);
-    }
-
-private:
-    std::map<std::string, double> fBest;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -209,7 +179,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "PCRE2 JIT: %s\n", jit ? "available" : "not available");
 
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    TRatioReporter reporter("BM_ParseRecipients", "BM_BareMatchLoop", "full parse / bare match loop", "ms");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

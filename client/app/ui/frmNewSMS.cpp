@@ -65,7 +65,7 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     CreateMenus();
     CreateAutocomplete();
 
-    connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateStatusBar);
+    connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateProviderPanel);
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
         if (!fSettingsOpen)
@@ -223,7 +223,7 @@ void TfrmNewSMS::CreateControls()
     UMessageText = new TMessageTextEdit(central);
     UMessageText->setObjectName(u"UMessageText"_s);
     column->addWidget(UMessageText, 1);
-    connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateStatusBar);
+    connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateMessageCounter);
 
     setCentralWidget(central);
 
@@ -423,20 +423,34 @@ void TfrmNewSMS::UpdateCaption()
 
 void TfrmNewSMS::UpdateStatusBar()
 {
-    if (fStatusPanels.size() < 4)
-        return;
+    UpdateMessageCounter();
+    UpdateProviderPanel();
+}
+
+void TfrmNewSMS::UpdateMessageCounter()
+{
     const TSMSMessage message(MessageText());
-    const QString texts[] = {
-        u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")),
-        u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())),
-        u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
-                          TProviderSession::StateWord(fSession.State())),
-    };
-    for (int i = 0; i < 3; ++i) {
-        QLabel *panel = fStatusPanels[i];
-        panel->setText(texts[i]);
-        panel->setFixedWidth(TextWidth(panel, texts[i]) + 20);
-    }
+    SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
+    SetPanelText(1, u" %1/%2 "_s.arg(QString::number(message.CountChars()),
+                                     QString::number(message.MaxCharsInMessage())));
+}
+
+void TfrmNewSMS::UpdateProviderPanel()
+{
+    SetPanelText(2, u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
+                                      TProviderSession::StateWord(fSession.State())));
+}
+
+void TfrmNewSMS::SetPanelText(int index, const QString &text)
+{
+    if (index >= fStatusPanels.size())
+        return;
+    QLabel *panel = fStatusPanels[index];
+    // Typing mostly leaves a panel as it was: no new text, no new width.
+    if (panel->text() == text)
+        return;
+    panel->setText(text);
+    panel->setFixedWidth(TextWidth(panel, text) + 20);
 }
 
 void TfrmNewSMS::SetBusy(bool busy)
@@ -553,6 +567,9 @@ void TfrmNewSMS::changeEvent(QEvent *event)
         UpdateStatusBar();
     } else if (event->type() == QEvent::FontChange && !fStatusPanels.isEmpty()) {
         ArrangeControls();
+        // The same texts need other widths now.
+        for (QLabel *panel : std::as_const(fStatusPanels))
+            panel->clear();
         UpdateStatusBar();
     }
     QMainWindow::changeEvent(event);

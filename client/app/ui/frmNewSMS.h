@@ -78,6 +78,11 @@ private:
     // Plain SMTP has no address books: hide the commands that need them.
     void ApplyConnectionType();
     void UpdateCaption();
+    // Panels 1 and 2 (on every change of the text) and panel 3 (on every
+    // change of the provider's state); UpdateStatusBar does all three.
+    void UpdateMessageCounter();
+    void UpdateProviderPanel();
+    void SetPanelText(int index, const QString &text);
 
     void FormShow();
     void ApplyCommandLine();

@@ -1,0 +1,54 @@
+#pragma once
+
+// The console output of Google Benchmark, followed by the ratio of two
+// benchmarks (fastest runs, CPU time, so that repetitions on a busy machine
+// compare their best).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+class TRatioReporter final : public benchmark::ConsoleReporter
+{
+public:
+    // Prints "<label>: <measured> / <reference> = <ratio>" at the end, with
+    // times in the unit the benchmarks report.
+    TRatioReporter(std::string measured, std::string reference, std::string label, std::string unit)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), fMeasured(std::move(measured)),
+          fReference(std::move(reference)), fLabel(std::move(label)), fUnit(std::move(unit))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double time = run.GetAdjustedCPUTime();
+            double &best = fBest[run.run_name.function_name];
+            best = best == 0 ? time : std::min(best, time);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double measured = fBest[fMeasured];
+        const double reference = fBest[fReference];
+        if (measured > 0 && reference > 0)
+            std::printf("%s: %.3f %s / %.3f %s = %.2f\n", fLabel.c_str(), measured, fUnit.c_str(), reference,
+                        fUnit.c_str(), measured / reference);
+    }
+
+private:
+    std::string fMeasured;
+    std::string fReference;
+    std::string fLabel;
+    std::string fUnit;
+    std::map<std::string, double> fBest;
+};
