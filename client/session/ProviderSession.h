@@ -1,7 +1,7 @@
 #pragma once
 
 #include "providers/MailConnection.h"
-#include "providers/ProviderRegistry.h"
+#include "session/ProviderRegistry.h"
 #include "session/ProviderOperation.h"
 #include "session/ProviderState.h"
 

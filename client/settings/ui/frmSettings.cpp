@@ -2,7 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
-#include "providers/ProviderRegistry.h"
+#include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/ExchangeUrlCompletion.h"

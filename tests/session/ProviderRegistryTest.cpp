@@ -1,4 +1,4 @@
-#include "providers/ProviderRegistry.h"
+#include "session/ProviderRegistry.h"
 
 #include "common/Exception.h"
 #include "settings/ApplicationSettings.h"

@@ -1,4 +1,4 @@
-#include "providers/ProviderRegistry.h"
+#include "session/ProviderRegistry.h"
 
 #include "common/Pagora.h"
 #include "providers/PlaceholderMailConnection.h"
