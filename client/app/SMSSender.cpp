@@ -1,12 +1,12 @@
 #include "app/SMSSender.h"
 
 #include "common/Exception.h"
-#include "store/DBConnection.h"
+#include "common/Pagora.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
 #include "providers/MailConnection.h"
 #include "settings/ApplicationSettings.h"
-#include "common/Pagora.h"
+#include "store/DBConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,15 +47,15 @@ QString TSMSSender::Check(const TSMSOrder &order, TCheckedOrder &checked)
         // unconverted, perhaps to someone else: send nothing.
         if (!parsed.DialPlanLoadError().isEmpty()) {
             return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
-                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError())
-                   + u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
+                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError()) +
+                   u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
         }
         if (parsed.UniqueAddresses().isEmpty())
             return Pagora::tr("Please fill in the \"To\" before sending this SMS.");
         if (!parsed.IsCorrectAddresses()) {
             return u"%1: %2%3"_s.arg(
-                Pagora::tr("List of recipients contains wrong phone number(s) (only numerals are allowed)"),
-                u"\r\n"_s, parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
+                Pagora::tr("List of recipients contains wrong phone number(s) (only numerals are allowed)"), u"\r\n"_s,
+                parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
         }
         checked.numbers = parsed.UniqueAddresses();
     } catch (const Exception &e) {
@@ -82,8 +82,8 @@ QString TSMSSender::CannotSaveQuestion()
 
 QString TSMSSender::RefusedMessage()
 {
-    return Pagora::tr("Your message could not be sent.") + u"\r\n"_s
-           + Pagora::tr("Please check settings or contact your system administrator.");
+    return Pagora::tr("Your message could not be sent.") + u"\r\n"_s +
+           Pagora::tr("Please check settings or contact your system administrator.");
 }
 
 bool TSMSSender::Send(IMailConnection &connection, const TSMSOrder &order, const TCheckedOrder &checked,
@@ -92,22 +92,30 @@ bool TSMSSender::Send(IMailConnection &connection, const TSMSOrder &order, const
     const auto id = static_cast<qint32>(saved.id);
     const auto count = static_cast<qint32>(checked.numbers.size());
 
+    TSMSRequestOrder request{
+        .SMSGateway = TApplicationSettings::GetSMSGateway(),
+        .subjectOfOriginalMessage = order.replySubject,
+        .text = order.text,
+        .id = id,
+        .guid = saved.guid,
+        .mailsCount = count,
+        .isDelivery = order.deliveryReport,
+        .sendDate = order.sendDate,
+        .putOnHold = order.putOnHold,
+        .autoJournal = order.autoJournal,
+    };
+
     if (order.bulk) {
-        TSMSRecipients recipients;
         for (const TRecipientAddress &address : checked.numbers)
-            recipients.append({address.Number, address.Name});
-        const TBulkSMSMessage request(order.replySubject, order.text, TApplicationSettings::GetSMSGateway(), id,
-                                      count, order.deliveryReport, recipients, saved.guid, order.sendDate,
-                                      order.putOnHold);
-        return Hand(connection, request, QString(), onRefused);
+            request.recipients.append({address.Number, address.Name});
+        return Hand(connection, TBulkSMSMessage(request), QString(), onRefused);
     }
 
     bool accepted = false;
     for (const TRecipientAddress &address : checked.numbers) {
-        const TMailSMSMessage request(address.Name, order.replySubject, order.text, address.Number,
-                                      order.deliveryReport, TApplicationSettings::GetSMSGateway(), id,
-                                      order.autoJournal, count, saved.guid, order.sendDate, order.putOnHold);
-        accepted = Hand(connection, request, address.Number, onRefused);
+        request.recipientName = address.Name;
+        request.phoneNumber = address.Number;
+        accepted = Hand(connection, TMailSMSMessage(request), address.Number, onRefused);
     }
     return accepted;
 }

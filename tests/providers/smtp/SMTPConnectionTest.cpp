@@ -90,9 +90,14 @@ TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
     // A two-line text with non-ASCII letters, a line with a leading dot and
     // a line that is a lone dot (which would end the mail if not doubled).
     const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u20ac\r\n.\r\n..hidden\r\nZ\u00fcrich"_s;
-    const TMailSMSMessage request(u"\u0418\u0432\u0430\u043d <boss>"_s, QString(), text, u"+491715551234"_s, true,
-                                  u"sms-gateway@example.com"_s, 7, false, 1,
-                                  u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, QDateTime(), false);
+    const TMailSMSMessage request({.SMSGateway = u"sms-gateway@example.com"_s,
+                                   .text = text,
+                                   .id = 7,
+                                   .guid = u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s,
+                                   .mailsCount = 1,
+                                   .isDelivery = true,
+                                   .recipientName = u"\u0418\u0432\u0430\u043d <boss>"_s,
+                                   .phoneNumber = u"+491715551234"_s});
     TSMTPConnection connection;
     ASSERT_TRUE(connection.SendEMail(request)) << qPrintable(connection.LastError());
     EXPECT_TRUE(connection.Connected());
