@@ -35,9 +35,13 @@ SmtpTestServer *Server = nullptr;
 
 TMailSMSMessage Request(int i)
 {
-    return TMailSMSMessage(u"Recipient %1"_s.arg(i), QString(), u"Meeting moved to 15:00.\r\nRoom 4.12"_s,
-                           u"+491715550"_s + QString::number(1000 + i), false, Gateway, 42, false, MailsPerRun,
-                           u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, QDateTime(), false);
+    return TMailSMSMessage({.SMSGateway = Gateway,
+                            .text = u"Meeting moved to 15:00.\r\nRoom 4.12"_s,
+                            .id = 42,
+                            .guid = u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s,
+                            .mailsCount = MailsPerRun,
+                            .recipientName = u"Recipient %1"_s.arg(i),
+                            .phoneNumber = u"+491715550"_s + QString::number(1000 + i)});
 }
 
 void PagoraSend200(benchmark::State &state)

@@ -109,23 +109,30 @@ void TSendJob::SendNext()
         return;
     }
 
-    const auto id = static_cast<qint32>(fSaved.id);
-    const auto count = static_cast<qint32>(fNumbers.size());
+    TSMSRequestOrder values{
+        .SMSGateway = fGateway,
+        .subjectOfOriginalMessage = fOrder.replySubject,
+        .text = fOrder.text,
+        .id = static_cast<qint32>(fSaved.id),
+        .guid = fSaved.guid,
+        .mailsCount = static_cast<qint32>(fNumbers.size()),
+        .isDelivery = fOrder.deliveryReport,
+        .sendDate = fOrder.sendDate,
+        .putOnHold = fOrder.putOnHold,
+        .autoJournal = fOrder.autoJournal,
+    };
     std::shared_ptr<const TAbstractSMSMessage> request;
     QString number;
     if (fOrder.bulk) {
-        TSMSRecipients recipients;
         for (const TRecipientAddress &address : std::as_const(fNumbers))
-            recipients.append({address.Number, address.Name});
-        request = std::make_shared<TBulkSMSMessage>(fOrder.replySubject, fOrder.text, fGateway, id, count,
-                                                    fOrder.deliveryReport, recipients, fSaved.guid, fOrder.sendDate,
-                                                    fOrder.putOnHold);
+            values.recipients.append({address.Number, address.Name});
+        request = std::make_shared<TBulkSMSMessage>(values);
     } else {
         const TRecipientAddress &address = fNumbers.at(fNext);
         number = address.Number;
-        request = std::make_shared<TMailSMSMessage>(address.Name, fOrder.replySubject, fOrder.text, address.Number,
-                                                    fOrder.deliveryReport, fGateway, id, fOrder.autoJournal, count,
-                                                    fSaved.guid, fOrder.sendDate, fOrder.putOnHold);
+        values.recipientName = address.Name;
+        values.phoneNumber = address.Number;
+        request = std::make_shared<TMailSMSMessage>(values);
     }
     ++fNext;
 

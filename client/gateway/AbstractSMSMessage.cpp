@@ -6,24 +6,17 @@ namespace {
 
 constexpr qsizetype MaxSubjectLength = 160;
 
-QString Flag(bool value) { return value ? u"1"_s : u"0"_s; }
+QString Flag(bool value)
+{
+    return value ? u"1"_s : u"0"_s;
+}
 
-}  // namespace
+} // namespace
 
-TAbstractSMSMessage::TAbstractSMSMessage(const QString &subjectOfOriginalMessage,
-                                         const QString &text, const QString &SMSGateway,
-                                         qint32 id, qint32 mailsCount, bool isDelivery,
-                                         const QString &guid, const QDateTime &sendDate,
-                                         bool putOnHold)
-    : FSubjectOfOriginalMessage(subjectOfOriginalMessage),
-      FSMSGateway(SMSGateway),
-      FText(text),
-      FId(id),
-      fSmsGUID(guid),
-      FIsDelivery(isDelivery),
-      FMailsCountInSms(mailsCount),
-      fSendDate(sendDate),
-      fPutOnHold(putOnHold)
+TAbstractSMSMessage::TAbstractSMSMessage(const TSMSRequestOrder &order)
+    : FSubjectOfOriginalMessage(order.subjectOfOriginalMessage), FSMSGateway(order.SMSGateway), FText(order.text),
+      FId(order.id), fSmsGUID(order.guid), FIsDelivery(order.isDelivery), FMailsCountInSms(order.mailsCount),
+      fSendDate(order.sendDate), fPutOnHold(order.putOnHold)
 {
 }
 
@@ -59,6 +52,8 @@ QString TAbstractSMSMessage::SendDateText(const QDateTime &sendDate)
 
 QString TAbstractSMSMessage::GetSmsXmlProperties() const
 {
+    // One line per tag, as the gateway reads them.
+    // clang-format off
     return u"<Text><"_s + GetSafeXMLString(FText) + u"></Text>\r\n"_s
          + u"<Subject><"_s + GetSafeXMLString(Subject()) + u"></Subject>\r\n"_s
          + u"<IsDelivery>"_s + Flag(FIsDelivery) + u"</IsDelivery>\r\n"_s
@@ -68,4 +63,5 @@ QString TAbstractSMSMessage::GetSmsXmlProperties() const
          + u"<Guid>"_s + fSmsGUID + u"</Guid>\r\n"_s
          + u"<SendDate>"_s + SendDateText(fSendDate) + u"</SendDate>\r\n"_s
          + u"<OnHold>"_s + Flag(fPutOnHold) + u"</OnHold>\r\n"_s;
+    // clang-format on
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gateway/SMSRequestOrder.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -11,10 +13,9 @@
 class TAbstractSMSMessage
 {
 public:
-    // `sendDate` invalid/null = send at once ("0" on the wire).
-    TAbstractSMSMessage(const QString &subjectOfOriginalMessage, const QString &text,
-                        const QString &SMSGateway, qint32 id, qint32 mailsCount, bool isDelivery,
-                        const QString &guid, const QDateTime &sendDate, bool putOnHold);
+    // Takes the values every request carries; an invalid `sendDate` means
+    // send at once ("0" on the wire).
+    explicit TAbstractSMSMessage(const TSMSRequestOrder &order);
     virtual ~TAbstractSMSMessage() = default;
 
     TAbstractSMSMessage(const TAbstractSMSMessage &) = default;

@@ -2,23 +2,15 @@
 
 #include "gateway/AbstractSMSMessage.h"
 
-#include <QList>
 #include <QString>
-
-#include <utility>
-
-// (phone number, display name) of each distinct recipient, in the order the
-// recipient parser found them.
-using TSMSRecipients = QList<std::pair<QString, QString>>;
 
 // All recipients of one SMS in a single <BulkSMS> request.
 class TBulkSMSMessage : public TAbstractSMSMessage
 {
 public:
-    TBulkSMSMessage(const QString &subjectOfOriginalMessage, const QString &text,
-                    const QString &SMSGateway, qint32 id, qint32 mailsCount, bool isDelevery,
-                    const TSMSRecipients &recipients, const QString &guid,
-                    const QDateTime &sendDate, bool putOnHold);
+    // The shared values and the recipients; the single request's name,
+    // number and autoJournal are not read.
+    explicit TBulkSMSMessage(const TSMSRequestOrder &order);
 
     const TSMSRecipients &Recipients() const { return FRecipients; }
 

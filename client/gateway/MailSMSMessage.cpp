@@ -25,28 +25,22 @@ QString QuotedDisplayName(const QString &name)
     return quoted;
 }
 
-}  // namespace
+} // namespace
 
-TMailSMSMessage::TMailSMSMessage(const QString &recipientName,
-                                 const QString &subjectOfOriginalMessage, const QString &text,
-                                 const QString &phoneNumber, bool isDelivery,
-                                 const QString &SMSGateway, qint32 id, bool autoJournal,
-                                 qint32 mailsCount, const QString &guid,
-                                 const QDateTime &sendDate, bool putOnHold)
-    : TAbstractSMSMessage(subjectOfOriginalMessage, text, SMSGateway, id, mailsCount, isDelivery,
-                          guid, sendDate, putOnHold),
-      FRecipientName(recipientName),
-      FPhoneNumber(phoneNumber),
-      FAutoJournal(autoJournal)
+TMailSMSMessage::TMailSMSMessage(const TSMSRequestOrder &order)
+    : TAbstractSMSMessage(order), FRecipientName(order.recipientName), FPhoneNumber(order.phoneNumber),
+      FAutoJournal(order.autoJournal)
 {
 }
 
 QString TMailSMSMessage::BodyText() const
 {
+    // clang-format off
     return u"<SMS>\r\n"_s
          + u"<PhoneNumber><"_s + GetSafeXMLString(FPhoneNumber) + u"></PhoneNumber>\r\n"_s
          + u"<NameRecipient><"_s + GetSafeXMLString(FRecipientName) + u"></NameRecipient>\r\n"_s
          + GetSmsXmlProperties() + u"</SMS>"_s;
+    // clang-format on
 }
 
 QString TMailSMSMessage::Recipient() const

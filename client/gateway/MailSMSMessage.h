@@ -7,10 +7,8 @@
 class TMailSMSMessage : public TAbstractSMSMessage
 {
 public:
-    TMailSMSMessage(const QString &recipientName, const QString &subjectOfOriginalMessage,
-                    const QString &text, const QString &phoneNumber, bool isDelivery,
-                    const QString &SMSGateway, qint32 id, bool autoJournal, qint32 mailsCount,
-                    const QString &guid, const QDateTime &sendDate, bool putOnHold);
+    // The shared values, the recipient's name and number and autoJournal.
+    explicit TMailSMSMessage(const TSMSRequestOrder &order);
 
     const QString &RecipientName() const { return FRecipientName; }
     const QString &PhoneNumber() const { return FPhoneNumber; }
@@ -23,6 +21,6 @@ public:
 
 private:
     QString FRecipientName;
-    QString FPhoneNumber;  // already cleaned and converted by the dial plan
+    QString FPhoneNumber; // already cleaned and converted by the dial plan
     bool FAutoJournal = false;
 };

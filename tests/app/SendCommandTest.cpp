@@ -1,10 +1,10 @@
 #include "app/SendCommand.h"
-#include "store/DBConnection.h"
 #include "dialplan/DialPlanManager.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
+#include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 
@@ -122,8 +122,7 @@ TEST_F(SendCommand, OneRequestPerDistinctNumberAndTheRestGoAfterARefusal)
     fConnection->RefuseMailsContaining(u"0172222"_s);
     const Outcome outcome =
         Send({u"--to"_s, u"Ann <0171-111>; 0172222; Ann again <0171111>; Bob <0173 333>"_s, u"--text"_s,
-              u"Line one\nLine two"_s, u"--delivery-report"_s, u"--auto-journal"_s, u"--reply-subject"_s,
-              u"Lunch?"_s});
+              u"Line one\nLine two"_s, u"--delivery-report"_s, u"--auto-journal"_s, u"--reply-subject"_s, u"Lunch?"_s});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_TRUE(outcome.err.contains(u"0172222"_s)) << qPrintable(outcome.err);
     EXPECT_TRUE(outcome.err.contains(u"Your message could not be sent."_s));
@@ -135,8 +134,16 @@ TEST_F(SendCommand, OneRequestPerDistinctNumberAndTheRestGoAfterARefusal)
     const QString numbers[] = {u"0171111"_s, u"0172222"_s, u"0173333"_s};
     const QString names[] = {u"Ann"_s, QString(), u"Bob"_s};
     for (int i = 0; i < 3; ++i) {
-        const TMailSMSMessage expected(names[i], u"Lunch?"_s, u"Line one\r\nLine two"_s, numbers[i], true, kGateway,
-                                       qint32(history[0].Id()), true, 3, history[0].GUID(), QDateTime(), false);
+        const TMailSMSMessage expected({.SMSGateway = kGateway,
+                                        .subjectOfOriginalMessage = u"Lunch?"_s,
+                                        .text = u"Line one\r\nLine two"_s,
+                                        .id = qint32(history[0].Id()),
+                                        .guid = history[0].GUID(),
+                                        .mailsCount = 3,
+                                        .isDelivery = true,
+                                        .recipientName = names[i],
+                                        .phoneNumber = numbers[i],
+                                        .autoJournal = true});
         EXPECT_EQ(sent[i].Text, expected.BodyText()) << i;
         EXPECT_EQ(sent[i].Subject, expected.Subject()) << i;
         EXPECT_EQ(sent[i].Recipient, expected.Recipient()) << i;
@@ -161,9 +168,15 @@ TEST_F(SendCommand, BulkRequestOnHoldWithTextFromStandardInput)
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0].Text(), u"first\r\nsecond"_s);
 
-    const TBulkSMSMessage expected(QString(), u"first\r\nsecond"_s, kGateway, qint32(history[0].Id()), 2, false,
-                                   {{u"0171111"_s, u"Ann"_s}, {u"0172222"_s, QString()}}, history[0].GUID(),
-                                   QDateTime(QDate(2020, 5, 6), QTime(7, 8)), true);
+    const TBulkSMSMessage expected({.SMSGateway = kGateway,
+                                    .text = u"first\r\nsecond"_s,
+                                    .id = qint32(history[0].Id()),
+                                    .guid = history[0].GUID(),
+                                    .mailsCount = 2,
+                                    .isDelivery = false,
+                                    .sendDate = QDateTime(QDate(2020, 5, 6), QTime(7, 8)),
+                                    .putOnHold = true,
+                                    .recipients = {{u"0171111"_s, u"Ann"_s}, {u"0172222"_s, QString()}}});
     ASSERT_EQ(fConnection->SentMails().size(), 1);
     EXPECT_EQ(fConnection->SentMails()[0].Text, expected.BodyText());
     EXPECT_EQ(fConnection->SentMails()[0].Recipient, kGateway);
@@ -185,8 +198,8 @@ TEST_F(SendCommand, UnsavedHistoryNeedsYes)
     // A folder where the database file should be: the store cannot open it.
     const QString blocked = fStore.Root() + "/blocked-db"_L1;
     QDir().mkpath(blocked);
-    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s,
-                                    blocked));
+    ASSERT_TRUE(
+        WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, blocked));
 
     const Outcome refused = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s});
     EXPECT_EQ(refused.code, 2);

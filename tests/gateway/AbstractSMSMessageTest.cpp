@@ -10,14 +10,18 @@ namespace {
 
 // The subject and date rules are the base's; a bulk request is the simplest
 // concrete one to hold them.
-TBulkSMSMessage Request(const QString &originalSubject, const QString &text,
-                        const QDateTime &sendDate = {})
+TBulkSMSMessage Request(const QString &originalSubject, const QString &text, const QDateTime &sendDate = {})
 {
-    return TBulkSMSMessage(originalSubject, text, u"sms@gateway.example"_s, 1, 1, false,
-                           {{u"+491511"_s, u"Anna"_s}}, {}, sendDate, false);
+    return TBulkSMSMessage({.SMSGateway = u"sms@gateway.example"_s,
+                            .subjectOfOriginalMessage = originalSubject,
+                            .text = text,
+                            .id = 1,
+                            .mailsCount = 1,
+                            .sendDate = sendDate,
+                            .recipients = {{u"+491511"_s, u"Anna"_s}}});
 }
 
-}  // namespace
+} // namespace
 
 TEST(AbstractSMSMessage, SubjectRules)
 {
@@ -40,8 +44,7 @@ TEST(AbstractSMSMessage, SubjectRules)
         {"exactly 160", {}, QString(160, u'b'), QString(160, u'b')},
         {"cut after joining", {}, QString(159, u'c') + u"\r\nxyz"_s, QString(159, u'c') + u' '},
         {"no half surrogate pair", {}, QString(159, u'd') + u"\U0001F600"_s, QString(159, u'd')},
-        {"whole pair at the end", {}, QString(158, u'e') + u"\U0001F600x"_s,
-         QString(158, u'e') + u"\U0001F600"_s},
+        {"whole pair at the end", {}, QString(158, u'e') + u"\U0001F600x"_s, QString(158, u'e') + u"\U0001F600"_s},
         {"reply", u"Meeting"_s, u"Yes\r\nok"_s, u"SMS: Meeting"_s},
         {"reply in full", longReply, u"x"_s, u"SMS: "_s + longReply},
     };
@@ -64,8 +67,7 @@ TEST(AbstractSMSMessage, SendDateTextIsTheSameInEveryLocale)
     for (const QLocale &locale : {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Finnish),
                                   QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(locale);
-        EXPECT_EQ(TAbstractSMSMessage::SendDateText(scheduled), u"2024-03-05 14:07"_s)
-            << qPrintable(locale.name());
+        EXPECT_EQ(TAbstractSMSMessage::SendDateText(scheduled), u"2024-03-05 14:07"_s) << qPrintable(locale.name());
     }
     QLocale::setDefault(saved);
 }

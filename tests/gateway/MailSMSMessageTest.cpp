@@ -14,47 +14,54 @@ const QString Guid = u"{0F8FAD5B-D9CB-469F-A165-70867728950E}"_s;
 
 TMailSMSMessage Request(const QString &name, const QDateTime &sendDate = {}, bool putOnHold = false)
 {
-    return TMailSMSMessage(name, {}, u"Hello\r\nworld"_s, u"+4915112345678"_s, true, Gateway, 42,
-                           false, 2, Guid, sendDate, putOnHold);
+    return TMailSMSMessage({.SMSGateway = Gateway,
+                            .text = u"Hello\r\nworld"_s,
+                            .id = 42,
+                            .guid = Guid,
+                            .mailsCount = 2,
+                            .isDelivery = true,
+                            .sendDate = sendDate,
+                            .putOnHold = putOnHold,
+                            .recipientName = name,
+                            .phoneNumber = u"+4915112345678"_s,
+                            .autoJournal = false});
 }
 
-}  // namespace
+} // namespace
 
 TEST(MailSMSMessage, BodyWithName)
 {
-    EXPECT_EQ(Request(u"Anna Berg"_s).BodyText(),
-              u"<SMS>\r\n"
-              "<PhoneNumber><![CDATA[+4915112345678]]></PhoneNumber>\r\n"
-              "<NameRecipient><![CDATA[Anna Berg]]></NameRecipient>\r\n"
-              "<Text><![CDATA[Hello\r\nworld]]></Text>\r\n"
-              "<Subject><![CDATA[Hello world]]></Subject>\r\n"
-              "<IsDelivery>1</IsDelivery>\r\n"
-              "<Id>42</Id>\r\n"
-              "<Count>2</Count>\r\n"
-              "<AutoJournal>0</AutoJournal>\r\n"
-              "<Guid>{0F8FAD5B-D9CB-469F-A165-70867728950E}</Guid>\r\n"
-              "<SendDate>0</SendDate>\r\n"
-              "<OnHold>0</OnHold>\r\n"
-              "</SMS>"_s);
+    EXPECT_EQ(Request(u"Anna Berg"_s).BodyText(), u"<SMS>\r\n"
+                                                  "<PhoneNumber><![CDATA[+4915112345678]]></PhoneNumber>\r\n"
+                                                  "<NameRecipient><![CDATA[Anna Berg]]></NameRecipient>\r\n"
+                                                  "<Text><![CDATA[Hello\r\nworld]]></Text>\r\n"
+                                                  "<Subject><![CDATA[Hello world]]></Subject>\r\n"
+                                                  "<IsDelivery>1</IsDelivery>\r\n"
+                                                  "<Id>42</Id>\r\n"
+                                                  "<Count>2</Count>\r\n"
+                                                  "<AutoJournal>0</AutoJournal>\r\n"
+                                                  "<Guid>{0F8FAD5B-D9CB-469F-A165-70867728950E}</Guid>\r\n"
+                                                  "<SendDate>0</SendDate>\r\n"
+                                                  "<OnHold>0</OnHold>\r\n"
+                                                  "</SMS>"_s);
 }
 
 TEST(MailSMSMessage, BodyWithoutNameScheduledAndOnHold)
 {
     const QDateTime when(QDate(2024, 12, 31), QTime(23, 59, 59));
-    const QString expected =
-        u"<SMS>\r\n"
-        "<PhoneNumber><![CDATA[+4915112345678]]></PhoneNumber>\r\n"
-        "<NameRecipient><![CDATA[]]></NameRecipient>\r\n"
-        "<Text><![CDATA[Hello\r\nworld]]></Text>\r\n"
-        "<Subject><![CDATA[Hello world]]></Subject>\r\n"
-        "<IsDelivery>1</IsDelivery>\r\n"
-        "<Id>42</Id>\r\n"
-        "<Count>2</Count>\r\n"
-        "<AutoJournal>0</AutoJournal>\r\n"
-        "<Guid>{0F8FAD5B-D9CB-469F-A165-70867728950E}</Guid>\r\n"
-        "<SendDate>2024-12-31 23:59</SendDate>\r\n"
-        "<OnHold>%1</OnHold>\r\n"
-        "</SMS>"_s;
+    const QString expected = u"<SMS>\r\n"
+                             "<PhoneNumber><![CDATA[+4915112345678]]></PhoneNumber>\r\n"
+                             "<NameRecipient><![CDATA[]]></NameRecipient>\r\n"
+                             "<Text><![CDATA[Hello\r\nworld]]></Text>\r\n"
+                             "<Subject><![CDATA[Hello world]]></Subject>\r\n"
+                             "<IsDelivery>1</IsDelivery>\r\n"
+                             "<Id>42</Id>\r\n"
+                             "<Count>2</Count>\r\n"
+                             "<AutoJournal>0</AutoJournal>\r\n"
+                             "<Guid>{0F8FAD5B-D9CB-469F-A165-70867728950E}</Guid>\r\n"
+                             "<SendDate>2024-12-31 23:59</SendDate>\r\n"
+                             "<OnHold>%1</OnHold>\r\n"
+                             "</SMS>"_s;
     EXPECT_EQ(Request({}, when, false).BodyText(), expected.arg(u"0"_s));
     EXPECT_EQ(Request({}, when, true).BodyText(), expected.arg(u"1"_s));
 }

@@ -307,6 +307,137 @@ TEST_F(PhonesBoxTest, EntriesWindowEditsDeletesAndClears)
     EXPECT_FALSE(EntriesWnd()->isVisible());
 }
 
+// Down from the box hands the keys to the entries list; there Enter acts as a
+// double-click and Delete removes the selected entry.
+TEST_F(PhonesBoxTest, KeysInTheEntriesList)
+{
+    const struct
+    {
+        const char *name;
+        QString typed;
+        QList<Qt::Key> keys;
+        QStringList entries;
+        QString text;
+        bool listHasKeys;
+    } cases[] = {
+        {"Enter moves the entry into the box",
+         {},
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+         {u"111"_s, u"333"_s},
+         u"222"_s,
+         false},
+        {"Enter exchanges it with the typed text",
+         u"444"_s,
+         {Qt::Key_Down, Qt::Key_Enter},
+         {u"444"_s, u"222"_s, u"333"_s},
+         u"111"_s,
+         false},
+        {"Delete removes the selected entry",
+         u"444"_s,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Delete},
+         {u"111"_s, u"333"_s},
+         u"444"_s,
+         true},
+        {"Down stops at the last entry",
+         {},
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Delete},
+         {u"111"_s, u"222"_s},
+         QString(),
+         true},
+        {"Up goes back up",
+         {},
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Delete},
+         {u"111"_s, u"333"_s},
+         QString(),
+         true},
+        {"Delete goes on with the next entry",
+         {},
+         {Qt::Key_Down, Qt::Key_Delete, Qt::Key_Delete},
+         {u"333"_s},
+         QString(),
+         true},
+        {"the last Delete closes the list",
+         {},
+         {Qt::Key_Down, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete},
+         {},
+         QString(),
+         false},
+    };
+    for (const auto &c : cases) {
+        box->ClearContactList();
+        box->SetText(QString());
+        Type(u"111;222;333;"_s + c.typed);
+        for (const Qt::Key key : c.keys)
+            Press(key);
+        EXPECT_EQ(Entries(), c.entries) << c.name;
+        EXPECT_EQ(box->text(), c.text) << c.name;
+        EXPECT_EQ(EntriesWnd()->Focused(), c.listHasKeys) << c.name;
+        EXPECT_EQ(EntriesWnd()->isVisible(), !c.entries.isEmpty()) << c.name;
+        if (c.keys.contains(Qt::Key_Return) || c.keys.contains(Qt::Key_Enter)) {
+            EXPECT_EQ(box->selectedText(), c.text) << c.name;
+        }
+        EXPECT_TRUE(box->hasFocus()) << c.name;
+    }
+}
+
+// The list is part of the box: going there and back neither commits nor loses
+// the typed text, and any other key is typing again.
+TEST_F(PhonesBoxTest, EntriesListIsNoLeavingOfTheBox)
+{
+    QSignalSpy focusLost(box, &TPhonesBox::OnFocusLost);
+    QSignalSpy down(box, &TPhonesBox::OnArrowDown);
+    // The composition window closes on Esc; in the list, Esc only leaves the list.
+    QAction close(&form);
+    close.setShortcut(Qt::Key_Escape);
+    form.addAction(&close);
+    QSignalSpy closing(&close, &QAction::triggered);
+    Type(u"111;222;12"_s);
+
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(EntriesWnd()->Focused());
+    EXPECT_EQ(EntriesWnd()->SelectedItem(), 0);
+    Press(Qt::Key_Up); // above the first entry is the box
+    EXPECT_FALSE(EntriesWnd()->Focused());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(EntriesWnd()->Focused());
+    EXPECT_EQ(closing.count(), 0);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(closing.count(), 1);
+    Press(Qt::Key_Down);
+    Type(u"3"_s);
+    EXPECT_FALSE(EntriesWnd()->Focused());
+    EXPECT_EQ(box->text(), u"123"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"222"_s}));
+    EXPECT_TRUE(EntriesWnd()->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(focusLost.count(), 0);
+    EXPECT_EQ(down.count(), 0);
+
+    // Leaving the box for real takes the keys from the list too.
+    Press(Qt::Key_Down);
+    Focus(other);
+    EXPECT_EQ(box->text(), u"111; 222; 123"_s);
+    Focus(box);
+    EXPECT_FALSE(EntriesWnd()->Focused());
+
+    // A click on an entry hands it the keys as well.
+    QListWidget *list = EntriesWnd()->findChild<QListWidget *>(u"ContactList"_s);
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_TRUE(EntriesWnd()->Focused());
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"123"_s}));
+
+    // While a suggestion shows, the arrows still step through the contacts found.
+    Press(Qt::Key_Escape);
+    Type(u"Jo"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 2);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(down.count(), 1);
+    EXPECT_FALSE(EntriesWnd()->Focused());
+}
+
 TEST_F(PhonesBoxTest, PopupsFollowTheFormAndNeverTakeTheFocus)
 {
     Type(u"111;Jo"_s);

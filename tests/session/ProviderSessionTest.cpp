@@ -311,8 +311,13 @@ TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
     QList<TContact> found;
     QObject::connect(search, &TProviderOperation::Succeeded,
                      [&found, search] { found = search->Result<QList<TContact>>(); });
-    auto request = std::make_shared<TMailSMSMessage>(u"Ann"_s, QString(), u"Hi"_s, u"0171"_s, false,
-                                                     u"gw@example.com"_s, 7, false, 1, u"{G}"_s, QDateTime(), false);
+    auto request = std::make_shared<TMailSMSMessage>(TSMSRequestOrder{.SMSGateway = u"gw@example.com"_s,
+                                                                      .text = u"Hi"_s,
+                                                                      .id = 7,
+                                                                      .guid = u"{G}"_s,
+                                                                      .mailsCount = 1,
+                                                                      .recipientName = u"Ann"_s,
+                                                                      .phoneNumber = u"0171"_s});
     Outcomes send(session->SendEMail(request));
     ASSERT_TRUE(PollUntil([&] { return connection->Searches().size() == 1; }));
     QCoreApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "recipients/ui/PhoneListForm.h"
 
+#include "recipients/ui/PopupListPalette.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
@@ -126,14 +128,7 @@ void TPhoneListForm::Hide()
 void TPhoneListForm::SetFocus(bool focused)
 {
     fFocused = focused;
-    // The window is never the active one, so the list would draw its selection
-    // in the inactive colours; while it has the keys, show the active ones.
-    QPalette palette = UlvPhoneList->palette();
-    const QPalette::ColorGroup shown = focused ? QPalette::Active : QPalette::Inactive;
-    const QPalette &base = fBasePalette;
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, base.color(shown, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, base.color(shown, QPalette::HighlightedText));
-    UlvPhoneList->setPalette(palette);
+    ShowSelectionAsActive(UlvPhoneList, fBasePalette, focused);
 }
 
 void TPhoneListForm::hideEvent(QHideEvent *event)

@@ -1,9 +1,9 @@
 #include "recipients/ui/PhonesBox.h"
 
+#include "common/Pagora.h"
 #include "recipients/PhoneNumberKey.h"
 #include "recipients/ui/PhoneListForm.h"
 #include "recipients/ui/sContactListForm.h"
-#include "common/Pagora.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -191,8 +191,23 @@ void TPhonesBox::PhoneListChosen()
     setFocus();
 }
 
+bool TPhonesBox::event(QEvent *event)
+{
+    // The keys of the entries list are the list's, not the form's shortcuts
+    // (Esc would close the composition window).
+    if (event->type() == QEvent::ShortcutOverride && fContactListWnd->Focused() &&
+        TsContactListForm::TakesKey(static_cast<QKeyEvent *>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void TPhonesBox::keyPressEvent(QKeyEvent *event)
 {
+    // The entries list has the keys after "down arrow" or a click on an entry.
+    if (fContactListWnd->Focused() && fContactListWnd->HandleKey(event->key()))
+        return;
     // The suggestion window has the arrow keys after "right arrow".
     if (fPhoneListWnd->Focused()) {
         switch (event->key()) {
@@ -234,7 +249,12 @@ void TPhonesBox::keyPressEvent(QKeyEvent *event)
         Q_EMIT OnArrowUp();
         return;
     case Qt::Key_Down:
-        Q_EMIT OnArrowDown();
+        // With no suggestion showing there is nothing to step through: down
+        // goes on into the entries.
+        if (fContactListWnd->isVisible() && !fPhoneListWnd->isVisible())
+            fContactListWnd->SetFocus(true);
+        else
+            Q_EMIT OnArrowDown();
         return;
     case Qt::Key_Right:
         if (fPhoneListWnd->isVisible()) {
@@ -252,6 +272,7 @@ void TPhonesBox::ContactListDblClick(int index)
 {
     if (index < 0 || index >= fContactListWnd->Count())
         return;
+    fContactListWnd->SetFocus(false);
     const QString entry = fContactListWnd->GetItemText(index);
     const QString typed = text();
     if (!typed.isEmpty()) {

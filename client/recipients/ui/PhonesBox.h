@@ -20,8 +20,10 @@ class TsContactListForm;
 // parse. Entries with the same number key are one recipient: a second one is
 // refused with a notice above the box.
 //
-// The two pop-up windows never take the keyboard focus: the box keeps it and
-// hands the suggestion window the arrow keys after "right arrow".
+// The two pop-up windows never take the keyboard focus: the box keeps it (so
+// moving between them is no leaving of the box) and hands its keys to the
+// suggestion window after "right arrow", to the entries list after "down
+// arrow" (when no suggestion shows) or a click on an entry.
 class TPhonesBox : public QLineEdit
 {
     Q_OBJECT
@@ -82,6 +84,7 @@ Q_SIGNALS:
     void OnFocusLost();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,7 +1,8 @@
 #include "recipients/ui/sContactListForm.h"
 
-#include "recipients/PhoneNumberKey.h"
 #include "common/Pagora.h"
+#include "recipients/PhoneNumberKey.h"
+#include "recipients/ui/PopupListPalette.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -34,6 +35,7 @@ TsContactListForm::TsContactListForm(QWidget *owner)
     ContactList->setFrameStyle(QFrame::Box | QFrame::Plain);
     ContactList->setLineWidth(1);
     layout->addWidget(ContactList);
+    fBasePalette = ContactList->palette();
 
     pmContactList = new QMenu(this);
     pmContactList->setObjectName(u"pmContactList"_s);
@@ -53,6 +55,8 @@ TsContactListForm::TsContactListForm(QWidget *owner)
             [this](const QPoint &pos) { pmContactList->popup(ContactList->viewport()->mapToGlobal(pos)); });
     connect(ContactList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { Q_EMIT OnDblClickItem(ContactList->row(item)); });
+    // A click on an entry is where the user wants the next Enter or Delete.
+    connect(ContactList, &QListWidget::itemPressed, this, [this] { SetFocus(true); });
 }
 
 QString TsContactListForm::ItemToPhoneNumber(const QString &item)
@@ -161,6 +165,7 @@ void TsContactListForm::Resize()
 void TsContactListForm::Show(const QRect &rect)
 {
     setGeometry(rect.left(), rect.top(), rect.width(), WantedHeight());
+    SetFocus(false);
     ContactList->clearSelection();
     ContactList->setCurrentRow(-1);
     show();
@@ -169,6 +174,80 @@ void TsContactListForm::Show(const QRect &rect)
 void TsContactListForm::Hide()
 {
     hide();
+}
+
+void TsContactListForm::hideEvent(QHideEvent *event)
+{
+    if (fFocused)
+        SetFocus(false);
+    QWidget::hideEvent(event);
+}
+
+void TsContactListForm::SetFocus(bool focused)
+{
+    fFocused = focused;
+    if (focused && SelectedItem() < 0)
+        SetSelectedItem(0);
+    ShowSelectionAsActive(ContactList, fBasePalette, focused);
+}
+
+bool TsContactListForm::TakesKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TsContactListForm::HandleKey(int key)
+{
+    if (!TakesKey(key)) {
+        SetFocus(false);
+        return false;
+    }
+    const int selected = SelectedItem();
+    switch (key) {
+    case Qt::Key_Up:
+        if (selected > 0)
+            SetSelectedItem(selected - 1);
+        else
+            SetFocus(false);
+        return true;
+    case Qt::Key_Down:
+        SetSelectedItem(std::min(selected + 1, Count() - 1));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The entry goes into the box for editing: so do the keys.
+        SetFocus(false);
+        if (selected >= 0)
+            Q_EMIT OnDblClickItem(selected);
+        return true;
+    case Qt::Key_Delete:
+        DeleteSelectedItem();
+        return true;
+    default: // Escape
+        SetFocus(false);
+        return true;
+    }
+}
+
+void TsContactListForm::DeleteSelectedItem()
+{
+    const int index = SelectedItem();
+    if (index < 0)
+        return;
+    DeleteItem(index);
+    // Delete, Delete, ... goes on down the list.
+    if (Count() > 0)
+        SetSelectedItem(std::min(index, Count() - 1));
 }
 
 void TsContactListForm::pmContactListPopup()
@@ -190,7 +269,7 @@ void TsContactListForm::EditClick()
 
 void TsContactListForm::DeleteClick()
 {
-    DeleteItem(SelectedItem());
+    DeleteSelectedItem();
 }
 
 void TsContactListForm::ClearAllClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,9 @@ class QMenu;
 enum class TAddItemResult { airUnknown, airSuccess, airAlreadyExists, airFailed };
 
 // The recipient box's entries, shown in a borderless window under the box
-// while the box has the focus. The window never takes the focus: the box
-// keeps it while the user types, clicks an entry or uses the pop-up menu.
+// while the box has the focus. The window never takes the keyboard focus: the
+// box keeps it and, after Down or a click on an entry, hands the list its keys
+// ("focused") through HandleKey.
 class TsContactListForm : public QWidget
 {
     Q_OBJECT
@@ -38,8 +40,21 @@ public:
     int Count() const;
     int SelectedItem() const; // -1 when none
     QStringList Items() const;
-    // Never: the box keeps the keyboard focus (the window shows without activating).
-    bool Focused() const { return false; }
+    // Whether the box hands the list its keys; the window itself never takes
+    // the focus (it shows without activating).
+    bool Focused() const { return fFocused; }
+    // Taking the keys selects the first entry when none is selected.
+    void SetFocus(bool focused = true);
+    // A key the box hands over while the list has the keys: Up and Down move
+    // the selection (Up above the first entry gives the keys back), Enter acts
+    // like a double-click, Delete deletes the selected entry, Escape gives the
+    // keys back. False for any other key: the list gives the keys back and the
+    // box takes this one as typing.
+    bool HandleKey(int key);
+    // The keys HandleKey keeps for the list.
+    static bool TakesKey(int key);
+    // Deletes the selected entry and selects the one that takes its place.
+    void DeleteSelectedItem();
 
     // At the rectangle's left and top, its width, as high as the entries need
     // (at most MaxVisibleRows rows), nothing selected.
@@ -56,8 +71,12 @@ public:
     void pmContactListPopup();
 
 Q_SIGNALS:
-    // The entry was double-clicked, or chosen with "Edit" (TDblCickItemEvent).
+    // The entry was double-clicked, chosen with Enter or with "Edit"
+    // (TDblCickItemEvent).
     void OnDblClickItem(int index);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Resize();
@@ -71,4 +90,6 @@ private:
     QAction *fDeleteAction = nullptr;
     QAction *fClearAllAction = nullptr;
     QString FLanguage = QStringLiteral("en");
+    QPalette fBasePalette;
+    bool fFocused = false;
 };

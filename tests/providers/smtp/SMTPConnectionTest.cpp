@@ -1,8 +1,8 @@
 #include "providers/smtp/SMTPConnection.h"
 
 #include "gateway/MailSMSMessage.h"
-#include "providers/MailConnectThread.h"
-#include "providers/MailConnectionFactory.h"
+#include "session/ProviderSession.h"
+#include "session/ProviderRegistry.h"
 #include "providers/smtp/MailDecoding.h"
 #include "settings/ApplicationSettings.h"
 #include "support/LoopbackSockets.h"
@@ -25,7 +25,7 @@ const QString Password = u"p\u00e4ss word"_s;
 
 void StoreSmtpSettings(quint16 port, const QString &login = Login, const QString &password = Password)
 {
-    ASSERT_TRUE(TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionSMTP));
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::SMTP)));
     ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
     ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(port)));
     ASSERT_TRUE(TApplicationSettings::SetSMTPUseSSL(false));
@@ -36,18 +36,6 @@ void StoreSmtpSettings(quint16 port, const QString &login = Login, const QString
 SmtpTestServer::Options Accepting()
 {
     return {.User = Login, .Password = Password};
-}
-
-// Runs a connect thread on the connection and waits for its completion.
-std::pair<int, QString> ConnectInThread(const TMailConnectionPtr &connection)
-{
-    TMailConnectThread thread(connection);
-    QEventLoop loop;
-    QObject::connect(&thread, &TMailConnectThread::Completed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    thread.start();
-    loop.exec();
-    return {thread.ReturnValue(), thread.ResultString()};
 }
 
 } // namespace
@@ -90,9 +78,14 @@ TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
     // A two-line text with non-ASCII letters, a line with a leading dot and
     // a line that is a lone dot (which would end the mail if not doubled).
     const QString text = u"\u041f\u0440\u0438\u0432\u0435\u0442 \u20ac\r\n.\r\n..hidden\r\nZ\u00fcrich"_s;
-    const TMailSMSMessage request(u"\u0418\u0432\u0430\u043d <boss>"_s, QString(), text, u"+491715551234"_s, true,
-                                  u"sms-gateway@example.com"_s, 7, false, 1,
-                                  u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s, QDateTime(), false);
+    const TMailSMSMessage request({.SMSGateway = u"sms-gateway@example.com"_s,
+                                   .text = text,
+                                   .id = 7,
+                                   .guid = u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"_s,
+                                   .mailsCount = 1,
+                                   .isDelivery = true,
+                                   .recipientName = u"\u0418\u0432\u0430\u043d <boss>"_s,
+                                   .phoneNumber = u"+491715551234"_s});
     TSMTPConnection connection;
     ASSERT_TRUE(connection.SendEMail(request)) << qPrintable(connection.LastError());
     EXPECT_TRUE(connection.Connected());
@@ -205,33 +198,36 @@ TEST(SMTPConnection, UsesTheProxyOnlyWhenEnabled)
 TEST(SMTPConnection, HasNoAddressBooks)
 {
     TSMTPConnection connection;
-    EXPECT_EQ(connection.ConnectionType(), 3);
+    EXPECT_EQ(connection.ConnectionType(), TProviderCode::SMTP);
     EXPECT_EQ(connection.ConnectionName(), u"SMTP"_s);
-    EXPECT_TRUE(connection.GetAddressBookList().isEmpty());
-    EXPECT_TRUE(connection.GetContactsFromAddressBook(u"Book"_s).isEmpty());
-    EXPECT_TRUE(connection.SearchInAddressBooks(u"A"_s, {u"Book"_s}).isEmpty());
-    EXPECT_TRUE(connection.GetFieldDefinitions(TAddressBook{u"Book"_s, 1}).isEmpty());
-    QList<TAddressBookContact> contacts;
-    EXPECT_FALSE(connection.SearchInAddressBooksByEMail(contacts, u"a@example.com"_s));
-    EXPECT_TRUE(contacts.isEmpty());
+    EXPECT_EQ(connection.AddressBooks(), nullptr);
 }
 
-// The factory makes the SMTP provider for code 3, and the connect thread
-// reports it available (2) or not (3, with no error text: nothing is raised).
-TEST(SMTPConnection, FactoryAndConnectThread)
+// The registry makes the SMTP provider for code 3, and the session reports it
+// available or not (with no error text: nothing is raised).
+TEST(SMTPConnection, RegistryAndSession)
 {
     TempSettingsStore store;
     SmtpTestServer server(Accepting());
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     StoreSmtpSettings(server.Port());
+    ASSERT_NE(dynamic_cast<TSMTPConnection *>(TProviderRegistry::Create(3).get()), nullptr);
 
-    const TMailConnectionPtr connection = CreateMailConnection();
-    ASSERT_NE(dynamic_cast<TSMTPConnection *>(connection.get()), nullptr);
-    EXPECT_EQ(ConnectInThread(connection), std::make_pair(2, QString()));
-    EXPECT_TRUE(connection->Connected());
+    QStringList errors;
+    {
+        TProviderSession session;
+        QObject::connect(&session, &TProviderSession::ErrorRequested,
+                         [&errors](const QString &text) { errors.append(text); });
+        EXPECT_TRUE(session.CheckMailConnection(false, true));
+        EXPECT_EQ(session.State(), TProviderState::Available);
+    }
+    EXPECT_TRUE(errors.isEmpty());
 
     ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(FreeLoopbackPort())));
-    const TMailConnectionPtr unreachable = CreateMailConnection(TApplicationSettings::ConnectionSMTP);
-    EXPECT_EQ(ConnectInThread(unreachable), std::make_pair(3, QString()));
-    EXPECT_FALSE(unreachable->Connected());
+    TProviderSession session;
+    QObject::connect(&session, &TProviderSession::ErrorRequested,
+                     [&errors](const QString &text) { errors.append(text); });
+    EXPECT_FALSE(session.CheckMailConnection(false, true));
+    EXPECT_EQ(session.State(), TProviderState::NotAvailable);
+    EXPECT_EQ(errors, QStringList{u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s});
 }
