@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
+#include "PrivateHome.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -158,13 +158,7 @@ BENCHMARK(BM_BareMatchLoop)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     // A private settings store and home, so the plan file is ours.
-    QTemporaryDir dir;
-    qputenv("PAGORA_REGISTRY_DIR", dir.filePath(u"registry"_s).toLocal8Bit());
-    qputenv("HOME", dir.filePath(u"home"_s).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(u"home/.config"_s).toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir().mkpath(dir.filePath(u"registry"_s));
-    QDir().mkpath(dir.filePath(u"home/Documents"_s));
+    const TPrivateHome home;
     QCoreApplication app(argc, argv);
 
     const QString planPath = TApplicationSettings::GetDialPlan();

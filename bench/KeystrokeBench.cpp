@@ -4,6 +4,7 @@
 // reads the settings file: the provider's name comes from the session, and
 // settings reads are served from memory.
 
+#include "PrivateHome.h"
 #include "RatioReporter.h"
 #include "app/ui/frmNewSMS.h"
 #include "recipients/ui/PhonesBox.h"
@@ -11,8 +12,6 @@
 #include "settings/ApplicationSettings.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -54,15 +53,9 @@ BENCHMARK(BM_BareLengthUpdate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     // A private settings store and home; no display needed.
-    QTemporaryDir dir;
-    qputenv("PAGORA_REGISTRY_DIR", dir.filePath(u"registry"_s).toLocal8Bit());
-    qputenv("HOME", dir.filePath(u"home"_s).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(u"home/.config"_s).toLocal8Bit());
-    qunsetenv("XDG_DOCUMENTS_DIR");
+    const TPrivateHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QDir().mkpath(dir.filePath(u"registry"_s));
-    QDir().mkpath(dir.filePath(u"home/Documents"_s));
     QApplication app(argc, argv);
     TApplicationSettings::SetConnectionType(3);
 
