@@ -1,11 +1,10 @@
 #include "addressbook/ui/frmChooseAddress.h"
-#include "app/MailConnectionController.h"
-#include "common/ui/MessageBox.h"
 #include "app/ui/frmNewSMS.h"
+#include "common/ui/MessageBox.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhoneListForm.h"
 #include "recipients/ui/PhonesBox.h"
-#include "providers/MailConnectThread.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
@@ -22,7 +21,6 @@
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
-using C = TMailConnectionController;
 
 namespace {
 
@@ -55,23 +53,36 @@ protected:
 
     ~NewSMSRecipientsTest() override
     {
-        window.reset();
+        CloseSession();
         TMessageBox::SetAnswerer({});
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
     }
 
+    // A window with a session of its own whose connection is `connection`.
     TfrmNewSMS &Show(const QStringList &arguments = {})
     {
-        window = std::make_unique<TfrmNewSMS>(arguments);
-        window->MailConnectionController().SetConnectionFactory([this](int) { return connection; });
+        CloseSession();
+        session = std::make_unique<TProviderSession>();
+        session->SetConnectionFactory([this](int) { return connection; });
+        window = std::make_unique<TfrmNewSMS>(*session, arguments);
         window->show();
         return *window;
+    }
+
+    void CloseSession()
+    {
+        window.reset();
+        if (session) {
+            EXPECT_TRUE(session->Finish(30000));
+            session.reset();
+        }
     }
 
     TPhonesBox *Box() { return window->findChild<TPhonesBox *>(u"UPhoneBox"_s); }
 
     TempSettingsStore store;
-    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
+    std::shared_ptr<FakeMailConnection> connection =
+        std::make_shared<FakeMailConnection>(TProviderCode::GroupWise, u"GroupWise"_s);
+    std::unique_ptr<TProviderSession> session;
     std::unique_ptr<TfrmNewSMS> window;
     QList<TMessageBox::Shown> boxes;
 };
@@ -140,7 +151,7 @@ TEST_F(NewSMSRecipientsTest, AutocompleteOffersContactsFromTheChosenBooks)
 {
     TfrmNewSMS &w = Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MailConnectionController().State() == C::StateAvailable; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session->State() == TProviderState::Available; }));
     EXPECT_EQ(w.RecipientAutocomplete().TimerInterval(), 1500);
     w.RecipientAutocomplete().SetTimerInterval(5);
 

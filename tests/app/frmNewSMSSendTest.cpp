@@ -1,24 +1,47 @@
-#include "app/MailConnectionController.h"
-#include "common/ui/MessageBox.h"
 #include "app/ui/frmNewSMS.h"
-#include "store/DBConnection.h"
-#include "providers/MailConnectThread.h"
+#include "common/ui/MessageBox.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
+#include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <semaphore>
+
 using namespace Qt::Literals::StringLiterals;
-using C = TMailConnectionController;
+
+// Readable failure output.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
+
+// A provider whose every send waits until the test lets one through.
+class HeldSendConnection : public FakeMailConnection
+{
+public:
+    bool SendEMail(const TAbstractSMSMessage &request) override
+    {
+        gate.acquire();
+        return FakeMailConnection::SendEMail(request);
+    }
+
+    std::counting_semaphore<64> gate{0};
+};
 
 // The whole send from the window: the recipients and text come in through the
 // command line, as when the groupware add-in starts the program.
@@ -37,21 +60,39 @@ protected:
 
     ~SendFromWindowTest() override
     {
-        window.reset();
+        CloseSession();
         TMessageBox::SetAnswerer({});
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
     }
 
+    // A window with a session of its own whose connection is `connection`.
     TfrmNewSMS &Open(const QString &recipients, const QString &text)
     {
-        window = std::make_unique<TfrmNewSMS>(QStringList{u"-ph"_s, recipients, u"-t"_s, text});
-        window->MailConnectionController().SetConnectionFactory([this](int) { return connection; });
+        CloseSession();
+        session = std::make_unique<TProviderSession>();
+        session->SetConnectionFactory([this](int) { return connection; });
+        window = std::make_unique<TfrmNewSMS>(*session, QStringList{u"-ph"_s, recipients, u"-t"_s, text});
         window->show();
-        EXPECT_EQ(window->MailConnectionController().State(), C::StateAvailable);
+        EXPECT_EQ(session->State(), TProviderState::Available);
         return *window;
     }
 
+    void CloseSession()
+    {
+        window.reset();
+        if (session) {
+            EXPECT_TRUE(session->Finish(30000));
+            session.reset();
+        }
+    }
+
+    // Clicks "Send SMS"; the send goes on in the background.
     void Send() { window->findChild<QToolButton *>(u"UbtnSendSMS"_s)->click(); }
+    // The send under way, if any, has ended (the menus come back with it).
+    bool SendEnded()
+    {
+        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, 30000);
+    }
+    QString Progress() { return window->findChild<QLabel *>(u"UStatusPanel4"_s)->text(); }
 
     QList<TDBSms> History()
     {
@@ -62,6 +103,7 @@ protected:
 
     TempSettingsStore store;
     std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>();
+    std::unique_ptr<TProviderSession> session;
     std::unique_ptr<TfrmNewSMS> window;
     QList<TMessageBox::Shown> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
@@ -73,11 +115,12 @@ TEST_F(SendFromWindowTest, OneMailPerDistinctNumberThenTheWindowCloses)
 {
     TfrmNewSMS &w = Open(u"Ann_<0171111>;0172222;0171111"_s, u"Hello_there"_s);
     Send();
+    ASSERT_TRUE(SendEnded());
     EXPECT_TRUE(boxes.isEmpty());
     ASSERT_EQ(connection->SentMails().size(), 2);
     EXPECT_TRUE(connection->SentMails()[0].Text.contains(u"0171111"_s));
     EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"0172222"_s));
-    EXPECT_FALSE(w.isVisible());  // closed without asking
+    EXPECT_FALSE(w.isVisible()); // closed without asking
     ASSERT_EQ(History().size(), 1);
     EXPECT_EQ(History()[0].Text(), u"Hello there"_s);
 }
@@ -87,6 +130,7 @@ TEST_F(SendFromWindowTest, ARefusedRequestIsReportedAndTheRestAreSent)
     connection->RefuseMailsContaining(u"0172222"_s);
     TfrmNewSMS &w = Open(u"0171111;0172222;0173333"_s, u"Hi"_s);
     Send();
+    ASSERT_TRUE(SendEnded());
     ASSERT_EQ(connection->SentMails().size(), 3);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
@@ -101,17 +145,74 @@ TEST_F(SendFromWindowTest, ARefusedRequestIsReportedAndTheRestAreSent)
     connection->SetSendResult(false);
     TfrmNewSMS &again = Open(u"0171111"_s, u"Hi"_s);
     Send();
+    ASSERT_TRUE(SendEnded());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(again.isVisible());
-    EXPECT_EQ(again.MailConnectionController().State(), C::StateNotAvailable);
-    EXPECT_TRUE(again.MailConnectionController().ReconnectTimerActive());
+    EXPECT_EQ(session->State(), TProviderState::NotAvailable);
+    EXPECT_TRUE(session->ReconnectTimerActive());
     EXPECT_TRUE(window->findChild<QToolButton *>(u"UbtnSendSMS"_s)->isEnabled());
+}
+
+// The provider works in the background: the window shows how far the send
+// got, cannot be closed or sent again meanwhile, reports each refusal as it
+// comes, and closes once the job has ended with the last request accepted.
+TEST_F(SendFromWindowTest, TheWindowStaysResponsiveWhileTheRequestsGoOut)
+{
+    auto held = std::make_shared<HeldSendConnection>();
+    const auto releaseAll = qScopeGuard([&held] { held->gate.release(8); });
+    held->RefuseMailsContaining(u"0172222"_s);
+    connection = held;
+    TfrmNewSMS &w = Open(u"0171111;0172222;0173333"_s, u"Hi"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+
+    Send();
+    // Back at once, with the first request still at the provider.
+    EXPECT_EQ(Progress(), u" Sending 1 of 3... "_s);
+    EXPECT_FALSE(w.menuBar()->isEnabled());
+    EXPECT_FALSE(w.findChild<QToolButton *>(u"UbtnSendSMS"_s)->isEnabled());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    // The shortcuts still reach the window: Esc does not close it (nothing
+    // asks) and Ctrl+D starts no second send.
+    QWidget *text = w.findChild<QWidget *>(u"UMessageText"_s);
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(boxes.isEmpty());
+
+    const struct
+    {
+        qsizetype sent;
+        QString progress;
+        qsizetype boxes;
+    } steps[] = {
+        {1, u" Sending 2 of 3... "_s, 0},
+        {2, u" Sending 3 of 3... "_s, 1}, // refused: reported at once, the job goes on
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(qPrintable(step.progress));
+        held->gate.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Progress() == step.progress; }, 30000));
+        EXPECT_EQ(held->SentMails().size(), step.sent);
+        EXPECT_EQ(boxes.size(), step.boxes);
+        EXPECT_TRUE(w.isVisible());
+    }
+
+    held->gate.release();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); }, 30000));
+    EXPECT_EQ(held->SentMails().size(), 3);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(Progress().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SendFromWindowTest, ChecksStopTheSendWithTheirWarning)
 {
     TfrmNewSMS &w = Open(u"0171111;12a4"_s, u"Hi"_s);
     Send();
+    ASSERT_TRUE(SendEnded());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes[0].text.endsWith(u"\r\n\"12a4\""_s));
@@ -124,10 +225,10 @@ TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)
 {
     const QString blocked = store.Root() + "/blocked-db"_L1;
     QDir().mkpath(blocked);
-    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s,
-                                    blocked));
+    ASSERT_TRUE(
+        WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, blocked));
     TfrmNewSMS &w = Open(u"0171111"_s, u"Hi"_s);
-    boxes.clear();  // the store's opening error
+    boxes.clear(); // the store's opening error
 
     answer = QMessageBox::No;
     Send();
@@ -138,6 +239,7 @@ TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)
 
     answer = QMessageBox::Yes;
     Send();
+    ASSERT_TRUE(SendEnded());
     ASSERT_EQ(connection->SentMails().size(), 1);
     EXPECT_FALSE(w.isVisible());
 }

@@ -1,7 +1,6 @@
-#include "app/MailConnectionController.h"
-#include "common/ui/MessageBox.h"
 #include "app/ui/frmNewSMS.h"
-#include "providers/MailConnectThread.h"
+#include "common/ui/MessageBox.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
@@ -25,7 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using S = TApplicationSettings;
-using C = TMailConnectionController;
+using Outcome = FakeMailConnection::ConnectOutcome;
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -47,15 +46,16 @@ protected:
             boxes.append(shown);
             return QMessageBox::Ok;
         });
-        window = std::make_unique<TfrmNewSMS>();
-        window->MailConnectionController().SetConnectionFactory([this](int type) {
-            auto connection = std::make_shared<FakeMailConnection>(static_cast<quint8>(type));
+        session.SetConnectionFactory([this](int type) {
+            auto connection = std::make_shared<FakeMailConnection>(static_cast<TProviderCode>(type));
             connection->AddBook({TAddressBook{u"Contacts"_s, 1}, {}, {}});
+            connection->SetConnectOutcome(outcome, u"refused"_s);
             if (holdConnect)
                 connection->HoldConnect();
             made.append(connection);
             return connection;
         });
+        window = std::make_unique<TfrmNewSMS>(session);
     }
 
     ~SettingsFromWindowTest() override
@@ -63,12 +63,15 @@ protected:
         for (const auto &connection : made)
             connection->ReleaseConnect();
         window.reset();
+        EXPECT_TRUE(session.Finish(30000));
         TMessageBox::SetAnswerer({});
         TTranslationCatalogue::SetLanguage(u"en"_s);
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
     }
 
-    C &Controller() { return window->MailConnectionController(); }
+    bool StateBecomes(TProviderState state)
+    {
+        return QTest::qWaitFor([this, state] { return session.State() == state; }, 30000);
+    }
     template <typename T> T *Find(const QString &name) { return window->findChild<T *>(name); }
 
     // Opens the settings window with the "Settings" button and runs
@@ -99,16 +102,18 @@ protected:
     }
 
     TempSettingsStore store;
+    TProviderSession session;
     std::unique_ptr<TfrmNewSMS> window;
     QList<std::shared_ptr<FakeMailConnection>> made;
     QList<TMessageBox::Shown> boxes;
+    Outcome outcome = Outcome::Succeed;
     bool holdConnect = false;
 };
 
 TEST_F(SettingsFromWindowTest, ApplyingALanguageRetranslatesBothWindowsAndKeepsTheSendTime)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
+    ASSERT_TRUE(StateBecomes(TProviderState::Available));
     auto *sendTime = Find<QComboBox>(u"UcbScheduledSMS"_s);
     sendTime->setCurrentIndex(2);
 
@@ -118,25 +123,25 @@ TEST_F(SettingsFromWindowTest, ApplyingALanguageRetranslatesBothWindowsAndKeepsT
             settings.findChild<QComboBox *>(u"cbLanguage"_s)->setCurrentIndex(index);
             Click(settings, "UbtnApply");
             EXPECT_EQ(settings.windowTitle(), TTranslationCatalogue::TranslateTo(code, "Settings"));
-            EXPECT_FALSE(settings.MailConnectionReconnected()); // a language needs no reconnect
+            EXPECT_FALSE(settings.Reconnected()); // a language needs no reconnect
         });
         EXPECT_EQ(TTranslationCatalogue::CurrentLanguage(), code);
         EXPECT_EQ(Find<QToolButton>(u"UbtnSendSMS"_s)->text(), TTranslationCatalogue::TranslateTo(code, "Send SMS"));
         EXPECT_EQ(sendTime->itemText(1), TTranslationCatalogue::TranslateTo(code, "Schedule"));
         EXPECT_EQ(sendTime->currentIndex(), 2);
-        EXPECT_EQ(Controller().State(), C::StateAvailable);
+        EXPECT_EQ(session.State(), TProviderState::Available);
         EXPECT_EQ(made.size(), 1); // the connection was kept
     }
     EXPECT_NE(TTranslationCatalogue::TranslateTo(u"de"_s, "Send SMS"), u"Send SMS"_s);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnSettings"_s)->isEnabled());
-    EXPECT_TRUE(Controller().ReconnectTimerActive());
+    EXPECT_TRUE(session.ReconnectTimerActive());
     EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(SettingsFromWindowTest, SavedProviderChangeReconnectsAndShowsTheAddressBookCommands)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
+    ASSERT_TRUE(StateBecomes(TProviderState::Available));
     EXPECT_FALSE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
 
     OpenSettings([&](TfrmSettings &settings) {
@@ -145,34 +150,41 @@ TEST_F(SettingsFromWindowTest, SavedProviderChangeReconnectsAndShowsTheAddressBo
     });
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
+    ASSERT_TRUE(StateBecomes(TProviderState::Available));
     ASSERT_EQ(made.size(), 2);
-    EXPECT_EQ(made[0]->FreeCount(), 1); // the old connection was disposed of
-    EXPECT_EQ(Controller().MailConnection(), made[1]);
-    EXPECT_EQ(made[1]->ConnectionType(), S::ConnectionGroupWise);
+    // The worker freed the old connection before it connected the new one.
+    EXPECT_EQ(made[0]->FreeCount(), 1);
+    EXPECT_EQ(made[1]->ConnectCount(), 1);
+    EXPECT_EQ(made[1]->ConnectionType(), TProviderCode::GroupWise);
+    EXPECT_EQ(session.ProviderCode(), S::ConnectionGroupWise);
 }
 
-TEST_F(SettingsFromWindowTest, TheSettingsWindowTakesOverTheRunningAttempt)
+// The composer's attempt, still running when the settings window opens, ends
+// there: the window lists the books and the session keeps the connection.
+TEST_F(SettingsFromWindowTest, TheSettingsWindowHearsTheRunningAttempt)
 {
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
-    ASSERT_EQ(Controller().State(), C::StateConnecting);
+    ASSERT_EQ(session.State(), TProviderState::Connecting);
     ASSERT_EQ(made.size(), 1);
 
     OpenSettings([&](TfrmSettings &settings) {
+        EXPECT_FALSE(settings.Reconnected());
         made[0]->ReleaseConnect();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.MailConnectionReconnected(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.Reconnected(); }, 30000));
         auto *books = settings.findChild<QListWidget *>(u"lvAddressBooks"_s);
+        ASSERT_TRUE(QTest::qWaitFor([books] { return books->count() > 0; }, 30000));
         ASSERT_EQ(books->count(), 1);
         EXPECT_EQ(books->item(0)->text(), u"Contacts"_s);
-        EXPECT_EQ(Controller().State(), C::StateConnecting); // the result went to the settings window
+        // One state for both windows: the composer shows it meanwhile.
+        EXPECT_EQ(Find<QLabel>(u"UStatusPanel3"_s)->text(), u" Exchange: available "_s);
     });
-    // The window hands the connection back and it is used as it is.
-    EXPECT_EQ(Controller().State(), C::StateAvailable);
-    EXPECT_EQ(Controller().MailConnection(), made[0]);
+    // Checked again after the window: the connection is used as it is.
+    EXPECT_EQ(session.State(), TProviderState::Available);
     EXPECT_EQ(made.size(), 1);
     EXPECT_EQ(made[0]->ConnectCount(), 1);
+    EXPECT_EQ(made[0]->FreeCount(), 0);
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -181,18 +193,74 @@ TEST_F(SettingsFromWindowTest, AnAttemptStillRunningWhenTheWindowClosesReportsTo
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
-    ASSERT_EQ(Controller().State(), C::StateConnecting);
+    ASSERT_EQ(session.State(), TProviderState::Connecting);
 
     OpenSettings([](TfrmSettings &) {});
-    EXPECT_EQ(Controller().State(), C::StateConnecting);
+    EXPECT_EQ(session.State(), TProviderState::Connecting);
     made[0]->ReleaseConnect();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Controller().State() == C::StateAvailable; }, 30000));
+    ASSERT_TRUE(StateBecomes(TProviderState::Available));
     EXPECT_EQ(made.size(), 1);
 }
 
-// The real SMTP provider: "Apply" connects to another server on the settings
-// window's own thread, and the composition window sends through what it gets.
-TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere)
+// The provider was already down when the user applied new settings: the
+// attempt "Apply" starts is a new run, so its failure is reported again. Still
+// running when the settings window closes, it reports to the composer; failed
+// while the window was open, it was reported there, and the composer's check
+// after the window fails and reports once more.
+class FailedReconnectAfterApply : public SettingsFromWindowTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FailedReconnectAfterApply, IsReportedThoughTheProviderWasDown)
+{
+    const bool endsWhileOpen = GetParam();
+    const QString noConnection = u"No connection to SMTP\r\nException: refused\r\n"_s
+                                 u"Please check settings or contact your system administrator."_s;
+    session.SetReconnectInterval(3600 * 1000); // no silent retry between the steps
+    outcome = Outcome::Raise;
+    window->show();
+    ASSERT_TRUE(StateBecomes(TProviderState::NotAvailable));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, noConnection);
+
+    holdConnect = !endsWhileOpen;
+    OpenSettings([&](TfrmSettings &settings) {
+        QTest::keyClicks(settings.findChild<QLineEdit *>(u"UedtPort"_s), u"5"_s);
+        ASSERT_TRUE(settings.NeedReconnect());
+        Click(settings, "UbtnApply");
+        ASSERT_EQ(made.size(), 2);
+        if (endsWhileOpen) {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return boxes.size() == 2; }, 30000));
+            EXPECT_EQ(boxes[1].text, noConnection);
+        } else {
+            EXPECT_EQ(session.State(), TProviderState::Connecting);
+            EXPECT_EQ(boxes.size(), 1);
+        }
+        Click(settings, "bCancel");
+    });
+    ASSERT_EQ(made.size(), 2);
+    if (!endsWhileOpen)
+        made[1]->ReleaseConnect();
+
+    const qsizetype expected = endsWhileOpen ? 3 : 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() >= expected; }, 30000));
+    ASSERT_TRUE(StateBecomes(TProviderState::NotAvailable));
+    EXPECT_EQ(boxes.size(), expected);
+    EXPECT_EQ(boxes.last().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.last().text, noConnection);
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_TRUE(session.ReconnectTimerActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFromWindowTest, FailedReconnectAfterApply, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "EndsWhileTheWindowIsOpen"
+                                                           : "StillRunningWhenTheWindowCloses");
+                         });
+
+// The real SMTP provider: "Apply" connects the session to another server,
+// and the composition window sends through that connection.
+TEST(SettingsWithSmtpServer, AppliedConnectionIsTheOneTheComposerSendsThrough)
 {
     TempSettingsStore store;
     const SmtpTestServer::Options accepting{.User = u"sms.user"_s, .Password = u"secret"_s};
@@ -212,12 +280,11 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere
         return QMessageBox::Ok;
     });
 
+    TProviderSession session;
     {
-        TfrmNewSMS window({u"-ph"_s, u"0171111"_s, u"-t"_s, u"Hello"_s});
+        TfrmNewSMS window(session, {u"-ph"_s, u"0171111"_s, u"-t"_s, u"Hello"_s});
         window.show();
-        C &controller = window.MailConnectionController();
-        ASSERT_EQ(controller.State(), C::StateAvailable);
-        const TMailConnectionPtr before = controller.MailConnection();
+        ASSERT_EQ(session.State(), TProviderState::Available);
 
         bool ran = false;
         QTimer::singleShot(0, [&] {
@@ -231,31 +298,31 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsHandedToTheComposerAndSendsThere
             settings->findChild<QPushButton *>(u"UbtnApply"_s)->click();
             auto *status = settings->findChild<QLabel *>(u"UtxtAddressBooksInfo"_s);
             EXPECT_EQ(status->text(), u"Connecting to provider..."_s);
+            EXPECT_EQ(session.State(), TProviderState::Connecting);
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return settings->MailConnection() && settings->MailConnection()->Connected() && status->isHidden();
+                    return settings->Reconnected() && session.State() == TProviderState::Available &&
+                           status->isHidden();
                 },
                 60000));
-            EXPECT_NE(settings->MailConnection(), before);
             EXPECT_FALSE(settings->findChild<QPushButton *>(u"UbtnSave"_s)->isEnabled());
             settings->reject();
         });
         window.findChild<QToolButton *>(u"UbtnSettings"_s)->click();
         ASSERT_TRUE(ran);
         EXPECT_EQ(S::GetSMTPPort(), QString::number(second.Port()));
-        EXPECT_EQ(controller.State(), C::StateAvailable);
-        EXPECT_NE(controller.MailConnection(), before);
+        EXPECT_EQ(session.State(), TProviderState::Available);
         EXPECT_TRUE(boxes.isEmpty());
 
         window.findChild<QToolButton *>(u"UbtnSendSMS"_s)->click();
-        EXPECT_FALSE(window.isVisible()); // sent: the window closes
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isVisible(); }, 60000)); // sent: the window closes
     }
+    EXPECT_TRUE(session.Finish(30000));
     EXPECT_TRUE(first.Mails().isEmpty());
     ASSERT_EQ(second.Mails().size(), 1);
     EXPECT_TRUE(second.Mails()[0].Content.contains("0171111"));
     EXPECT_TRUE(boxes.isEmpty());
     TMessageBox::SetAnswerer({});
-    EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include "app/MailConnectionController.h"
-#include "common/ui/MessageBox.h"
-#include "app/ui/MessageTextEdit.h"
 #include "app/ui/frmNewSMS.h"
-#include "providers/MailConnectThread.h"
+#include "app/ui/MessageTextEdit.h"
+#include "common/ui/MessageBox.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "support/FakeMailConnection.h"
@@ -26,7 +25,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Outcome = FakeMailConnection::ConnectOutcome;
-using C = TMailConnectionController;
 
 // Readable failure output.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -50,28 +48,39 @@ protected:
 
     ~NewSMSWindowTest() override
     {
-        window.reset();
+        CloseSession();
         TMessageBox::SetAnswerer({});
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
     }
 
-    // A window whose connections are fakes with the given outcome.
+    // A window with a session of its own, as the program has, whose
+    // connections are fakes with the given outcome.
     TfrmNewSMS &Open(const QStringList &arguments = {}, Outcome outcome = Outcome::Succeed)
     {
-        window = std::make_unique<TfrmNewSMS>(arguments);
-        window->MailConnectionController().SetConnectionFactory([this, outcome](int) {
+        CloseSession();
+        session = std::make_unique<TProviderSession>();
+        session->SetConnectionFactory([this, outcome](int) {
             auto connection = std::make_shared<FakeMailConnection>();
             connection->SetConnectOutcome(outcome, u"refused"_s);
             made.append(connection);
             return connection;
         });
+        window = std::make_unique<TfrmNewSMS>(*session, arguments);
         return *window;
+    }
+
+    // The window goes first; the session's worker must end.
+    void CloseSession()
+    {
+        window.reset();
+        if (session) {
+            EXPECT_TRUE(session->Finish(30000));
+            session.reset();
+        }
     }
 
     bool AttemptEnded()
     {
-        return QTest::qWaitFor([this] { return window->MailConnectionController().State() != C::StateConnecting; },
-                               30000);
+        return QTest::qWaitFor([this] { return session->State() != TProviderState::Connecting; }, 30000);
     }
 
     template <typename T> T *Find(const QString &name) { return window->findChild<T *>(name); }
@@ -80,6 +89,7 @@ protected:
     QLineEdit *Recipients() { return Find<QLineEdit>(u"UPhoneBox"_s); }
 
     TempSettingsStore store;
+    std::unique_ptr<TProviderSession> session;
     std::unique_ptr<TfrmNewSMS> window;
     QList<std::shared_ptr<FakeMailConnection>> made;
     QList<TMessageBox::Shown> boxes;
@@ -102,7 +112,7 @@ TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
     w.show();
     EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
     EXPECT_EQ(Find<QComboBox>(u"UcbScheduledSMS"_s)->currentIndex(), 0);
-    EXPECT_TRUE(w.MailConnectionController().ReconnectTimerActive());
+    EXPECT_TRUE(session->ReconnectTimerActive());
     ASSERT_TRUE(AttemptEnded());
     EXPECT_EQ(Panel(3), u" SMTP: available "_s);
     EXPECT_EQ(made.size(), 1);
@@ -197,10 +207,15 @@ TEST_F(NewSMSWindowTest, CloseAsksOnlyWhenSomethingWasTyped)
             EXPECT_EQ(boxes[0].text, u"Are you sure you want to close Pagora?"_s);
             EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        // Closing frees the connection and the store.
-        EXPECT_EQ(made[0]->FreeCount(), c.closes ? 1 : 0);
+        // Closing frees the connection (on the session's worker) and the store.
+        EXPECT_EQ(session->HasConnection(), !c.closes);
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return made[0]->FreeCount() == 1; }, 30000));
+        } else {
+            EXPECT_EQ(made[0]->FreeCount(), 0);
+        }
         EXPECT_EQ(w.Database() == nullptr, c.closes);
-        EXPECT_EQ(w.MailConnectionController().ReconnectTimerActive(), !c.closes);
+        EXPECT_EQ(session->ReconnectTimerActive(), !c.closes);
     }
 }
 
@@ -281,7 +296,7 @@ TEST_F(NewSMSWindowTest, SendChecksTheProviderAndShortcutsReachTheWindow)
     EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes[1].text, u"Email provider is not available."_s);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnSendSMS"_s)->isEnabled());
-    EXPECT_TRUE(w.MailConnectionController().ReconnectTimerActive());
+    EXPECT_TRUE(session->ReconnectTimerActive());
     ASSERT_TRUE(AttemptEnded());
 
     // Esc closes the window, through the confirmation.
@@ -355,7 +370,7 @@ TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
     w.setFont(larger);
     QApplication::processEvents();
 
-    const char *row[] = {"UDeliveryReport", "UAutoJournal", "UBulkSMS", "UcbScheduledSMS", "USendOn",
+    const char *row[] = {"UDeliveryReport",      "UAutoJournal",        "UBulkSMS", "UcbScheduledSMS", "USendOn",
                          "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"};
     int previousRight = 0;
     for (const char *name : row) {
@@ -371,8 +386,8 @@ TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
 TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWorks)
 {
     // A folder where the database file should be.
-    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s,
-                                    store.Root()));
+    ASSERT_TRUE(
+        WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, store.Root()));
     TfrmNewSMS &w = Open();
     EXPECT_EQ(w.Database(), nullptr);
     ASSERT_EQ(boxes.size(), 1);

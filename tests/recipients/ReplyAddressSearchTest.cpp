@@ -2,14 +2,17 @@
 
 #include "addressbook/ui/frmChooseAddress.h"
 #include "common/ui/MessageBox.h"
+#include "session/ProviderSession.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
+#include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -29,15 +32,25 @@ protected:
             messages.append(shown);
             return QMessageBox::Ok;
         });
+        session.SetConnectionFactory([this](int) { return connection; });
+        session.CheckMailConnection(false, false);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return session.State() == TProviderState::Available; }, 30000));
     }
-    void TearDown() override { TMessageBox::SetAnswerer({}); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(session.Finish(30000));
+        TMessageBox::SetAnswerer({});
+    }
 
     TReplyAddressSearch::TResult Run()
     {
-        return TReplyAddressSearch::Run(nullptr, connection, u"jane@example.com"_s, u"Jane Doe"_s);
+        return TReplyAddressSearch::Run(nullptr, session, u"jane@example.com"_s, u"Jane Doe"_s);
     }
 
-    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>(1, u"GroupWise"_s);
+    TempSettingsStore store;
+    std::shared_ptr<FakeMailConnection> connection =
+        std::make_shared<FakeMailConnection>(TProviderCode::GroupWise, u"GroupWise"_s);
+    TProviderSession session;
     QList<TMessageBox::Shown> messages;
 };
 

@@ -1,6 +1,8 @@
 #include "settings/ui/frmSettings.h"
+
 #include "common/ui/MessageBox.h"
-#include "providers/MailConnectThread.h"
+#include "session/ProviderRegistry.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
 #include "support/FakeMailConnection.h"
@@ -15,11 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using S = TApplicationSettings;
@@ -84,14 +88,27 @@ protected:
     ~SettingsWindowTest() override
     {
         window.reset();
+        EXPECT_TRUE(session.Finish(30000));
         TMessageBox::SetAnswerer({});
         TTranslationCatalogue::SetLanguage(u"en"_s);
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
     }
 
-    TfrmSettings &Open(TMailConnectionPtr connection = nullptr)
+    // The session's provider is `connection`, connected as the composer
+    // leaves it before it opens the window.
+    void Connect(const std::shared_ptr<FakeMailConnection> &connection)
     {
-        window = std::make_unique<TfrmSettings>(nullptr, std::move(connection));
+        session.SetConnectionFactory([connection](int) { return connection; });
+        ASSERT_TRUE(ConnectSession());
+    }
+    bool ConnectSession()
+    {
+        session.CheckMailConnection(false, false);
+        return QTest::qWaitFor([this] { return session.State() == TProviderState::Available; }, 30000);
+    }
+
+    TfrmSettings &Open()
+    {
+        window = std::make_unique<TfrmSettings>(nullptr, session);
         window->show();
         return *window;
     }
@@ -119,6 +136,11 @@ protected:
         auto *label = Find<QLabel>(u"UtxtAddressBooksInfo"_s);
         return label->isVisible() ? label->text() : QString();
     }
+    // The list is filled when the session's answer arrives.
+    bool BooksArrived()
+    {
+        return QTest::qWaitFor([this] { return !Books().isEmpty(); }, 30000);
+    }
     QStringList Books(bool checkedOnly = false)
     {
         QStringList names;
@@ -134,6 +156,7 @@ protected:
     ScopedEnv httpProxyUpper{"HTTP_PROXY"};
     TempSettingsStore store;
     QList<TMessageBox::Shown> boxes;
+    TProviderSession session;
     std::unique_ptr<TfrmSettings> window;
 };
 
@@ -143,7 +166,7 @@ TEST_F(SettingsWindowTest, OpeningChangesNothing)
     EXPECT_FALSE(SaveEnabled());
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_FALSE(window->NeedReconnect());
-    EXPECT_FALSE(window->MailConnectionReconnected());
+    EXPECT_FALSE(window->Reconnected());
     EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.com"_s);
     EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentIndex(), 2);
     EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"smtp-user"_s);
@@ -298,12 +321,13 @@ TEST_F(SettingsWindowTest, ListsTheConnectedProvidersBooks)
 {
     S::SetAddressBooks({u"Second"_s, u"Missing"_s});
     auto connection = std::make_shared<FakeMailConnection>();
-    connection->SetConnected(true);
     for (const auto &[name, type] :
          {std::pair{u"First"_s, 1}, std::pair{u"Hidden"_s, 0}, std::pair{u"Second"_s, 2}, std::pair{u"Third"_s, 7}})
         connection->AddBook(MakeBook(name, type));
-    Open(connection);
+    Connect(connection);
+    Open();
 
+    ASSERT_TRUE(BooksArrived());
     EXPECT_EQ(Books(), (QStringList{u"First"_s, u"Second"_s, u"Third"_s}));
     EXPECT_EQ(Books(true), QStringList{u"Second"_s});
     auto *list = Find<QListWidget>(u"lvAddressBooks"_s);
@@ -316,8 +340,10 @@ TEST_F(SettingsWindowTest, ListsTheConnectedProvidersBooks)
     EXPECT_FALSE(window->NeedReconnect());
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
     EXPECT_EQ(S::GetAddressBooks(), (QStringList{u"First"_s, u"Second"_s}));
-    EXPECT_FALSE(window->MailConnectionReconnected()); // nothing to reconnect
-    EXPECT_EQ(window->MailConnection(), connection);
+    EXPECT_FALSE(window->Reconnected()); // nothing to reconnect: the connection stays
+    EXPECT_EQ(session.State(), TProviderState::Available);
+    EXPECT_EQ(connection->ConnectCount(), 1);
+    EXPECT_EQ(connection->FreeCount(), 0);
     EXPECT_EQ(Books(true), (QStringList{u"First"_s, u"Second"_s}));
     EXPECT_FALSE(SaveEnabled());
 }
@@ -354,33 +380,69 @@ TEST_F(SettingsWindowTest, SystemProxyIsShownWhenNoneIsStored)
     EXPECT_EQ(Edit(u"UedtProxyDomain"_s)->text(), u"stored.example.com"_s);
 }
 
-TEST_F(SettingsWindowTest, TakesOverTheOpenersRunningAttempt)
+// The list is asked for behind the call the provider is busy with: the
+// window opens at once, takes input, and fills the list when the answer comes.
+TEST_F(SettingsWindowTest, BookListArrivesWithoutBlockingTheWindow)
+{
+    S::SetAddressBooks({u"Contacts"_s});
+    auto connection = std::make_shared<FakeMailConnection>();
+    connection->AddBook(MakeBook(u"Contacts"_s, 1));
+    Connect(connection);
+    connection->HoldSearch();
+    bool released = false;
+    const auto release = qScopeGuard([&] {
+        if (!released)
+            connection->ReleaseSearch();
+    });
+    session.SearchInAddressBooks(u"jo"_s, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connection->Searches().isEmpty(); }));
+
+    Open();
+    EXPECT_TRUE(Books().isEmpty());
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);
+    EXPECT_TRUE(SaveEnabled());
+
+    connection->ReleaseSearch();
+    released = true;
+    ASSERT_TRUE(BooksArrived());
+    EXPECT_EQ(Books(true), QStringList{u"Contacts"_s});
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.comx"_s); // the edit stays
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search jo"_s, u"GetAddressBookList"_s}));
+    EXPECT_FALSE(connection->CalledFromMainThread());
+}
+
+// The composer's attempt, still running when the window opens, ends here too:
+// the list is filled then, and what was typed meanwhile stays.
+TEST_F(SettingsWindowTest, HearsTheAttemptRunningWhenItOpens)
 {
     auto connection = std::make_shared<FakeMailConnection>();
     connection->AddBook(MakeBook(u"Contacts"_s, 1));
     connection->HoldConnect();
     S::SetAddressBooks({u"Contacts"_s});
+    session.SetConnectionFactory([connection](int) { return connection; });
+    bool released = false;
+    const auto release = qScopeGuard([&] {
+        if (!released)
+            connection->ReleaseConnect();
+    });
+    EXPECT_FALSE(session.CheckMailConnection(false, false));
+    ASSERT_EQ(session.State(), TProviderState::Connecting);
 
-    // The opener's attempt, started before the window opens.
-    bool openerHeard = false;
-    QObject opener;
-    auto *thread = new TMailConnectThread(connection);
-    thread->SetFreeOnTerminate(true);
-    QObject::connect(thread, &TMailConnectThread::Completed, &opener, [&] { openerHeard = true; });
-    TMailConnectThread::SetRunning(thread);
-    thread->start();
-
-    Open(connection);
-    window->TakeOverRunningConnectThread();
+    Open();
     QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s); // typed while connecting
+    EXPECT_FALSE(window->Reconnected());
     connection->ReleaseConnect();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->MailConnectionReconnected(); }, 30000));
+    released = true;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Reconnected(); }, 30000));
+    ASSERT_TRUE(BooksArrived());
 
-    EXPECT_FALSE(openerHeard);
-    EXPECT_EQ(window->MailConnection(), connection);
+    EXPECT_EQ(session.State(), TProviderState::Available);
+    EXPECT_EQ(connection->ConnectCount(), 1);
     EXPECT_EQ(Books(true), QStringList{u"Contacts"_s});
     EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms@gw.example.comx"_s); // the edit stays
     EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(StatusText().isEmpty());
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -407,12 +469,19 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     S::SetSMTPDomain(u"127.0.0.1"_s);
     S::SetSMTPPort(QString::number(server.Port()));
+    // Connected to a fake first; "Apply" makes the real provider.
     auto given = std::make_shared<FakeMailConnection>();
-    Open(given);
+    session.SetConnectionFactory([given, first = true](int code) mutable -> TMailConnectionPtr {
+        if (std::exchange(first, false))
+            return given;
+        return TProviderRegistry::Create(code);
+    });
+    ASSERT_TRUE(ConnectSession());
+    Open();
 
     Retype(u"UedtPassword"_s, u"wrong"_s);
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
-    EXPECT_EQ(given->FreeCount(), 1);
+    EXPECT_EQ(session.State(), TProviderState::Connecting);
     EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
     QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s); // not counted while connecting
     EXPECT_FALSE(SaveEnabled());
@@ -420,11 +489,14 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
 
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].text, u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+    EXPECT_EQ(boxes.size(), 1);
     EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
-    EXPECT_TRUE(window->MailConnectionReconnected());
-    ASSERT_NE(window->MailConnection(), nullptr);
-    EXPECT_NE(window->MailConnection(), given);
-    EXPECT_FALSE(window->MailConnection()->Connected());
+    EXPECT_TRUE(window->Reconnected());
+    // The fake was freed before the real provider tried and failed.
+    EXPECT_EQ(given->FreeCount(), 1);
+    EXPECT_EQ(given->ConnectCount(), 1);
+    EXPECT_TRUE(session.HasConnection());
+    EXPECT_EQ(session.State(), TProviderState::NotAvailable);
     EXPECT_EQ(S::GetSMTPPassword(), u"wrong"_s); // saved all the same
     QTest::keyClicks(Edit(u"leSMSGateway"_s), u"y"_s);
     EXPECT_TRUE(SaveEnabled());

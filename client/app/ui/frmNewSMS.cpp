@@ -83,6 +83,9 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     fMayCloseWindow = false;
     ApplyConnectionType();
     fSession.SetState(TProviderState::Unknown);
+    // The state change redraws the provider panel only; the counters start
+    // from the empty text.
+    UpdateStatusBar();
 
     // The minimum width comes from the layout alone (never set explicitly):
     // longer captions (another language, a larger font) widen the window

@@ -732,8 +732,9 @@ void TfrmSettings::ConnectFinished(bool connected)
         ConnectionReady();
         return;
     }
-    // The session reports the failure (ErrorRequested).
-    HideStatus();
+    // The session reports the failure (ErrorRequested); the status text
+    // stays as it is ("Connecting to provider..." after "Apply", the hint to
+    // apply after a provider change) until the next attempt.
     fNeedToRegisterChanges = true;
 }
 

@@ -1,11 +1,10 @@
-// The composition window with the real SMTP provider made by the factory:
+// The composition window with the real SMTP provider made by the registry:
 // the status bar shows it available against a reachable server, and not
 // available, with the provider's message, when the log-in is refused.
 
-#include "app/MailConnectionController.h"
-#include "common/ui/MessageBox.h"
 #include "app/ui/frmNewSMS.h"
-#include "providers/MailConnectThread.h"
+#include "common/ui/MessageBox.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
@@ -40,23 +39,20 @@ TEST(SMTPProviderWindow, StatusBarShowsTheProviderState)
         SCOPED_TRACE(qPrintable(password));
         boxes.clear();
         ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(password));
+        TProviderSession session;
         {
-            TfrmNewSMS window;
+            TfrmNewSMS window(session);
             window.show();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&window] {
-                    return window.MailConnectionController().State() != TMailConnectionController::StateConnecting;
-                },
-                60000));
+            ASSERT_TRUE(QTest::qWaitFor([&session] { return session.State() != TProviderState::Connecting; }, 60000));
             EXPECT_EQ(window.findChild<QLabel *>(u"UStatusPanel3"_s)->text(), panel);
             ASSERT_EQ(boxes.size(), boxCount);
             if (boxCount > 0) {
                 EXPECT_EQ(boxes.first().text,
                           u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
             }
-            window.MailConnectionController().StopReconnectTimer();
+            session.StopReconnectTimer();
         }
-        EXPECT_TRUE(QTest::qWaitFor([] { return TMailConnectThread::Running() == nullptr; }, 30000));
+        EXPECT_TRUE(session.Finish(30000));
     }
     TMessageBox::SetAnswerer({});
 }
