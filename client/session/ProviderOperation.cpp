@@ -39,6 +39,13 @@ void TProviderOperation::Run()
     } else if (!fConnection) {
         fError = Pagora::tr("Email provider is not available.");
     }
+}
+
+void TProviderOperation::Done()
+{
+    // Posted before a waiting thread may go on: once it has, it may report
+    // and delete this object at any time.
+    QMetaObject::invokeMethod(this, &TProviderOperation::Deliver, Qt::QueuedConnection);
     fDone.release();
 }
 

@@ -59,8 +59,10 @@ private:
 
     TProviderOperation(TMailConnectionPtr connection, TWork work, QObject *parent);
 
-    // On the worker thread.
+    // On the worker thread: the call, then Done() to report it (the last
+    // touch of this object there).
     void Run();
+    void Done();
     // On the user-interface thread; reports once.
     void Deliver();
 

@@ -80,7 +80,7 @@ TProviderOperation *TProviderSession::Enqueue(TMailConnectionPtr connection, TPr
         fWorker,
         [operation] {
             operation->Run();
-            QMetaObject::invokeMethod(operation, &TProviderOperation::Deliver, Qt::QueuedConnection);
+            operation->Done();
         },
         Qt::QueuedConnection);
     return operation;

@@ -108,9 +108,9 @@ private:
     QString fConnectError;
     std::atomic<bool> fConnected = false;
     std::atomic<bool> fHoldConnect = false;
-    std::binary_semaphore fConnectGate{0};
+    std::counting_semaphore<1024> fConnectGate{0}; // released more often than held at teardown
     std::atomic<bool> fHoldSearch = false;
-    std::binary_semaphore fSearchGate{0};
+    std::counting_semaphore<1024> fSearchGate{0};
     bool fHasAddressBooks = true;
     std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;

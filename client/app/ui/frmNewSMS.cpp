@@ -101,6 +101,9 @@ TfrmNewSMS::~TfrmNewSMS()
     // The box commits when it loses the focus, which destroying the window
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
+    // Torn down in the middle of a send: its cursor goes with it.
+    if (fSendJob)
+        QApplication::restoreOverrideCursor();
 }
 
 void TfrmNewSMS::OpenDatabase()
