@@ -16,8 +16,7 @@ QString RootName(RegistryRoot root)
 
 FileRegistryHive Hive(RegistryRoot root)
 {
-    return FileRegistryHive(RegistryHiveFilePath(root), RootName(root),
-                            root == RegistryRoot::CurrentUser);
+    return FileRegistryHive(RegistryHiveFilePath(root), RootName(root), root == RegistryRoot::CurrentUser);
 }
 
 } // namespace
@@ -30,8 +29,7 @@ QString RegistryHiveFilePath(RegistryRoot root)
         return QDir(dir).filePath(fileName);
     if (root == RegistryRoot::LocalMachine)
         return u"/etc/xdg/pagora/"_s + fileName;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/pagora/"_L1
-           + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/pagora/"_L1 + fileName;
 }
 
 QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
@@ -40,10 +38,14 @@ QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QStr
     return Hive(root).Read(keyPath, valueName).value_or(defaultValue);
 }
 
-bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                         const QString &text)
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text)
 {
     return Hive(root).Write(keyPath, valueName, text);
+}
+
+bool WriteRegistryStrings(RegistryRoot root, const QString &keyPath, const QList<FileRegistryHive::Value> &values)
+{
+    return Hive(root).Write(keyPath, values);
 }
 
 bool RegistryKeyExists(RegistryRoot root, const QString &keyPath)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/FileRegistryHive.h"
+
+#include <QList>
 #include <QString>
 
 // The registry that the settings, the groupware client's keys and the add-in
@@ -15,8 +18,11 @@ QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QStr
                            const QString &defaultValue);
 
 // Writes the value, creating the key and its parents; false on any error.
-bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                         const QString &text);
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text);
+
+// Writes all values into one key with one replacement of the hive file (one
+// lock, one rename); false on any error, and then nothing is written.
+bool WriteRegistryStrings(RegistryRoot root, const QString &keyPath, const QList<FileRegistryHive::Value> &values);
 
 // Whether the key exists; false on any error.
 bool RegistryKeyExists(RegistryRoot root, const QString &keyPath);
