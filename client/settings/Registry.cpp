@@ -38,6 +38,11 @@ QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QStr
     return Hive(root).Read(keyPath, valueName).value_or(defaultValue);
 }
 
+std::optional<QString> FindRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName)
+{
+    return Hive(root).Read(keyPath, valueName);
+}
+
 bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text)
 {
     return Hive(root).Write(keyPath, valueName, text);

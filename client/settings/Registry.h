@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The registry that the settings, the groupware client's keys and the add-in
 // live in. On platforms without one, two file-backed hives stand in for it
 // (see FileRegistryHive). Key paths use backslashes and are compared without
@@ -16,6 +18,10 @@ enum class RegistryRoot { CurrentUser, LocalMachine };
 // unnamed (default) value.
 QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
                            const QString &defaultValue);
+
+// The value's text; nothing when the key or value does not exist or anything
+// fails.
+std::optional<QString> FindRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName);
 
 // Writes the value, creating the key and its parents; false on any error.
 bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text);
