@@ -1,6 +1,7 @@
 #include "settings/Registry.h"
 
 #include "settings/FileRegistryHive.h"
+#include "settings/SettingsNotifier.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -45,12 +46,15 @@ std::optional<QString> FindRegistryString(RegistryRoot root, const QString &keyP
 
 bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text)
 {
-    return Hive(root).Write(keyPath, valueName, text);
+    return WriteRegistryStrings(root, keyPath, {FileRegistryHive::Value{valueName, text}});
 }
 
 bool WriteRegistryStrings(RegistryRoot root, const QString &keyPath, const QList<FileRegistryHive::Value> &values)
 {
-    return Hive(root).Write(keyPath, values);
+    if (!Hive(root).Write(keyPath, values))
+        return false;
+    TSettingsNotifier::NoteLocalWrite();
+    return true;
 }
 
 bool RegistryKeyExists(RegistryRoot root, const QString &keyPath)
