@@ -78,7 +78,7 @@ bool WriteInteger(Key key, int value)
     return batch.Commit();
 }
 
-// A missing list is stored as the default, as it always was.
+// A missing or empty list reads as the default, which is then stored.
 QList<bool> ReadColumns(Key key)
 {
     const QList<bool> columns = TApplicationSettings::ReadColumnList(key);
