@@ -1,6 +1,7 @@
 #include "settings/ApplicationSettings.h"
 
 #include "settings/Registry.h"
+#include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
 
 #include <QCoreApplication>
@@ -12,66 +13,108 @@
 using namespace Qt::Literals::StringLiterals;
 
 const QString TApplicationSettings::SettingsKey = u"\\SOFTWARE\\Velmar\\Pagora\\Settings"_s;
-const QString TApplicationSettings::DefaultColumnList =
-    u"True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;False;False;"_s;
+const QString TApplicationSettings::DefaultColumnList = TSettingKeys::Info(TSettingKey::SelectedContactColumns).Default;
 
 namespace {
+
+using Key = TSettingKey;
 
 const QString kGroupWiseLanguageKey = u"\\Software\\Novell\\GroupWise\\Interface Language"_s;
 const QString kGroupWiseFilesKey = u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s;
 
-QString ReadUser(const QString &name, const QString &defaultValue = {})
+std::optional<QString> ReadHive(RegistryRoot root, const QString &name)
 {
-    return ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, name,
-                              defaultValue);
+    return FindRegistryString(root, TApplicationSettings::SettingsKey, name);
 }
 
-QString ReadMachine(const QString &name, const QString &defaultValue = {})
+// The stored text of a key from its hive; nothing when it is missing.
+std::optional<QString> Stored(Key key)
 {
-    return ReadRegistryString(RegistryRoot::LocalMachine, TApplicationSettings::SettingsKey, name,
-                              defaultValue);
-}
-
-bool WriteUser(const QString &name, const QString &text)
-{
-    return WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, name, text);
-}
-
-bool ReadBoolean(const QString &name, bool defaultValue)
-{
-    return TApplicationSettings::ParseBoolean(ReadUser(name)).value_or(defaultValue);
-}
-
-bool WriteBoolean(const QString &name, bool value)
-{
-    return WriteUser(name, TApplicationSettings::FormatBoolean(value));
-}
-
-int ReadInteger(const QString &name, int defaultValue)
-{
-    bool ok = false;
-    const int value = ReadUser(name).trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
-}
-
-QString ReadScrambled(const QString &name)
-{
-    return UnscrambleSettingText(ReadUser(name));
-}
-
-bool WriteScrambled(const QString &name, const QString &value)
-{
-    return WriteUser(name, ScrambleSettingText(value));
-}
-
-QList<bool> ReadColumns(const QString &name)
-{
-    QString stored = ReadUser(name);
-    if (stored.isEmpty()) {
-        stored = TApplicationSettings::DefaultColumnList;
-        WriteUser(name, stored);
+    const TSettingKeyInfo &info = TSettingKeys::Info(key);
+    switch (info.Hive) {
+    case TSettingHive::User:
+        return ReadHive(RegistryRoot::CurrentUser, info.Name);
+    case TSettingHive::Machine:
+        return ReadHive(RegistryRoot::LocalMachine, info.Name);
+    case TSettingHive::UserWithMachineFallback: {
+        const std::optional<QString> user = ReadHive(RegistryRoot::CurrentUser, info.Name);
+        if (user && !user->isEmpty())
+            return user;
+        const std::optional<QString> machine = ReadHive(RegistryRoot::LocalMachine, info.Name);
+        return machine ? machine : user;
     }
-    return TApplicationSettings::ParseColumnList(stored);
+    }
+    return std::nullopt;
+}
+
+QString UserValue(Key key)
+{
+    return ReadHive(RegistryRoot::CurrentUser, TSettingKeys::Name(key)).value_or(QString());
+}
+
+QString MachineValue(Key key)
+{
+    return ReadHive(RegistryRoot::LocalMachine, TSettingKeys::Name(key)).value_or(QString());
+}
+
+bool WriteText(Key key, const QString &text)
+{
+    TSettingsBatch batch;
+    batch.SetText(key, text);
+    return batch.Commit();
+}
+
+bool WriteBoolean(Key key, bool value)
+{
+    TSettingsBatch batch;
+    batch.SetBoolean(key, value);
+    return batch.Commit();
+}
+
+bool WriteInteger(Key key, int value)
+{
+    TSettingsBatch batch;
+    batch.SetInteger(key, value);
+    return batch.Commit();
+}
+
+// A missing or empty list reads as the default, which is then stored.
+QList<bool> ReadColumns(Key key)
+{
+    const QList<bool> columns = TApplicationSettings::ReadColumnList(key);
+    if (UserValue(key).isEmpty()) {
+        TSettingsBatch batch;
+        batch.SetColumnList(key, columns);
+        batch.Commit();
+    }
+    return columns;
+}
+
+// The data folder as GetUserDataDir would give it, without creating it: a
+// missing folder counts when its nearest existing parent is a writable folder.
+QString PeekUserDataDir()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return {};
+    const QString dir = documents + "/Velmar/Pagora/UsersData"_L1;
+    QFileInfo existing(dir);
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
+    if (existing.absoluteFilePath() == QFileInfo(dir).absoluteFilePath())
+        return existing.isDir() ? dir : QString();
+    return existing.isDir() && existing.isWritable() ? dir : QString();
+}
+
+QString DbPathIn(const QString &dataDir)
+{
+    return dataDir.isEmpty() ? QDir(TApplicationSettings::GetAppDir()).filePath(u"db"_s)
+                             : QDir(dataDir).filePath(u"db"_s);
+}
+
+QString DialPlanIn(const QString &dataDir)
+{
+    return dataDir.isEmpty() ? QString() : QDir(dataDir).filePath(u"DialPlan.xml"_s);
 }
 
 // Pieces of a ";"-terminated list; whatever follows the last ";" is ignored.
@@ -83,6 +126,81 @@ QStringList TerminatedPieces(const QString &text)
 }
 
 } // namespace
+
+// ---- Reads by key ----------------------------------------------------------
+
+QString TApplicationSettings::ReadText(TSettingKey key)
+{
+    const TSettingKeyInfo &info = TSettingKeys::Info(key);
+    const QString text = Stored(key).value_or(QString(info.Default));
+    return info.Kind == TSettingKind::Secret ? UnscrambleSettingText(text) : text;
+}
+
+bool TApplicationSettings::ReadBoolean(TSettingKey key)
+{
+    const std::optional<QString> stored = Stored(key);
+    if (const std::optional<bool> value = ParseBoolean(stored.value_or(QString())))
+        return *value;
+    return ParseBoolean(TSettingKeys::Info(key).Default).value_or(false);
+}
+
+int TApplicationSettings::ReadInteger(TSettingKey key)
+{
+    bool ok = false;
+    const int value = Stored(key).value_or(QString()).trimmed().toInt(&ok);
+    return ok ? value : QString(TSettingKeys::Info(key).Default).toInt();
+}
+
+QStringList TApplicationSettings::ReadNameList(TSettingKey key)
+{
+    return ParseNameList(ReadText(key));
+}
+
+QList<bool> TApplicationSettings::ReadColumnList(TSettingKey key)
+{
+    const QString stored = Stored(key).value_or(QString());
+    return ParseColumnList(stored.isEmpty() ? QString(TSettingKeys::Info(key).Default) : stored);
+}
+
+QString TApplicationSettings::Peek(TSettingKey key)
+{
+    switch (key) {
+    case Key::AppDir:
+        return GetAppDir();
+    case Key::ConnectionType:
+        return QString::number(GetConnectionType());
+    case Key::DbPath: {
+        const QString stored = ReadText(key);
+        return stored.isEmpty() ? DbPathIn(PeekUserDataDir()) : stored;
+    }
+    case Key::DialPlan: {
+        const QString stored = ReadText(key);
+        return stored.isEmpty() ? DialPlanIn(PeekUserDataDir()) : stored;
+    }
+    default:
+        break;
+    }
+    switch (TSettingKeys::Info(key).Kind) {
+    case TSettingKind::Boolean:
+        return ReadBoolean(key) ? u"True"_s : u"False"_s;
+    case TSettingKind::Integer:
+    case TSettingKind::ConnectionType:
+        return QString::number(ReadInteger(key));
+    case TSettingKind::NameList:
+        return FormatNameList(ReadNameList(key));
+    case TSettingKind::ColumnList:
+        return FormatColumnList(ReadColumnList(key));
+    default:
+        return ReadText(key);
+    }
+}
+
+int TApplicationSettings::ResolveConnectionType(int stored)
+{
+    if (stored == 0)
+        return IsGroupWiseInstalled() ? ConnectionGroupWise : ConnectionGmail;
+    return stored;
+}
 
 // ---- Stored forms ----------------------------------------------------------
 
@@ -138,58 +256,60 @@ QString TApplicationSettings::FormatColumnList(const QList<bool> &columns)
 
 // ---- Settings --------------------------------------------------------------
 
-bool TApplicationSettings::GetAddNameToEmail() { return ReadBoolean(u"AddNameToEmail"_s, true); }
-bool TApplicationSettings::SetAddNameToEmail(bool value) { return WriteBoolean(u"AddNameToEmail"_s, value); }
+bool TApplicationSettings::GetAddNameToEmail()
+{
+    return ReadBoolean(Key::AddNameToEmail);
+}
+bool TApplicationSettings::SetAddNameToEmail(bool value)
+{
+    return WriteBoolean(Key::AddNameToEmail, value);
+}
 
-QStringList TApplicationSettings::GetAddressBooks() { return ParseNameList(ReadUser(u"AddressBooks"_s)); }
+QStringList TApplicationSettings::GetAddressBooks()
+{
+    return ReadNameList(Key::AddressBooks);
+}
 bool TApplicationSettings::SetAddressBooks(const QStringList &names)
 {
-    return WriteUser(u"AddressBooks"_s, FormatNameList(names));
+    TSettingsBatch batch;
+    batch.SetNameList(Key::AddressBooks, names);
+    return batch.Commit();
 }
 
 QString TApplicationSettings::GetAppDir()
 {
     // The program folder unless an administrator says otherwise; started from
     // a desktop launcher the working directory is rarely the program folder.
-    const QString fallback = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                          : QDir::currentPath();
-    return ReadMachine(u"AppDir"_s, fallback);
+    if (const std::optional<QString> stored = Stored(Key::AppDir))
+        return *stored;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
 QString TApplicationSettings::GetConfigGuide()
 {
-    return ReadMachine(u"ConfigGuide"_s, u"Quick Configuration Guide Pagora Client.pdf"_s);
+    return ReadText(Key::ConfigGuide);
 }
-
 QString TApplicationSettings::GetDocumentsUrl()
 {
-    return ReadMachine(u"DocumentsUrl"_s, u"https://www.velmar.com/pagora/documentation/"_s);
+    return ReadText(Key::DocumentsUrl);
 }
-
 QString TApplicationSettings::GetGuide()
 {
-    return ReadMachine(u"Guide"_s, u"Pagora Client User Guide.pdf"_s);
+    return ReadText(Key::Guide);
 }
-
 QString TApplicationSettings::GetManual()
 {
-    return ReadMachine(u"Manual"_s, u"Pagora Client manual.pdf"_s);
+    return ReadText(Key::Manual);
 }
 
 int TApplicationSettings::GetConnectionType()
 {
-    bool ok = false;
-    int value = ReadUser(u"ConnectionType"_s, u"0"_s).trimmed().toInt(&ok);
-    if (!ok)
-        value = 0;
-    if (value == 0)
-        return IsGroupWiseInstalled() ? ConnectionGroupWise : ConnectionGmail;
-    return value;
+    return ResolveConnectionType(ReadInteger(Key::ConnectionType));
 }
 
 bool TApplicationSettings::SetConnectionType(int value)
 {
-    return WriteUser(u"ConnectionType"_s, QString::number(value));
+    return WriteInteger(Key::ConnectionType, value);
 }
 
 QString TApplicationSettings::GetUserDataDir()
@@ -204,21 +324,19 @@ QString TApplicationSettings::GetUserDataDir()
 QString TApplicationSettings::GetDbPath()
 {
     const QString dataDir = GetUserDataDir();
-    const QString stored = ReadUser(u"dbPath"_s);
+    const QString stored = ReadText(Key::DbPath);
     if (!stored.isEmpty())
         return stored;
 
-    const QString source = QDir(GetAppDir()).filePath(u"db"_s);
+    const QString result = DbPathIn(dataDir);
     if (dataDir.isEmpty())
-        return source;
-
-    const QString result = QDir(dataDir).filePath(u"db"_s);
+        return result;
     if (QFileInfo::exists(result)) {
-        WriteUser(u"dbPath"_s, result);
-    } else if (QFile::copy(source, result)) {
+        WriteText(Key::DbPath, result);
+    } else if (QFile::copy(DbPathIn(QString()), result)) {
         // The template may be installed read-only; the user's copy must not be.
         QFile::setPermissions(result, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        WriteUser(u"dbPath"_s, result);
+        WriteText(Key::DbPath, result);
     }
     return result;
 }
@@ -226,86 +344,200 @@ QString TApplicationSettings::GetDbPath()
 QString TApplicationSettings::GetDialPlan()
 {
     const QString dataDir = GetUserDataDir();
-    const QString stored = ReadUser(u"DialPlan"_s);
+    const QString stored = ReadText(Key::DialPlan);
     if (!stored.isEmpty())
         return stored;
-    if (dataDir.isEmpty())
-        return {};
-    const QString result = QDir(dataDir).filePath(u"DialPlan.xml"_s);
-    WriteUser(u"DialPlan"_s, result);
+    const QString result = DialPlanIn(dataDir);
+    if (!result.isEmpty())
+        WriteText(Key::DialPlan, result);
     return result;
 }
 
-int TApplicationSettings::GetDefaultAddressBookIndex() { return ReadInteger(u"DefaultAddressBookIndex"_s, -1); }
+int TApplicationSettings::GetDefaultAddressBookIndex()
+{
+    return ReadInteger(Key::DefaultAddressBookIndex);
+}
 bool TApplicationSettings::SetDefaultAddressBookIndex(int value)
 {
-    return WriteUser(u"DefaultAddressBookIndex"_s, QString::number(value));
+    return WriteInteger(Key::DefaultAddressBookIndex, value);
 }
 
-QString TApplicationSettings::GetExchangeLogin() { return ReadScrambled(u"ExchangeLogin"_s); }
-bool TApplicationSettings::SetExchangeLogin(const QString &value) { return WriteScrambled(u"ExchangeLogin"_s, value); }
-QString TApplicationSettings::GetExchangePassword() { return ReadScrambled(u"ExchangePassword"_s); }
-bool TApplicationSettings::SetExchangePassword(const QString &value) { return WriteScrambled(u"ExchangePassword"_s, value); }
-QString TApplicationSettings::GetExchangeUrl() { return ReadUser(u"ExchangeUrl"_s); }
-bool TApplicationSettings::SetExchangeUrl(const QString &value) { return WriteUser(u"ExchangeUrl"_s, value); }
+QString TApplicationSettings::GetExchangeLogin()
+{
+    return ReadText(Key::ExchangeLogin);
+}
+bool TApplicationSettings::SetExchangeLogin(const QString &value)
+{
+    return WriteText(Key::ExchangeLogin, value);
+}
+QString TApplicationSettings::GetExchangePassword()
+{
+    return ReadText(Key::ExchangePassword);
+}
+bool TApplicationSettings::SetExchangePassword(const QString &value)
+{
+    return WriteText(Key::ExchangePassword, value);
+}
+QString TApplicationSettings::GetExchangeUrl()
+{
+    return ReadText(Key::ExchangeUrl);
+}
+bool TApplicationSettings::SetExchangeUrl(const QString &value)
+{
+    return WriteText(Key::ExchangeUrl, value);
+}
 
-QString TApplicationSettings::GetGmailLogin() { return ReadScrambled(u"GmailLogin"_s); }
-bool TApplicationSettings::SetGmailLogin(const QString &value) { return WriteScrambled(u"GmailLogin"_s, value); }
-QString TApplicationSettings::GetGmailPassword() { return ReadScrambled(u"GmailPassword"_s); }
-bool TApplicationSettings::SetGmailPassword(const QString &value) { return WriteScrambled(u"GmailPassword"_s, value); }
-QString TApplicationSettings::GetGmailRefreshToken() { return ReadScrambled(u"GmailRefreshToken"_s); }
+QString TApplicationSettings::GetGmailLogin()
+{
+    return ReadText(Key::GmailLogin);
+}
+bool TApplicationSettings::SetGmailLogin(const QString &value)
+{
+    return WriteText(Key::GmailLogin, value);
+}
+QString TApplicationSettings::GetGmailPassword()
+{
+    return ReadText(Key::GmailPassword);
+}
+bool TApplicationSettings::SetGmailPassword(const QString &value)
+{
+    return WriteText(Key::GmailPassword, value);
+}
+QString TApplicationSettings::GetGmailRefreshToken()
+{
+    return ReadText(Key::GmailRefreshToken);
+}
 bool TApplicationSettings::SetGmailRefreshToken(const QString &value)
 {
-    return WriteScrambled(u"GmailRefreshToken"_s, value);
+    return WriteText(Key::GmailRefreshToken, value);
 }
 
-QString TApplicationSettings::GetLanguage() { return ReadUser(u"Language"_s, u"en"_s); }
-bool TApplicationSettings::SetLanguage(const QString &value) { return WriteUser(u"Language"_s, value); }
+QString TApplicationSettings::GetLanguage()
+{
+    return ReadText(Key::Language);
+}
+bool TApplicationSettings::SetLanguage(const QString &value)
+{
+    return WriteText(Key::Language, value);
+}
 
-QString TApplicationSettings::GetProxyDomain() { return ReadUser(u"ProxyDomain"_s); }
-bool TApplicationSettings::SetProxyDomain(const QString &value) { return WriteUser(u"ProxyDomain"_s, value); }
-bool TApplicationSettings::GetProxyEnable() { return ReadBoolean(u"ProxyEnable"_s, false); }
-bool TApplicationSettings::SetProxyEnable(bool value) { return WriteBoolean(u"ProxyEnable"_s, value); }
-QString TApplicationSettings::GetProxyLogin() { return ReadScrambled(u"ProxyLogin"_s); }
-bool TApplicationSettings::SetProxyLogin(const QString &value) { return WriteScrambled(u"ProxyLogin"_s, value); }
-QString TApplicationSettings::GetProxyPassword() { return ReadScrambled(u"ProxyPassword"_s); }
-bool TApplicationSettings::SetProxyPassword(const QString &value) { return WriteScrambled(u"ProxyPassword"_s, value); }
-QString TApplicationSettings::GetProxyPort() { return ReadUser(u"ProxyPort"_s); }
-bool TApplicationSettings::SetProxyPort(const QString &value) { return WriteUser(u"ProxyPort"_s, value); }
+QString TApplicationSettings::GetProxyDomain()
+{
+    return ReadText(Key::ProxyDomain);
+}
+bool TApplicationSettings::SetProxyDomain(const QString &value)
+{
+    return WriteText(Key::ProxyDomain, value);
+}
+bool TApplicationSettings::GetProxyEnable()
+{
+    return ReadBoolean(Key::ProxyEnable);
+}
+bool TApplicationSettings::SetProxyEnable(bool value)
+{
+    return WriteBoolean(Key::ProxyEnable, value);
+}
+QString TApplicationSettings::GetProxyLogin()
+{
+    return ReadText(Key::ProxyLogin);
+}
+bool TApplicationSettings::SetProxyLogin(const QString &value)
+{
+    return WriteText(Key::ProxyLogin, value);
+}
+QString TApplicationSettings::GetProxyPassword()
+{
+    return ReadText(Key::ProxyPassword);
+}
+bool TApplicationSettings::SetProxyPassword(const QString &value)
+{
+    return WriteText(Key::ProxyPassword, value);
+}
+QString TApplicationSettings::GetProxyPort()
+{
+    return ReadText(Key::ProxyPort);
+}
+bool TApplicationSettings::SetProxyPort(const QString &value)
+{
+    return WriteText(Key::ProxyPort, value);
+}
 
-QList<bool> TApplicationSettings::GetSelectedContactColumns() { return ReadColumns(u"SelectedContactColumns"_s); }
+QList<bool> TApplicationSettings::GetSelectedContactColumns()
+{
+    return ReadColumns(Key::SelectedContactColumns);
+}
 bool TApplicationSettings::SetSelectedContactColumns(const QList<bool> &columns)
 {
-    return WriteUser(u"SelectedContactColumns"_s, FormatColumnList(columns));
+    TSettingsBatch batch;
+    batch.SetColumnList(Key::SelectedContactColumns, columns);
+    return batch.Commit();
 }
-QList<bool> TApplicationSettings::GetSelectedGroupColumns() { return ReadColumns(u"SelectedGroupColumns"_s); }
+QList<bool> TApplicationSettings::GetSelectedGroupColumns()
+{
+    return ReadColumns(Key::SelectedGroupColumns);
+}
 bool TApplicationSettings::SetSelectedGroupColumns(const QList<bool> &columns)
 {
-    return WriteUser(u"SelectedGroupColumns"_s, FormatColumnList(columns));
+    TSettingsBatch batch;
+    batch.SetColumnList(Key::SelectedGroupColumns, columns);
+    return batch.Commit();
 }
 
 QString TApplicationSettings::GetSMSGateway()
 {
-    const QString user = ReadUser(u"SMSGateway"_s);
-    if (!user.isEmpty())
-        return user;
-    const QString machine = ReadMachine(u"SMSGateway"_s);
-    if (!machine.isEmpty())
-        WriteUser(u"SMSGateway"_s, machine);
-    return machine;
+    // The administrator's gateway becomes the user's own on first use.
+    if (UserValue(Key::SMSGateway).isEmpty()) {
+        const QString machine = MachineValue(Key::SMSGateway);
+        if (!machine.isEmpty())
+            WriteText(Key::SMSGateway, machine);
+    }
+    return ReadText(Key::SMSGateway);
 }
-bool TApplicationSettings::SetSMSGateway(const QString &value) { return WriteUser(u"SMSGateway"_s, value); }
+bool TApplicationSettings::SetSMSGateway(const QString &value)
+{
+    return WriteText(Key::SMSGateway, value);
+}
 
-QString TApplicationSettings::GetSMTPDomain() { return ReadUser(u"SMTPDomain"_s); }
-bool TApplicationSettings::SetSMTPDomain(const QString &value) { return WriteUser(u"SMTPDomain"_s, value); }
-QString TApplicationSettings::GetSMTPLogin() { return ReadScrambled(u"SMTPLogin"_s); }
-bool TApplicationSettings::SetSMTPLogin(const QString &value) { return WriteScrambled(u"SMTPLogin"_s, value); }
-QString TApplicationSettings::GetSMTPPassword() { return ReadScrambled(u"SMTPPassword"_s); }
-bool TApplicationSettings::SetSMTPPassword(const QString &value) { return WriteScrambled(u"SMTPPassword"_s, value); }
-QString TApplicationSettings::GetSMTPPort() { return ReadUser(u"SMTPPort"_s, u"25"_s); }
-bool TApplicationSettings::SetSMTPPort(const QString &value) { return WriteUser(u"SMTPPort"_s, value); }
-bool TApplicationSettings::GetSMTPUseSSL() { return ReadBoolean(u"SMTPUseSSL"_s, false); }
-bool TApplicationSettings::SetSMTPUseSSL(bool value) { return WriteBoolean(u"SMTPUseSSL"_s, value); }
+QString TApplicationSettings::GetSMTPDomain()
+{
+    return ReadText(Key::SMTPDomain);
+}
+bool TApplicationSettings::SetSMTPDomain(const QString &value)
+{
+    return WriteText(Key::SMTPDomain, value);
+}
+QString TApplicationSettings::GetSMTPLogin()
+{
+    return ReadText(Key::SMTPLogin);
+}
+bool TApplicationSettings::SetSMTPLogin(const QString &value)
+{
+    return WriteText(Key::SMTPLogin, value);
+}
+QString TApplicationSettings::GetSMTPPassword()
+{
+    return ReadText(Key::SMTPPassword);
+}
+bool TApplicationSettings::SetSMTPPassword(const QString &value)
+{
+    return WriteText(Key::SMTPPassword, value);
+}
+QString TApplicationSettings::GetSMTPPort()
+{
+    return ReadText(Key::SMTPPort);
+}
+bool TApplicationSettings::SetSMTPPort(const QString &value)
+{
+    return WriteText(Key::SMTPPort, value);
+}
+bool TApplicationSettings::GetSMTPUseSSL()
+{
+    return ReadBoolean(Key::SMTPUseSSL);
+}
+bool TApplicationSettings::SetSMTPUseSSL(bool value)
+{
+    return WriteBoolean(Key::SMTPUseSSL, value);
+}
 
 // ---- Helpers beside the settings ------------------------------------------
 
@@ -335,7 +567,10 @@ QString TApplicationSettings::GetFileVersion(const QString &fileName)
     return {};
 }
 
-TProxyData TApplicationSettings::GetSystemProxy() { return ReadSystemProxy(); }
+TProxyData TApplicationSettings::GetSystemProxy()
+{
+    return ReadSystemProxy();
+}
 
 QString TApplicationSettings::GetGroupWiseLanguage()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingKeys.h"
 #include "settings/SystemProxy.h"
 
 #include <QList>
@@ -8,17 +9,20 @@
 
 #include <optional>
 
-// All settings of the client, one string value each under the settings key.
-// Nothing is cached: every getter reads and every setter writes at once, so a
-// change made anywhere is seen by the next getter call everywhere. Errors are
-// swallowed: a getter then gives its default, a setter returns false.
+// All settings of the client, one string value each under the settings key,
+// described once in TSettingKeys. Every getter reads and every setter writes
+// at once; reads are served from the process's hive cache, which notices a
+// change made by another process at the next read, so a change made anywhere
+// is seen by the next getter call everywhere. Errors are swallowed: a getter
+// then gives its default, a setter returns false. Several values are written
+// together with TSettingsBatch; TSettingsNotifier tells when settings change.
 class TApplicationSettings
 {
 public:
     TApplicationSettings() = delete;
 
-    static const QString SettingsKey;            // "\SOFTWARE\Velmar\Pagora\Settings"
-    static const QString DefaultColumnList;      // the 21 entries of a fresh column list
+    static const QString SettingsKey;       // "\SOFTWARE\Velmar\Pagora\Settings"
+    static const QString DefaultColumnList; // the 21 entries of a fresh column list
     static constexpr int ColumnCount = 21;
 
     // Connection types.
@@ -26,6 +30,26 @@ public:
     static constexpr int ConnectionGmail = 2;
     static constexpr int ConnectionSMTP = 3;
     static constexpr int ConnectionExchange = 4;
+
+    // Reads by key, as the getters read: from the key's hive (falling back to
+    // the machine's value where the table says so), unscrambled, and the
+    // table's default for a missing value or an unreadable Boolean or number.
+    // ReadText gives the stored text of any kind. Nothing is written.
+    static QString ReadText(TSettingKey key);
+    static bool ReadBoolean(TSettingKey key);
+    static int ReadInteger(TSettingKey key);
+    static QStringList ReadNameList(TSettingKey key);
+    static QList<bool> ReadColumnList(TSettingKey key);
+
+    // What the getter of `key` returns, in the command line's text form
+    // (True/False, numbers, lists with ";"), computed without side effects:
+    // unlike GetDbPath, GetDialPlan, GetSMSGateway and the column getters it
+    // writes nothing, creates no folder and copies no database.
+    static QString Peek(TSettingKey key);
+
+    // The provider a stored connection type stands for: 0 ("automatic") is
+    // GroupWise when its client is installed, else Gmail.
+    static int ResolveConnectionType(int stored);
 
     static bool GetAddNameToEmail();
     static bool SetAddNameToEmail(bool value);

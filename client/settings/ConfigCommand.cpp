@@ -1,9 +1,10 @@
 #include "settings/ConfigCommand.h"
 
+#include "common/Pagora.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
-#include "settings/SettingsCatalogue.h"
-#include "common/Pagora.h"
+#include "settings/SettingKeys.h"
+#include "settings/SettingsBatch.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,9 +23,9 @@ int Usage(QTextStream &err)
     return kBadInput;
 }
 
-const TSettingDescriptor *FindOrComplain(const QString &name, QTextStream &err)
+std::optional<TSettingKey> FindOrComplain(const QString &name, QTextStream &err)
 {
-    const TSettingDescriptor *setting = TSettingsCatalogue::Find(name);
+    const std::optional<TSettingKey> setting = TSettingKeys::Find(name);
     if (!setting) {
         err << Pagora::tr("Unknown setting \"%1\". \"pagora-cli config list\" shows every setting.").arg(name)
             << Qt::endl;
@@ -41,29 +42,30 @@ int Set(const QStringList &arguments, QTextStream &err)
     if (rest.size() != 2)
         return Usage(err);
 
-    const TSettingDescriptor *setting = FindOrComplain(rest[0], err);
+    const std::optional<TSettingKey> setting = FindOrComplain(rest[0], err);
     if (!setting)
         return kBadInput;
+    const QString name = TSettingKeys::Name(*setting);
     const QString &value = rest[1];
-    if (machine && !setting->perMachine) {
-        err << Pagora::tr("%1 is a per-user setting; write it without --machine.").arg(setting->name) << Qt::endl;
+    if (machine && !TSettingKeys::IsPerMachine(*setting)) {
+        err << Pagora::tr("%1 is a per-user setting; write it without --machine.").arg(name) << Qt::endl;
         return kBadInput;
     }
-    if (!machine && !setting->perUser) {
-        err << Pagora::tr("%1 is a per-machine setting; write it with --machine.").arg(setting->name) << Qt::endl;
+    if (!machine && !TSettingKeys::IsPerUser(*setting)) {
+        err << Pagora::tr("%1 is a per-machine setting; write it with --machine.").arg(name) << Qt::endl;
         return kBadInput;
     }
-    const QString problem = TSettingsCatalogue::Validate(*setting, value);
+    const QString problem = TSettingKeys::Validate(*setting, value);
     if (!problem.isEmpty()) {
-        err << Pagora::tr("\"%1\" is not a valid value for %2: %3.").arg(value, setting->name, problem) << Qt::endl;
+        err << Pagora::tr("\"%1\" is not a valid value for %2: %3.").arg(value, name, problem) << Qt::endl;
         return kBadInput;
     }
 
     const RegistryRoot root = machine ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
-    const bool written = machine ? WriteRegistryString(root, TApplicationSettings::SettingsKey, setting->name, value)
-                                 : setting->set(value);
-    if (!written) {
-        err << Pagora::tr("Could not write %1 to \"%2\".").arg(setting->name, RegistryHiveFilePath(root)) << Qt::endl;
+    TSettingsBatch batch(root);
+    batch.SetFromText(*setting, value);
+    if (!batch.Commit()) {
+        err << Pagora::tr("Could not write %1 to \"%2\".").arg(name, RegistryHiveFilePath(root)) << Qt::endl;
         return kWriteFailed;
     }
     return kDone;
@@ -79,21 +81,21 @@ int RunConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const QStringList rest = arguments.mid(1);
 
     if (command == "get"_L1 && rest.size() == 1) {
-        const TSettingDescriptor *setting = FindOrComplain(rest[0], err);
+        const std::optional<TSettingKey> setting = FindOrComplain(rest[0], err);
         if (!setting)
             return kBadInput;
-        out << setting->get() << Qt::endl;
+        out << TApplicationSettings::Peek(*setting) << Qt::endl;
         return kDone;
     }
     if (command == "set"_L1)
         return Set(rest, err);
     if (command == "list"_L1 && rest.isEmpty()) {
-        for (const TSettingDescriptor &setting : TSettingsCatalogue::All()) {
-            QString value = setting.get();
+        for (const TSettingKeyInfo &setting : TSettingKeys::All()) {
+            QString value = TApplicationSettings::Peek(setting.Key);
             // Secrets only through an explicit "get", never in a listing.
-            if (setting.kind == TSettingDescriptor::Kind::Secret && !value.isEmpty())
+            if (setting.Secret && !value.isEmpty())
                 value = u"********"_s;
-            out << setting.name << u'=' << value << Qt::endl;
+            out << setting.Name << u'=' << value << Qt::endl;
         }
         return kDone;
     }

@@ -1,13 +1,14 @@
 #include "settings/FileRegistryHive.h"
 
+#include "settings/FileStamp.h"
+#include "settings/HiveCache.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMutex>
 #include <QSaveFile>
-#include <QSet>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -27,11 +28,21 @@ QByteArray Quote(const QString &text)
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (u < 0x20 || u == 0x7f) {
                 out += "\\x" + QByteArray::number(u, 16).rightJustified(2, '0');
@@ -64,11 +75,21 @@ std::optional<QString> Unquote(const QString &line, qsizetype &pos)
         if (++pos >= line.size())
             return std::nullopt;
         switch (line[pos].unicode()) {
-        case '\\': out += u'\\'; break;
-        case '"': out += u'"'; break;
-        case 'n': out += u'\n'; break;
-        case 'r': out += u'\r'; break;
-        case 't': out += u'\t'; break;
+        case '\\':
+            out += u'\\';
+            break;
+        case '"':
+            out += u'"';
+            break;
+        case 'n':
+            out += u'\n';
+            break;
+        case 'r':
+            out += u'\r';
+            break;
+        case 't':
+            out += u'\t';
+            break;
         case 'x': {
             bool ok = false;
             const uint code = line.mid(pos + 1, 2).toUInt(&ok, 16);
@@ -78,21 +99,11 @@ std::optional<QString> Unquote(const QString &line, qsizetype &pos)
             pos += 2;
             break;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;
-}
-
-void WarnOnce(const QString &filePath, const QString &message)
-{
-    static QMutex mutex;
-    static QSet<QString> warned;
-    QMutexLocker lock(&mutex);
-    if (warned.contains(filePath))
-        return;
-    warned.insert(filePath);
-    std::fprintf(stderr, "pagora: %s\n", qPrintable(message));
 }
 
 qsizetype FindKey(const QList<FileRegistryHive::Key> &keys, const QString &path)
@@ -148,8 +159,7 @@ FileRegistryHive::Contents FileRegistryHive::Parse(const QByteArray &data, const
             if (!trimmed.endsWith(u']'))
                 return fail(int(n + 1));
             const QString full = trimmed.mid(1, trimmed.size() - 2);
-            if (full.compare(rootName, Qt::CaseInsensitive) != 0
-                && !full.startsWith(rootPrefix, Qt::CaseInsensitive))
+            if (full.compare(rootName, Qt::CaseInsensitive) != 0 && !full.startsWith(rootPrefix, Qt::CaseInsensitive))
                 return fail(int(n + 1));
             const QString path = NormalizeKeyPath(full.mid(rootName.size()));
             qsizetype index = FindKey(contents.keys, path);
@@ -199,8 +209,8 @@ FileRegistryHive::Contents FileRegistryHive::Parse(const QByteArray &data, const
 
 QByteArray FileRegistryHive::Serialize(const Contents &contents, const QString &rootName)
 {
-    QByteArray out = "; Pagora settings hive " + rootName.toUtf8()
-                     + ". One string value per line; the program rewrites this file.\n";
+    QByteArray out = "; Pagora settings hive " + rootName.toUtf8() +
+                     ". One string value per line; the program rewrites this file.\n";
     for (const Key &key : contents.keys) {
         out += "\n[" + rootName.toUtf8();
         if (!key.path.isEmpty())
@@ -216,17 +226,7 @@ QByteArray FileRegistryHive::Serialize(const Contents &contents, const QString &
 
 FileRegistryHive::Contents FileRegistryHive::Load(bool *exists) const
 {
-    QFile file(fFilePath);
-    *exists = file.exists();
-    if (!*exists || !file.open(QIODevice::ReadOnly))
-        return {};
-    Contents contents = Parse(file.readAll(), fRootName);
-    if (!contents.valid) {
-        WarnOnce(fFilePath,
-                 u"the settings file %1 cannot be read (line %2); its values are ignored"_s.arg(
-                     fFilePath, QString::number(contents.errorLine)));
-    }
-    return contents;
+    return THiveCache::Instance().Load(fFilePath, fRootName, exists);
 }
 
 std::optional<QString> FileRegistryHive::Read(const QString &keyPath, const QString &valueName) const
@@ -251,13 +251,17 @@ bool FileRegistryHive::KeyExists(const QString &keyPath) const
         return exists && contents.valid;
     const QString childPrefix = path + u'\\';
     for (const Key &key : contents.keys)
-        if (key.path.compare(path, Qt::CaseInsensitive) == 0
-            || key.path.startsWith(childPrefix, Qt::CaseInsensitive))
+        if (key.path.compare(path, Qt::CaseInsensitive) == 0 || key.path.startsWith(childPrefix, Qt::CaseInsensitive))
             return true;
     return false;
 }
 
 bool FileRegistryHive::Write(const QString &keyPath, const QString &valueName, const QString &text) const
+{
+    return Write(keyPath, QList<Value>{Value{valueName, text}});
+}
+
+bool FileRegistryHive::Write(const QString &keyPath, const QList<Value> &values) const
 {
     const QFileInfo info(fFilePath);
     if (!QDir().mkpath(info.absolutePath()))
@@ -271,8 +275,8 @@ bool FileRegistryHive::Write(const QString &keyPath, const QString &valueName, c
     bool exists = false;
     Contents contents = Load(&exists);
     if (exists && !contents.valid) {
-        const QString aside = fFilePath + ".unreadable-"_L1
-                              + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss-zzz"_s);
+        const QString aside =
+            fFilePath + ".unreadable-"_L1 + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss-zzz"_s);
         if (!QFile::copy(fFilePath, aside))
             return false;
         std::fprintf(stderr, "pagora: the settings file %s could not be read; kept it as %s and started a new one\n",
@@ -286,25 +290,35 @@ bool FileRegistryHive::Write(const QString &keyPath, const QString &valueName, c
         contents.keys.append(Key{path, {}});
         index = contents.keys.size() - 1;
     }
-    QList<Value> &values = contents.keys[index].values;
-    bool replaced = false;
-    for (Value &value : values) {
-        if (value.name.compare(valueName, Qt::CaseInsensitive) == 0) {
-            value.text = text;
-            replaced = true;
+    QList<Value> &stored = contents.keys[index].values;
+    for (const Value &value : values) {
+        bool replaced = false;
+        for (Value &existing : stored) {
+            if (existing.name.compare(value.name, Qt::CaseInsensitive) == 0) {
+                existing.text = value.text;
+                replaced = true;
+            }
         }
+        if (!replaced)
+            stored.append(value);
     }
-    if (!replaced)
-        values.append(Value{valueName, text});
 
     QSaveFile file(fFilePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = Serialize(contents, fRootName);
-    if (file.write(data) != data.size() || !file.commit())
+    if (file.write(data) != data.size() || !file.flush())
+        return false;
+    // The new file keeps this inode, size and modification time once it is
+    // renamed into place: the cache can take its stamp now.
+    const TFileStamp stamp = TFileStamp::OfDescriptor(file.handle());
+    if (!file.commit())
         return false;
     // A new per-user hive holds (scrambled) credentials: keep it private.
     if (!exists && fPrivate)
         QFile::setPermissions(fFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Cached as a later read would parse it, so this process and others see
+    // the same values even where the file's text form cannot hold a value.
+    THiveCache::Instance().Store(fFilePath, fRootName, Parse(data, fRootName), stamp);
     return true;
 }

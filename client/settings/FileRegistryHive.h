@@ -13,27 +13,22 @@
 //   @="text of the key's unnamed value"
 //
 // Values are strings; \\ \" \n \r \t and \xHH escape what cannot stand as is.
-// Nothing is cached: every call reads the file, and every write re-reads it
-// under a lock file and replaces it atomically, so two processes that write
-// at the same time both keep their values. A file that cannot be parsed reads
-// as empty; before the first write over it, a copy is kept aside.
+// Reads go through the process's hive cache (THiveCache), which parses the
+// file again only when it has changed on disk. A write re-reads the file under
+// a lock file and replaces it atomically, so two processes that write at the
+// same time both keep their values. A file that cannot be parsed reads as
+// empty; before the first write over it, a copy is kept aside.
 class FileRegistryHive
 {
 public:
-    FileRegistryHive(QString filePath, QString rootName, bool isPrivate);
-
-    std::optional<QString> Read(const QString &keyPath, const QString &valueName) const;
-    bool Write(const QString &keyPath, const QString &valueName, const QString &text) const;
-    bool KeyExists(const QString &keyPath) const;
-
     struct Value
     {
-        QString name;  // empty: the key's unnamed value
+        QString name; // empty: the key's unnamed value
         QString text;
     };
     struct Key
     {
-        QString path;  // without the root name, components joined by one backslash
+        QString path; // without the root name, components joined by one backslash
         QList<Value> values;
     };
     struct Contents
@@ -43,7 +38,16 @@ public:
         int errorLine = 0;
     };
 
-    // Pure text conversions, exposed for tests.
+    FileRegistryHive(QString filePath, QString rootName, bool isPrivate);
+
+    std::optional<QString> Read(const QString &keyPath, const QString &valueName) const;
+    bool Write(const QString &keyPath, const QString &valueName, const QString &text) const;
+    // Writes all values under one lock with one replacement of the file;
+    // a later value of the same name wins.
+    bool Write(const QString &keyPath, const QList<Value> &values) const;
+    bool KeyExists(const QString &keyPath) const;
+
+    // Pure text conversions.
     static Contents Parse(const QByteArray &data, const QString &rootName);
     static QByteArray Serialize(const Contents &contents, const QString &rootName);
     static QString NormalizeKeyPath(const QString &keyPath);

@@ -1,6 +1,7 @@
 #include "settings/Registry.h"
 
 #include "settings/FileRegistryHive.h"
+#include "settings/SettingsNotifier.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -16,8 +17,7 @@ QString RootName(RegistryRoot root)
 
 FileRegistryHive Hive(RegistryRoot root)
 {
-    return FileRegistryHive(RegistryHiveFilePath(root), RootName(root),
-                            root == RegistryRoot::CurrentUser);
+    return FileRegistryHive(RegistryHiveFilePath(root), RootName(root), root == RegistryRoot::CurrentUser);
 }
 
 } // namespace
@@ -30,8 +30,7 @@ QString RegistryHiveFilePath(RegistryRoot root)
         return QDir(dir).filePath(fileName);
     if (root == RegistryRoot::LocalMachine)
         return u"/etc/xdg/pagora/"_s + fileName;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/pagora/"_L1
-           + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/pagora/"_L1 + fileName;
 }
 
 QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
@@ -40,10 +39,22 @@ QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QStr
     return Hive(root).Read(keyPath, valueName).value_or(defaultValue);
 }
 
-bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                         const QString &text)
+std::optional<QString> FindRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName)
 {
-    return Hive(root).Write(keyPath, valueName, text);
+    return Hive(root).Read(keyPath, valueName);
+}
+
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text)
+{
+    return WriteRegistryStrings(root, keyPath, {FileRegistryHive::Value{valueName, text}});
+}
+
+bool WriteRegistryStrings(RegistryRoot root, const QString &keyPath, const QList<FileRegistryHive::Value> &values)
+{
+    if (!Hive(root).Write(keyPath, values))
+        return false;
+    TSettingsNotifier::NoteLocalWrite();
+    return true;
 }
 
 bool RegistryKeyExists(RegistryRoot root, const QString &keyPath)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "settings/FileRegistryHive.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 // The registry that the settings, the groupware client's keys and the add-in
 // live in. On platforms without one, two file-backed hives stand in for it
@@ -14,9 +19,16 @@ enum class RegistryRoot { CurrentUser, LocalMachine };
 QString ReadRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
                            const QString &defaultValue);
 
+// The value's text; nothing when the key or value does not exist or anything
+// fails.
+std::optional<QString> FindRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName);
+
 // Writes the value, creating the key and its parents; false on any error.
-bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName,
-                         const QString &text);
+bool WriteRegistryString(RegistryRoot root, const QString &keyPath, const QString &valueName, const QString &text);
+
+// Writes all values into one key with one replacement of the hive file (one
+// lock, one rename); false on any error, and then nothing is written.
+bool WriteRegistryStrings(RegistryRoot root, const QString &keyPath, const QList<FileRegistryHive::Value> &values);
 
 // Whether the key exists; false on any error.
 bool RegistryKeyExists(RegistryRoot root, const QString &keyPath);

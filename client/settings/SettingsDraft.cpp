@@ -1,28 +1,54 @@
 #include "settings/SettingsDraft.h"
 
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingsBatch.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+using Key = TSettingKey;
+using D = TSettingsDraft;
+
+// The draft's fields and the keys they are stored under, in the order the
+// window has always saved them. Each field is text or a flag.
+struct Field
+{
+    TSettingKey Key;
+    QString D::*Text = nullptr;
+    bool D::*Flag = nullptr;
+};
+
+constexpr Field kFields[] = {
+    {Key::GmailLogin, &D::GmailLogin},
+    {Key::GmailPassword, &D::GmailPassword},
+    {Key::GmailRefreshToken, &D::GmailRefreshToken},
+    {Key::SMTPLogin, &D::SMTPLogin},
+    {Key::SMTPPassword, &D::SMTPPassword},
+    {Key::SMTPDomain, &D::SMTPDomain},
+    {Key::SMTPPort, &D::SMTPPort},
+    {Key::SMTPUseSSL, nullptr, &D::SMTPUseSSL},
+    {Key::ProxyDomain, &D::ProxyDomain},
+    {Key::ProxyPort, &D::ProxyPort},
+    {Key::ProxyLogin, &D::ProxyLogin},
+    {Key::ProxyPassword, &D::ProxyPassword},
+    {Key::ProxyEnable, nullptr, &D::ProxyEnabled},
+    {Key::AddNameToEmail, nullptr, &D::AddNameToEmail},
+    {Key::ExchangeLogin, &D::ExchangeLogin},
+    {Key::ExchangePassword, &D::ExchangePassword},
+    {Key::ExchangeUrl, &D::ExchangeUrl},
+};
+
+} // namespace
+
 void TSettingsDraft::LoadFromSettings()
 {
-    GmailLogin = TApplicationSettings::GetGmailLogin();
-    GmailPassword = TApplicationSettings::GetGmailPassword();
-    GmailRefreshToken = TApplicationSettings::GetGmailRefreshToken();
-    SMTPLogin = TApplicationSettings::GetSMTPLogin();
-    SMTPPassword = TApplicationSettings::GetSMTPPassword();
-    SMTPDomain = TApplicationSettings::GetSMTPDomain();
-    SMTPPort = TApplicationSettings::GetSMTPPort();
-    SMTPUseSSL = TApplicationSettings::GetSMTPUseSSL();
-    ProxyLogin = TApplicationSettings::GetProxyLogin();
-    ProxyPassword = TApplicationSettings::GetProxyPassword();
-    ProxyDomain = TApplicationSettings::GetProxyDomain();
-    ProxyPort = TApplicationSettings::GetProxyPort();
-    ProxyEnabled = TApplicationSettings::GetProxyEnable();
-    AddNameToEmail = TApplicationSettings::GetAddNameToEmail();
-    ExchangeLogin = TApplicationSettings::GetExchangeLogin();
-    ExchangePassword = TApplicationSettings::GetExchangePassword();
-    ExchangeUrl = TApplicationSettings::GetExchangeUrl();
+    for (const Field &field : kFields) {
+        if (field.Text)
+            this->*field.Text = TApplicationSettings::ReadText(field.Key);
+        else
+            this->*field.Flag = TApplicationSettings::ReadBoolean(field.Key);
+    }
 }
 
 TProviderLayout TSettingsDraft::Layout(int connectionType) const
@@ -112,35 +138,23 @@ void TSettingsDraft::Remember(int connectionType, const TShownProviderValues &sh
 
 void TSettingsDraft::Save(const TSettingsInput &input)
 {
-    TApplicationSettings::SetLanguage(input.Language);
-    TApplicationSettings::SetSMSGateway(input.Gateway);
-    TApplicationSettings::SetAddressBooks(input.AddressBooks);
-
-    TApplicationSettings::SetConnectionType(input.ConnectionType);
-    // Read back: "none chosen" (0) reads as the default provider, whose values
-    // are then the ones shown.
-    const int connectionType = TApplicationSettings::GetConnectionType();
-    Remember(connectionType, input.Shown);
+    TSettingsBatch batch;
+    batch.SetText(Key::Language, input.Language);
+    batch.SetText(Key::SMSGateway, input.Gateway);
+    batch.SetNameList(Key::AddressBooks, input.AddressBooks);
+    batch.SetInteger(Key::ConnectionType, input.ConnectionType);
+    // "None chosen" (0) is stored as such and reads as the default provider,
+    // whose values are then the ones shown.
+    Remember(TApplicationSettings::ResolveConnectionType(input.ConnectionType), input.Shown);
     AddNameToEmail = input.AddNameToEmail;
 
-    TApplicationSettings::SetGmailLogin(GmailLogin);
-    TApplicationSettings::SetGmailPassword(GmailPassword);
-    TApplicationSettings::SetGmailRefreshToken(GmailRefreshToken);
-    TApplicationSettings::SetSMTPLogin(SMTPLogin);
-    TApplicationSettings::SetSMTPPassword(SMTPPassword);
-    TApplicationSettings::SetSMTPDomain(SMTPDomain);
-    TApplicationSettings::SetSMTPPort(SMTPPort);
-    TApplicationSettings::SetSMTPUseSSL(SMTPUseSSL);
-
-    TApplicationSettings::SetProxyDomain(ProxyDomain);
-    TApplicationSettings::SetProxyPort(ProxyPort);
-    TApplicationSettings::SetProxyLogin(ProxyLogin);
-    TApplicationSettings::SetProxyPassword(ProxyPassword);
-    TApplicationSettings::SetProxyEnable(ProxyEnabled);
-    TApplicationSettings::SetAddNameToEmail(AddNameToEmail);
-    TApplicationSettings::SetExchangeLogin(ExchangeLogin);
-    TApplicationSettings::SetExchangePassword(ExchangePassword);
-    TApplicationSettings::SetExchangeUrl(ExchangeUrl);
+    for (const Field &field : kFields) {
+        if (field.Text)
+            batch.SetText(field.Key, this->*field.Text);
+        else
+            batch.SetBoolean(field.Key, this->*field.Flag);
+    }
+    batch.Commit();
 }
 
 int TSettingsDraft::LanguageIndex(const QString &language)

@@ -85,9 +85,10 @@ public:
     // and the proxy values unless it is GroupWise (which has no proxy).
     void Remember(int connectionType, const TShownProviderValues &shown);
 
-    // Writes the settings in the window's order: language, gateway, address
-    // books; the provider, read back, whose shown values are then taken over;
-    // the Gmail and SMTP values; the proxy values and the rest.
+    // Writes the settings with one replacement of the hive file, in the
+    // window's order: language, gateway, address books; the provider, whose
+    // shown values are then taken over (none chosen, 0, stands for the default
+    // provider); the Gmail and SMTP values; the proxy values and the rest.
     void Save(const TSettingsInput &input);
 
     // "en" 0, "de" 1, "fr" 2 (ignoring case and blanks), anything else 0.

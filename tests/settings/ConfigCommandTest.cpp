@@ -1,11 +1,15 @@
-#include "settings/ApplicationSettings.h"
 #include "settings/ConfigCommand.h"
+#include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "support/TempSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +28,18 @@ Result RunConfig(const QStringList &arguments)
     QTextStream outStream(&out), errStream(&err);
     const int code = RunConfigCommand(arguments, outStream, errStream);
     return {code, out, err};
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+ino_t InodeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 } // namespace
@@ -62,11 +78,13 @@ TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
     EXPECT_EQ(RunConfig({u"set"_s, u"DialPlan"_s, u"/srv/shared/DialPlan.xml"_s}).code, 0);
     EXPECT_EQ(TApplicationSettings::GetDialPlan(), u"/srv/shared/DialPlan.xml"_s);
 
-    // Per-machine values, and the getter's copy of the gateway into the user's hive.
+    // Per-machine values; "get" shows the administrator's gateway without
+    // copying it into the user's hive as the program's getter does.
     EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"sms@gateway.example"_s}).code, 0);
     EXPECT_EQ(RunConfig({u"get"_s, u"SMSGateway"_s}).out, u"sms@gateway.example\n"_s);
-    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMSGateway"_s, {}),
-              u"sms@gateway.example"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMSGateway"_s,
+                                 u"<absent>"_s),
+              u"<absent>"_s);
     EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"AppDir"_s, u"/opt/pagora"_s}).code, 0);
     EXPECT_EQ(TApplicationSettings::GetAppDir(), u"/opt/pagora"_s);
 }
@@ -83,8 +101,8 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         {u"set"_s, u"SMTPPort"_s, u"70000"_s},
         {u"set"_s, u"Language"_s, u"es"_s},
         {u"set"_s, u"SelectedContactColumns"_s, u"True;Maybe;"_s},
-        {u"set"_s, u"AppDir"_s, u"/opt/pagora"_s},                    // per-machine only
-        {u"set"_s, u"--machine"_s, u"SMTPDomain"_s, u"smtp"_s},       // per-user only
+        {u"set"_s, u"AppDir"_s, u"/opt/pagora"_s},              // per-machine only
+        {u"set"_s, u"--machine"_s, u"SMTPDomain"_s, u"smtp"_s}, // per-user only
         {u"set"_s, u"SMTPDomain"_s},
         {u"frobnicate"_s},
         {},
@@ -97,4 +115,62 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
     // Nothing was written by the refused commands.
     EXPECT_FALSE(QFile::exists(store.UserHiveFile()));
     EXPECT_FALSE(QFile::exists(store.MachineHiveFile()));
+}
+
+TEST(ConfigCommand, GetAndListShowWhatTheProgramReadsWithoutWritingAnything)
+{
+    using S = TApplicationSettings;
+    // Without a user hive, and with one that lacks every value whose getter
+    // stores something on first use.
+    for (const bool userHiveExists : {false, true}) {
+        SCOPED_TRACE(userHiveExists ? "user hive" : "no user hive");
+        TempSettingsStore store;
+        const QString appDir = store.Root() + "/app"_L1;
+        ASSERT_TRUE(QDir().mkpath(appDir));
+        {
+            QFile templ(appDir + "/db"_L1);
+            ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
+            templ.write("template");
+        }
+        ASSERT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"AppDir"_s, appDir}).code, 0);
+        ASSERT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"sms@gateway.example"_s}).code, 0);
+        if (userHiveExists) {
+            ASSERT_TRUE(S::SetSMTPPassword(u"secret"_s));
+        }
+        const QByteArray userBefore = ReadFile(store.UserHiveFile());
+        const QByteArray machineBefore = ReadFile(store.MachineHiveFile());
+        const ino_t userInode = InodeOf(store.UserHiveFile());
+        const ino_t machineInode = InodeOf(store.MachineHiveFile());
+
+        const struct
+        {
+            QString name;
+            QString shown;
+        } derived[] = {
+            {u"SMSGateway"_s, u"sms@gateway.example"_s},
+            {u"dbPath"_s, store.UserDataDir() + "/db"_L1},
+            {u"DialPlan"_s, store.UserDataDir() + "/DialPlan.xml"_L1},
+            {u"SelectedContactColumns"_s, S::DefaultColumnList},
+            {u"SelectedGroupColumns"_s, S::DefaultColumnList},
+        };
+        const Result list = RunConfig({u"list"_s});
+        EXPECT_EQ(list.code, 0);
+        for (const auto &c : derived) {
+            EXPECT_EQ(RunConfig({u"get"_s, c.name}).out, c.shown + u'\n') << qPrintable(c.name);
+            EXPECT_TRUE(list.out.contains(c.name + u'=' + c.shown + u'\n')) << qPrintable(c.name);
+        }
+
+        EXPECT_EQ(ReadFile(store.UserHiveFile()), userBefore);
+        EXPECT_EQ(InodeOf(store.UserHiveFile()), userInode);
+        EXPECT_EQ(ReadFile(store.MachineHiveFile()), machineBefore);
+        EXPECT_EQ(InodeOf(store.MachineHiveFile()), machineInode);
+        EXPECT_FALSE(QFileInfo::exists(store.UserDataDir())); // no folder, no copy of the database
+
+        // What was shown is what the program then reads.
+        EXPECT_EQ(S::GetSMSGateway(), derived[0].shown);
+        EXPECT_EQ(S::GetDbPath(), derived[1].shown);
+        EXPECT_EQ(ReadFile(derived[1].shown), "template");
+        EXPECT_EQ(S::GetDialPlan(), derived[2].shown);
+        EXPECT_EQ(S::FormatColumnList(S::GetSelectedContactColumns()), derived[3].shown);
+    }
 }

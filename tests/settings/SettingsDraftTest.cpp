@@ -1,11 +1,18 @@
 #include "settings/SettingsDraft.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/Registry.h"
 #include "support/TempSettingsStore.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 using S = TApplicationSettings;
+using D = TSettingsDraft;
 
 namespace {
 
@@ -22,6 +29,50 @@ TShownProviderValues Shown(const QString &login, const QString &domain, const QS
     shown.ProxyEnabled = true;
     return shown;
 }
+
+// Counts how often a file is put in place in its folder: created, or renamed
+// over the old one. The kernel queues the events as the calls happen, so a
+// count taken after a call is complete without waiting.
+class FileReplacements
+{
+public:
+    explicit FileReplacements(const QString &filePath)
+        : fName(QFileInfo(filePath).fileName().toLocal8Bit()), fFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        const QByteArray dir = QFileInfo(filePath).absolutePath().toLocal8Bit();
+        fWatching = fFd >= 0 && inotify_add_watch(fFd, dir.constData(), IN_CREATE | IN_MOVED_TO) >= 0;
+    }
+    ~FileReplacements()
+    {
+        if (fFd >= 0)
+            close(fFd);
+    }
+    FileReplacements(const FileReplacements &) = delete;
+    FileReplacements &operator=(const FileReplacements &) = delete;
+
+    bool Watching() const { return fWatching; }
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(fFd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t offset = 0; offset < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
+                if (event->len > 0 && fName == event->name)
+                    ++fCount;
+                offset += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return fCount;
+    }
+
+private:
+    QByteArray fName;
+    int fFd;
+    bool fWatching = false;
+    int fCount = 0;
+};
 
 } // namespace
 
@@ -101,6 +152,51 @@ TEST(SettingsDraft, SaveStoresTheShownProviderAndKeepsTheOthers)
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
     EXPECT_EQ(S::GetProxyDomain(), u"proxy.example.com"_s);
     EXPECT_EQ(S::GetSMTPDomain(), u"smtp.example.com"_s);
+}
+
+TEST(SettingsDraft, SaveReplacesTheHiveOnceAndEveryValueLands)
+{
+    TempSettingsStore store;
+    ASSERT_TRUE(S::SetExchangeUrl(u"https://ex.example.com/EWS/Exchange.asmx"_s)); // the hive exists
+    TSettingsDraft draft;
+    draft.LoadFromSettings();
+    draft.Remember(S::ConnectionSMTP, Shown(u"smtp-user"_s, u"smtp.example.com"_s, u"proxy.example.com"_s));
+    draft.GmailRefreshToken = u"refresh-token"_s;
+    draft.ExchangeLogin = u"exchange-user"_s;
+    draft.ExchangePassword = u"exchange-pw"_s;
+
+    TSettingsInput input;
+    input.Language = u"fr"_s;
+    input.Gateway = u"sms@gw.example.com"_s;
+    input.AddressBooks = {u"Contacts"_s};
+    input.ConnectionType = 0; // none chosen: the default provider (Gmail here) takes the shown values
+    input.Shown = Shown(u"someone@gmail.example"_s, QString(), u"proxy2.example.com"_s);
+    input.AddNameToEmail = false;
+
+    FileReplacements replacements(store.UserHiveFile());
+    ASSERT_TRUE(replacements.Watching());
+    draft.Save(input);
+    EXPECT_EQ(replacements.Count(), 1);
+
+    EXPECT_EQ(draft.GmailLogin, u"someone@gmail.example"_s);
+    EXPECT_EQ(draft.ProxyDomain, u"proxy2.example.com"_s);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, S::SettingsKey, u"ConnectionType"_s, {}), u"0"_s);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionGmail);
+    EXPECT_EQ(S::GetLanguage(), u"fr"_s);
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    EXPECT_EQ(S::GetAddressBooks(), QStringList{u"Contacts"_s});
+
+    TSettingsDraft saved;
+    saved.LoadFromSettings();
+    const QString D::*texts[] = {&D::GmailLogin,       &D::GmailPassword, &D::GmailRefreshToken, &D::SMTPLogin,
+                                 &D::SMTPPassword,     &D::SMTPDomain,    &D::SMTPPort,          &D::ProxyLogin,
+                                 &D::ProxyPassword,    &D::ProxyDomain,   &D::ProxyPort,         &D::ExchangeLogin,
+                                 &D::ExchangePassword, &D::ExchangeUrl};
+    for (const QString D::*text : texts)
+        EXPECT_EQ(saved.*text, draft.*text) << qPrintable(draft.*text);
+    EXPECT_EQ(saved.SMTPUseSSL, draft.SMTPUseSSL);
+    EXPECT_EQ(saved.ProxyEnabled, draft.ProxyEnabled);
+    EXPECT_FALSE(saved.AddNameToEmail);
 }
 
 TEST(SettingsDraft, LanguageIndex)

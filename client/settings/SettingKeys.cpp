@@ -1,0 +1,139 @@
+#include "settings/SettingKeys.h"
+
+#include "common/Pagora.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
+
+#include <iterator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using K = TSettingKey;
+using H = TSettingHive;
+using T = TSettingKind;
+
+constexpr bool kSecret = true;
+
+constexpr TSettingKeyInfo kTable[] = {
+    {K::AddNameToEmail, "AddNameToEmail"_L1, H::User, T::Boolean, "-1"_L1, false},
+    {K::AddressBooks, "AddressBooks"_L1, H::User, T::NameList, ""_L1, false},
+    {K::AppDir, "AppDir"_L1, H::Machine, T::Text, ""_L1, false},
+    {K::ConfigGuide, "ConfigGuide"_L1, H::Machine, T::Text, "Quick Configuration Guide Pagora Client.pdf"_L1, false},
+    {K::ConnectionType, "ConnectionType"_L1, H::User, T::ConnectionType, "0"_L1, false},
+    {K::DbPath, "dbPath"_L1, H::User, T::Text, ""_L1, false},
+    {K::DefaultAddressBookIndex, "DefaultAddressBookIndex"_L1, H::User, T::Integer, "-1"_L1, false},
+    {K::DialPlan, "DialPlan"_L1, H::User, T::Text, ""_L1, false},
+    {K::DocumentsUrl, "DocumentsUrl"_L1, H::Machine, T::Text, "https://www.velmar.com/pagora/documentation/"_L1, false},
+    {K::ExchangeLogin, "ExchangeLogin"_L1, H::User, T::Secret, ""_L1, false},
+    {K::ExchangePassword, "ExchangePassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::ExchangeUrl, "ExchangeUrl"_L1, H::User, T::Text, ""_L1, false},
+    {K::GmailLogin, "GmailLogin"_L1, H::User, T::Secret, ""_L1, false},
+    {K::GmailPassword, "GmailPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::GmailRefreshToken, "GmailRefreshToken"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::Guide, "Guide"_L1, H::Machine, T::Text, "Pagora Client User Guide.pdf"_L1, false},
+    {K::Language, "Language"_L1, H::User, T::Language, "en"_L1, false},
+    {K::Manual, "Manual"_L1, H::Machine, T::Text, "Pagora Client manual.pdf"_L1, false},
+    {K::ProxyDomain, "ProxyDomain"_L1, H::User, T::Text, ""_L1, false},
+    {K::ProxyEnable, "ProxyEnable"_L1, H::User, T::Boolean, "0"_L1, false},
+    {K::ProxyLogin, "ProxyLogin"_L1, H::User, T::Secret, ""_L1, false},
+    {K::ProxyPassword, "ProxyPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::ProxyPort, "ProxyPort"_L1, H::User, T::Port, ""_L1, false},
+    {K::SelectedContactColumns, "SelectedContactColumns"_L1, H::User, T::ColumnList,
+     "True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;"
+     "False;False;"_L1,
+     false},
+    {K::SelectedGroupColumns, "SelectedGroupColumns"_L1, H::User, T::ColumnList,
+     "True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;"
+     "False;False;"_L1,
+     false},
+    {K::SMSGateway, "SMSGateway"_L1, H::UserWithMachineFallback, T::Text, ""_L1, false},
+    {K::SMTPDomain, "SMTPDomain"_L1, H::User, T::Text, ""_L1, false},
+    {K::SMTPLogin, "SMTPLogin"_L1, H::User, T::Secret, ""_L1, false},
+    {K::SMTPPassword, "SMTPPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::SMTPPort, "SMTPPort"_L1, H::User, T::Port, "25"_L1, false},
+    {K::SMTPUseSSL, "SMTPUseSSL"_L1, H::User, T::Boolean, "0"_L1, false},
+};
+
+// Info() indexes the table by the key's number.
+constexpr bool InKeyOrder()
+{
+    for (std::size_t i = 0; i < std::size(kTable); ++i)
+        if (std::size_t(kTable[i].Key) != i)
+            return false;
+    return std::size(kTable) == std::size_t(K::SMTPUseSSL) + 1;
+}
+static_assert(InKeyOrder(), "one row per TSettingKey, in the enum's order");
+
+} // namespace
+
+std::span<const TSettingKeyInfo> TSettingKeys::All()
+{
+    return kTable;
+}
+
+const TSettingKeyInfo &TSettingKeys::Info(TSettingKey key)
+{
+    return kTable[std::size_t(key)];
+}
+
+std::optional<TSettingKey> TSettingKeys::Find(const QString &name)
+{
+    for (const TSettingKeyInfo &info : kTable)
+        if (name.compare(info.Name, Qt::CaseInsensitive) == 0)
+            return info.Key;
+    return std::nullopt;
+}
+
+bool TSettingKeys::IsPerUser(TSettingKey key)
+{
+    return Info(key).Hive != TSettingHive::Machine;
+}
+
+bool TSettingKeys::IsPerMachine(TSettingKey key)
+{
+    return Info(key).Hive != TSettingHive::User;
+}
+
+QString TSettingKeys::Validate(TSettingKey key, const QString &text)
+{
+    bool ok = false;
+    switch (Info(key).Kind) {
+    case T::Text:
+    case T::Secret:
+    case T::NameList:
+        return {};
+    case T::Boolean:
+        return TApplicationSettings::ParseBoolean(text) ? QString() : Pagora::tr("expected True or False");
+    case T::Integer:
+        text.trimmed().toInt(&ok);
+        return ok ? QString() : Pagora::tr("expected a whole number");
+    case T::ConnectionType: {
+        const int type = text.trimmed().toInt(&ok);
+        return ok && type >= 0 && type <= 4
+                   ? QString()
+                   : Pagora::tr("expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) or 0 (automatic)");
+    }
+    case T::Port: {
+        const int port = text.trimmed().toInt(&ok);
+        return text.isEmpty() || (ok && port >= 1 && port <= 65535)
+                   ? QString()
+                   : Pagora::tr("expected a port number from 1 to 65535");
+    }
+    case T::Language:
+        return TTranslationCatalogue::Languages().contains(text.trimmed().toLower())
+                   ? QString()
+                   : Pagora::tr("expected en, de or fr");
+    case T::ColumnList: {
+        QStringList pieces = text.split(u';');
+        const bool terminated = pieces.size() > 1 && pieces.last().isEmpty();
+        pieces.removeLast();
+        for (const QString &piece : pieces)
+            if (!TApplicationSettings::ParseBoolean(piece))
+                return Pagora::tr("expected True or False entries, each followed by \";\"");
+        return terminated ? QString() : Pagora::tr("expected True or False entries, each followed by \";\"");
+    }
+    }
+    return {};
+}

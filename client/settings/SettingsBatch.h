@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/FileRegistryHive.h"
+#include "settings/Registry.h"
+#include "settings/SettingKeys.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Settings written together into one hive: one lock and one replacement of
+// the file for all of them, so a reader never sees half of them and a window
+// that saves twenty values replaces the file once. Values are given as the
+// program holds them and stored in their key's form (Booleans as "-1"/"0",
+// secrets scrambled, lists with ";"). A value that does not fit its key's
+// kind or hive spoils the batch: Commit then writes nothing.
+class TSettingsBatch
+{
+public:
+    explicit TSettingsBatch(RegistryRoot root = RegistryRoot::CurrentUser);
+
+    void SetText(TSettingKey key, const QString &text); // Text, Port, Language and (scrambled) Secret keys
+    void SetBoolean(TSettingKey key, bool value);
+    void SetInteger(TSettingKey key, int value); // Integer and ConnectionType keys
+    void SetNameList(TSettingKey key, const QStringList &names);
+    void SetColumnList(TSettingKey key, const QList<bool> &columns);
+    // `text` in the command line's form (True/False, numbers, lists with
+    // ";"), as TSettingKeys::Validate accepts it.
+    void SetFromText(TSettingKey key, const QString &text);
+
+    // Writes every value set so far; a later value of a key wins. True when
+    // there was nothing to write. False, with nothing written, when a value
+    // did not fit or the hive could not be written.
+    bool Commit() const;
+
+private:
+    void Add(TSettingKey key, bool kindFits, const QString &stored);
+
+    RegistryRoot fRoot;
+    QList<FileRegistryHive::Value> fValues;
+    bool fFits = true;
+};
