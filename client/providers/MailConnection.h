@@ -1,7 +1,7 @@
 #pragma once
 
 #include "providers/AddressBooks.h"
-#include "providers/ProviderCode.h"
+#include "common/ProviderCode.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "providers/MailConnection.h"
-#include "providers/ProviderCode.h"
+#include "common/ProviderCode.h"
 #include "settings/ProviderFields.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProviderCode.h"
+
 #include "settings/SettingKeys.h"
 #include "settings/SystemProxy.h"
 
@@ -26,10 +28,11 @@ public:
     static constexpr int ColumnCount = 21;
 
     // Connection types.
-    static constexpr int ConnectionGroupWise = 1;
-    static constexpr int ConnectionGmail = 2;
-    static constexpr int ConnectionSMTP = 3;
-    static constexpr int ConnectionExchange = 4;
+    // The stored forms of the provider codes; the setting may hold any number.
+    static constexpr int ConnectionGroupWise = static_cast<int>(TProviderCode::GroupWise);
+    static constexpr int ConnectionGmail = static_cast<int>(TProviderCode::Gmail);
+    static constexpr int ConnectionSMTP = static_cast<int>(TProviderCode::SMTP);
+    static constexpr int ConnectionExchange = static_cast<int>(TProviderCode::Exchange);
 
     // Reads by key, as the getters read: from the key's hive (falling back to
     // the machine's value where the table says so), unscrambled, and the

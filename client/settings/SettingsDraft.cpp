@@ -1,7 +1,10 @@
 #include "settings/SettingsDraft.h"
 
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingKeys.h"
 #include "settings/SettingsBatch.h"
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,50 +54,63 @@ void TSettingsDraft::LoadFromSettings()
     }
 }
 
+const QString *TSettingsDraft::Text(const QString &name) const
+{
+    for (const Field &field : kFields)
+        if (field.Text && TSettingKeys::Name(field.Key) == name)
+            return &(this->*field.Text);
+    return nullptr;
+}
+
+QString *TSettingsDraft::Text(const QString &name)
+{
+    return const_cast<QString *>(std::as_const(*this).Text(name));
+}
+
+const bool *TSettingsDraft::Flag(const QString &name) const
+{
+    for (const Field &field : kFields)
+        if (field.Flag && TSettingKeys::Name(field.Key) == name)
+            return &(this->*field.Flag);
+    return nullptr;
+}
+
+bool *TSettingsDraft::Flag(const QString &name)
+{
+    return const_cast<bool *>(std::as_const(*this).Flag(name));
+}
+
 TProviderLayout TSettingsDraft::Layout(int connectionType) const
 {
+    const TProviderFields fields = fFieldsOf ? fFieldsOf(connectionType) : TProviderFields{};
     TProviderLayout layout;
     TShownProviderValues &values = layout.Values;
-    switch (connectionType) {
-    case TApplicationSettings::ConnectionGmail:
-        layout.LoginEnabled = true;
-        layout.LoginReadOnly = true;
-        layout.PasswordEnabled = true;
-        layout.LoginLabelsEnabled = true;
-        layout.SignInVisible = true;
-        values.Login = GmailLogin;
-        values.Password = GmailPassword;
-        break;
-    case TApplicationSettings::ConnectionSMTP:
-        layout.LoginEnabled = true;
-        layout.PasswordEnabled = true;
-        layout.DomainEnabled = true;
-        layout.PortEnabled = true;
-        layout.UseSSLEnabled = true;
-        layout.LoginLabelsEnabled = true;
-        layout.DomainLabelEnabled = true;
-        layout.PortLabelEnabled = true;
-        values.Login = SMTPLogin;
-        values.Password = SMTPPassword;
-        values.Domain = SMTPDomain;
-        values.Port = SMTPPort;
-        values.UseSSL = SMTPUseSSL;
-        break;
-    case TApplicationSettings::ConnectionExchange:
-        layout.LoginEnabled = true;
-        layout.PasswordEnabled = true;
-        layout.DomainEnabled = true;
-        layout.DomainIsUrl = true;
-        layout.LoginLabelsEnabled = true;
-        layout.DomainLabelEnabled = true;
-        values.Login = ExchangeLogin;
-        values.Password = ExchangePassword;
-        values.Domain = ExchangeUrl;
-        break;
-    default:
-        // GroupWise: everything comes from the GroupWise client, no proxy.
+    auto text = [this](const QString &name) {
+        const QString *value = Text(name);
+        return value ? *value : QString();
+    };
+    const bool *useSSL = Flag(fields.UseSSL);
+
+    layout.LoginEnabled = Text(fields.Login) != nullptr;
+    layout.LoginReadOnly = fields.LoginReadOnly;
+    layout.PasswordEnabled = Text(fields.Password) != nullptr;
+    layout.DomainEnabled = Text(fields.Domain) != nullptr;
+    layout.DomainIsUrl = fields.DomainIsUrl;
+    layout.PortEnabled = Text(fields.Port) != nullptr;
+    layout.UseSSLEnabled = useSSL != nullptr;
+    layout.LoginLabelsEnabled = layout.LoginEnabled || layout.PasswordEnabled;
+    // The port has its own label; a provider with a URL has no port.
+    layout.DomainLabelEnabled = layout.DomainEnabled;
+    layout.PortLabelEnabled = layout.PortEnabled;
+    layout.SignInVisible = fields.SignIn;
+    values.Login = text(fields.Login);
+    values.Password = text(fields.Password);
+    values.Domain = text(fields.Domain);
+    values.Port = text(fields.Port);
+    values.UseSSL = useSSL && *useSSL;
+
+    if (!fields.UsesProxy)
         return layout;
-    }
     values.ProxyDomain = ProxyDomain;
     values.ProxyPort = ProxyPort;
     values.ProxyLogin = ProxyLogin;
@@ -107,27 +123,19 @@ TProviderLayout TSettingsDraft::Layout(int connectionType) const
 
 void TSettingsDraft::Remember(int connectionType, const TShownProviderValues &shown)
 {
-    switch (connectionType) {
-    case TApplicationSettings::ConnectionGmail:
-        GmailLogin = shown.Login;
-        GmailPassword = shown.Password;
-        break;
-    case TApplicationSettings::ConnectionSMTP:
-        SMTPLogin = shown.Login;
-        SMTPPassword = shown.Password;
-        SMTPDomain = shown.Domain;
-        SMTPPort = shown.Port;
-        SMTPUseSSL = shown.UseSSL;
-        break;
-    case TApplicationSettings::ConnectionExchange:
-        ExchangeLogin = shown.Login;
-        ExchangePassword = shown.Password;
-        ExchangeUrl = shown.Domain;
-        break;
-    default:
-        break;
-    }
-    if (connectionType != TApplicationSettings::ConnectionGroupWise) {
+    const TProviderFields fields = fFieldsOf ? fFieldsOf(connectionType) : TProviderFields{};
+    const std::pair<const QString &, const QString &> texts[] = {
+        {fields.Login, shown.Login},
+        {fields.Password, shown.Password},
+        {fields.Domain, shown.Domain},
+        {fields.Port, shown.Port},
+    };
+    for (const auto &[name, value] : texts)
+        if (QString *field = Text(name))
+            *field = value;
+    if (bool *useSSL = Flag(fields.UseSSL))
+        *useSSL = shown.UseSSL;
+    if (fields.UsesProxy) {
         ProxyDomain = shown.ProxyDomain;
         ProxyPort = shown.ProxyPort;
         ProxyLogin = shown.ProxyLogin;

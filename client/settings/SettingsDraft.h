@@ -1,7 +1,11 @@
 #pragma once
 
+#include "settings/ProviderFields.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the settings window's shared provider controls and its proxy controls
 // show at one moment.
@@ -54,9 +58,16 @@ struct TSettingsInput
 // The settings window's values while they are edited. The provider controls
 // are shared by all providers, so the values of the providers not shown are
 // kept here: switching the provider back and forth keeps what was typed.
+// Which values a provider's controls edit comes from the provider itself
+// (its TProviderFields), never from a list of codes here.
 class TSettingsDraft
 {
 public:
+    // The fields of a provider code; empty fields for a code without any.
+    using TFieldsOf = std::function<TProviderFields(int connectionType)>;
+
+    explicit TSettingsDraft(TFieldsOf fieldsOf) : fFieldsOf(std::move(fieldsOf)) {}
+
     QString GmailLogin;
     QString GmailPassword;
     QString GmailRefreshToken;
@@ -78,11 +89,13 @@ public:
     // Reads every field from the settings as stored now.
     void LoadFromSettings();
 
-    // The controls of a provider code; an unknown code gives the GroupWise look.
+    // The controls of a provider code: the values its fields name, the proxy
+    // when it uses one. A provider without fields (the groupware client, an
+    // unknown code) leaves every control disabled.
     TProviderLayout Layout(int connectionType) const;
 
-    // Keeps what the controls show for the provider shown: its own values,
-    // and the proxy values unless it is GroupWise (which has no proxy).
+    // Keeps what the controls show for the provider shown: the values its
+    // fields name, and the proxy values when it uses a proxy.
     void Remember(int connectionType, const TShownProviderValues &shown);
 
     // Writes the settings with one replacement of the hive file, in the
@@ -94,4 +107,12 @@ public:
     // "en" 0, "de" 1, "fr" 2 (ignoring case and blanks), anything else 0.
     static int LanguageIndex(const QString &language);
     static QString LanguageCode(int index);
+
+private:
+    QString *Text(const QString &name);
+    const QString *Text(const QString &name) const;
+    bool *Flag(const QString &name);
+    const bool *Flag(const QString &name) const;
+
+    TFieldsOf fFieldsOf;
 };

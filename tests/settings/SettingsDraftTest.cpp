@@ -1,4 +1,6 @@
 #include "settings/SettingsDraft.h"
+
+#include "session/ProviderRegistry.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "support/TempSettingsStore.h"
@@ -74,13 +76,20 @@ private:
     int fCount = 0;
 };
 
+// The fields the program's providers declare.
+TProviderFields RegistryFields(int code)
+{
+    const TProviderInfo *provider = TProviderRegistry::Find(code);
+    return provider ? provider->Fields : TProviderFields{};
+}
+
 } // namespace
 
 TEST(SettingsDraft, EachProviderKeepsItsOwnValues)
 {
     TempSettingsStore store;
     S::SetExchangeUrl(u"https://ex.example.com/EWS/Exchange.asmx"_s);
-    TSettingsDraft draft;
+    TSettingsDraft draft(&RegistryFields);
     draft.LoadFromSettings();
 
     draft.Remember(S::ConnectionSMTP, Shown(u"smtp-user"_s, u"smtp.example.com"_s, u"proxy"_s));
@@ -117,7 +126,7 @@ TEST(SettingsDraft, SaveStoresTheShownProviderAndKeepsTheOthers)
     S::SetSMTPDomain(u"old-smtp"_s);
     S::SetExchangeLogin(u"exchange-user"_s);
     S::SetProxyDomain(u"stored-proxy"_s);
-    TSettingsDraft draft;
+    TSettingsDraft draft(&RegistryFields);
     draft.LoadFromSettings();
 
     TSettingsInput input;
@@ -158,7 +167,7 @@ TEST(SettingsDraft, SaveReplacesTheHiveOnceAndEveryValueLands)
 {
     TempSettingsStore store;
     ASSERT_TRUE(S::SetExchangeUrl(u"https://ex.example.com/EWS/Exchange.asmx"_s)); // the hive exists
-    TSettingsDraft draft;
+    TSettingsDraft draft(&RegistryFields);
     draft.LoadFromSettings();
     draft.Remember(S::ConnectionSMTP, Shown(u"smtp-user"_s, u"smtp.example.com"_s, u"proxy.example.com"_s));
     draft.GmailRefreshToken = u"refresh-token"_s;
@@ -186,7 +195,7 @@ TEST(SettingsDraft, SaveReplacesTheHiveOnceAndEveryValueLands)
     EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
     EXPECT_EQ(S::GetAddressBooks(), QStringList{u"Contacts"_s});
 
-    TSettingsDraft saved;
+    TSettingsDraft saved(&RegistryFields);
     saved.LoadFromSettings();
     const QString D::*texts[] = {&D::GmailLogin,       &D::GmailPassword, &D::GmailRefreshToken, &D::SMTPLogin,
                                  &D::SMTPPassword,     &D::SMTPDomain,    &D::SMTPPort,          &D::ProxyLogin,

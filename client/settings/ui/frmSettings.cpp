@@ -31,7 +31,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int ProviderCount = 4;
+// What the shared provider controls edit for a provider code.
+TProviderFields FieldsOf(int connectionType)
+{
+    const TProviderInfo *provider = TProviderRegistry::Find(connectionType);
+    return provider ? provider->Fields : TProviderFields{};
+}
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, QWidget *buddy)
 {
@@ -52,7 +57,8 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false)
 
 } // namespace
 
-TfrmSettings::TfrmSettings(QWidget *owner, TProviderSession &session) : QDialog(owner), fSession(session)
+TfrmSettings::TfrmSettings(QWidget *owner, TProviderSession &session)
+    : QDialog(owner), fSession(session), fDraft(&FieldsOf)
 {
     fNeedToRegisterChanges = false;
     setObjectName(u"TfrmSettings"_s);
@@ -258,8 +264,7 @@ void TfrmSettings::Translate()
     UcmbProvider->setItemText(3, Pagora::tr("Exchange"));
     UlLogin->setText(Pagora::tr("Login"));
     UlPassword->setText(Pagora::tr("Password"));
-    UlDomain->setText(fShownProvider == TApplicationSettings::ConnectionExchange ? Pagora::tr("URL")
-                                                                                 : Pagora::tr("Domain"));
+    UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
     UbtnSignInToGoogle->setText(Pagora::tr("Sign in to Google Services"));
@@ -440,7 +445,7 @@ void TfrmSettings::LoadControlsFromSettings(bool layOutProvider)
 
     const int connectionType = TApplicationSettings::GetConnectionType();
     fBookListProvider = connectionType;
-    const bool known = connectionType >= 1 && connectionType <= ProviderCount;
+    const bool known = TProviderRegistry::Find(connectionType) != nullptr;
     UcmbProvider->setCurrentIndex(known ? connectionType - 1 : -1);
     // The controls then show the stored values; laid out again on every load
     // so that they never show another provider's look than the list.
@@ -452,7 +457,7 @@ void TfrmSettings::LoadControlsFromSettings(bool layOutProvider)
 
 void TfrmSettings::UseSystemProxyIfNone()
 {
-    if (!UedtProxyDomain->text().isEmpty() || ChosenConnectionType() == TApplicationSettings::ConnectionGroupWise)
+    if (!UedtProxyDomain->text().isEmpty() || !FieldsOf(ChosenConnectionType()).UsesProxy)
         return;
     const TProxyData proxy = TApplicationSettings::GetSystemProxy();
     if (!proxy.proxyEnabled)
@@ -464,7 +469,7 @@ void TfrmSettings::UseSystemProxyIfNone()
 
 void TfrmSettings::LayOutProvider(int connectionType)
 {
-    if (connectionType < 1 || connectionType > ProviderCount)
+    if (!TProviderRegistry::Find(connectionType))
         return;
     FillingGuard guard(this);
     const TProviderLayout layout = fDraft.Layout(connectionType);
@@ -612,7 +617,7 @@ void TfrmSettings::UedtDomainEdited(const QString &text)
 {
     const QString previous = fDomainText;
     fDomainText = text;
-    if (fShownProvider != TApplicationSettings::ConnectionExchange)
+    if (!FieldsOf(fShownProvider).DomainIsUrl)
         return;
     const TExchangeUrlCompletion::Result completion = TExchangeUrlCompletion::Complete(previous, text);
     if (!completion.Changed)
@@ -658,7 +663,7 @@ bool TfrmSettings::ValidateSettings()
 {
     TSettingsValidation::Input input;
     input.Gateway = leSMSGateway->text();
-    input.Gmail = ChosenConnectionType() == TApplicationSettings::ConnectionGmail;
+    input.Gmail = TProviderRegistry::Capabilities(ChosenConnectionType()).NeedsSignIn;
     input.GmailLogin = UedtLogin->text();
     input.GmailRefreshToken = fDraft.GmailRefreshToken;
     input.ProxyEnabled = UcbEnableProxy->isChecked();
