@@ -26,7 +26,7 @@ public:
     // Called by the registry after each write of this process, on any thread.
     static void NoteLocalWrite();
 
-signals:
+Q_SIGNALS:
     void Changed();
 
 private:

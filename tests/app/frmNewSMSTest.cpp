@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -260,6 +261,22 @@ TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
         EXPECT_EQ(Find<QAction>(u"UMenuItemGroups"_s)->isVisible(), shown) << type;
         EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
     }
+}
+
+// Another Pagora process (or the command line) chooses another provider: the
+// window follows without being touched.
+TEST_F(NewSMSWindowTest, FollowsAProviderChosenElsewhere)
+{
+    Open();
+    EXPECT_EQ(Panel(3), u" SMTP: unknown "_s);
+    EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden());
+
+    QProcess cli;
+    cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"config"_s, u"set"_s, u"ConnectionType"_s, u"2"_s});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(3) == u" GMail: unknown "_s; }, 10000)) << qPrintable(Panel(3));
+    EXPECT_FALSE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden());
 }
 
 TEST_F(NewSMSWindowTest, BusyDisablesToolButtonsOnly)

@@ -13,6 +13,7 @@
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingsNotifier.h"
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
 
@@ -66,6 +67,12 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     CreateAutocomplete();
 
     connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateProviderPanel);
+    // Settings changed here or by another Pagora process: the provider shown
+    // and the commands it offers follow.
+    connect(&TSettingsNotifier::Instance(), &TSettingsNotifier::Changed, this, [this] {
+        UpdateProviderPanel();
+        ApplyConnectionType();
+    });
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
         if (!fSettingsOpen)
