@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kRows = 1'000'000;
-const QDateTime kFirstStamp(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC);  // one row a minute from here
+const QDateTime kFirstStamp(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC); // one row a minute from here
 const QDate kWeekBegin(2024, 1, 8);
 const QDate kWeekEnd = kWeekBegin.addDays(7);
 
@@ -50,7 +50,9 @@ public:
 private:
     History()
     {
-        { TDBConnection schema(Path()); }  // the store's own tables and index
+        {
+            TDBConnection schema(Path());
+        } // the store's own tables and index
 
         sqlite3 *db = nullptr;
         Check(sqlite3_open(Path().toUtf8().constData(), &db), db, "open");
@@ -62,8 +64,8 @@ private:
                                  -1, &insert, nullptr),
               db, "prepare");
         for (int i = 0; i < kRows; ++i) {
-            const QByteArray text = "Meeting moved to room "_ba + QByteArray::number(i % 500)
-                                    + ", please confirm by replying to this message."_ba;
+            const QByteArray text = "Meeting moved to room "_ba + QByteArray::number(i % 500) +
+                                    ", please confirm by replying to this message."_ba;
             const QByteArray stamp = StampText(kFirstStamp.addSecs(qint64(i) * 60)).toUtf8();
             const QByteArray guid = QString::asprintf("{%08X-0000-4000-8000-%012X}", i, i).toUtf8();
             sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -77,7 +79,7 @@ private:
         sqlite3_finalize(insert);
         Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
         sqlite3_close(db);
-        ::sync();  // the first timed fsync must not pay for writing back the whole file
+        ::sync(); // the first timed fsync must not pay for writing back the whole file
     }
 
     QTemporaryDir fDir;
@@ -177,7 +179,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    History::Instance();  // built before any timing starts
+    History::Instance(); // built before any timing starts
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -663,5 +663,9 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
         <translation>Der Wählplan „%1“ kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Sending %1 of %2...</source>
+        <translation>Senden %1 von %2...</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,9 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</
         <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
         <translation>Le plan de numérotation « %1 » ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <source>Sending %1 of %2...</source>
+        <translation>Envoi %1 sur %2...</translation>
+    </message>
 </context>
 </TS>

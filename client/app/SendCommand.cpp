@@ -1,12 +1,12 @@
 #include "app/SendCommand.h"
 
+#include "app/SendJob.h"
 #include "common/Exception.h"
 #include "common/LineBreaks.h"
-#include "app/SendJob.h"
-#include "store/DBConnection.h"
+#include "common/Pagora.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
-#include "common/Pagora.h"
+#include "store/DBConnection.h"
 
 #include <QEventLoop>
 
@@ -43,8 +43,8 @@ std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &
     bool scheduled = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &option = arguments[i];
-        const bool takesValue = option == "--to"_L1 || option == "--text"_L1 || option == "--schedule"_L1
-                                || option == "--hold"_L1 || option == "--reply-subject"_L1;
+        const bool takesValue = option == "--to"_L1 || option == "--text"_L1 || option == "--schedule"_L1 ||
+                                option == "--hold"_L1 || option == "--reply-subject"_L1;
         if (takesValue && i + 1 >= arguments.size()) {
             error = Pagora::tr("The option %1 needs a value.").arg(option);
             return std::nullopt;
@@ -120,9 +120,8 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     }
 
     // The session reports why the provider cannot be used.
-    QObject::connect(&session, &TProviderSession::ErrorRequested, [&err](const QString &text) {
-        err << text << Qt::endl;
-    });
+    QObject::connect(&session, &TProviderSession::ErrorRequested,
+                     [&err](const QString &text) { err << text << Qt::endl; });
     if (!session.CheckMailConnection(false, true))
         return kNotSent;
 

@@ -34,15 +34,15 @@ QString TSendJob::Check()
         // unconverted, perhaps to someone else: send nothing.
         if (!parsed.DialPlanLoadError().isEmpty()) {
             return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
-                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError())
-                   + u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
+                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError()) +
+                   u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
         }
         if (parsed.UniqueAddresses().isEmpty())
             return Pagora::tr("Please fill in the \"To\" before sending this SMS.");
         if (!parsed.IsCorrectAddresses()) {
             return u"%1: %2%3"_s.arg(
-                Pagora::tr("List of recipients contains wrong phone number(s) (only numerals are allowed)"),
-                u"\r\n"_s, parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
+                Pagora::tr("List of recipients contains wrong phone number(s) (only numerals are allowed)"), u"\r\n"_s,
+                parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
         }
         fNumbers = parsed.UniqueAddresses();
     } catch (const Exception &e) {
@@ -74,8 +74,8 @@ QString TSendJob::CannotSaveQuestion()
 
 QString TSendJob::RefusedMessage()
 {
-    return Pagora::tr("Your message could not be sent.") + u"\r\n"_s
-           + Pagora::tr("Please check settings or contact your system administrator.");
+    return Pagora::tr("Your message could not be sent.") + u"\r\n"_s +
+           Pagora::tr("Please check settings or contact your system administrator.");
 }
 
 int TSendJob::RequestCount() const

@@ -15,12 +15,12 @@ class TProviderSession;
 // One SMS as the user composed it, in the window or on the command line.
 struct TSMSOrder
 {
-    QString recipients;   // the recipients text as typed
-    QString text;         // CR LF line breaks
+    QString recipients; // the recipients text as typed
+    QString text;       // CR LF line breaks
     bool bulk = false;
     bool deliveryReport = false;
     bool autoJournal = false;
-    QDateTime sendDate;   // invalid: send at once
+    QDateTime sendDate; // invalid: send at once
     bool putOnHold = false;
     QString replySubject; // subject of the message being answered, if any
 };
@@ -28,7 +28,7 @@ struct TSMSOrder
 // The history row of one send.
 struct TSavedSMS
 {
-    qint64 id = -1;  // below 1: not saved
+    qint64 id = -1; // below 1: not saved
     QString guid;
 };
 

@@ -9,10 +9,7 @@
 class Exception : public std::runtime_error
 {
 public:
-    explicit Exception(const QString &message)
-        : std::runtime_error(message.toStdString()), fMessage(message)
-    {
-    }
+    explicit Exception(const QString &message) : std::runtime_error(message.toStdString()), fMessage(message) {}
 
     const QString &Message() const noexcept { return fMessage; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/AddressBooks.h"
 #include "common/ProviderCode.h"
+#include "providers/AddressBooks.h"
 
 #include <QString>
 

@@ -3,8 +3,7 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 
-TPlaceholderMailConnection::TPlaceholderMailConnection(TProviderCode connectionType,
-                                                       const QString &connectionName)
+TPlaceholderMailConnection::TPlaceholderMailConnection(TProviderCode connectionType, const QString &connectionName)
     : fConnectionType(connectionType), fConnectionName(connectionName)
 {
 }
@@ -13,8 +12,7 @@ void TPlaceholderMailConnection::Free() {}
 
 void TPlaceholderMailConnection::Connect()
 {
-    throw Exception(
-        Pagora::tr("The %1 provider is not available in this version of Pagora.").arg(fConnectionName));
+    throw Exception(Pagora::tr("The %1 provider is not available in this version of Pagora.").arg(fConnectionName));
 }
 
 void TPlaceholderMailConnection::CloseSession() {}
@@ -23,4 +21,3 @@ bool TPlaceholderMailConnection::SendEmail(const QString &, const QString &, con
 {
     return false;
 }
-

@@ -28,8 +28,7 @@ public:
     // The provider's error after Failed.
     const QString &Error() const { return fError; }
     // The result after Succeeded; a default value of T when it holds none.
-    template <class T>
-    T Result() const
+    template <class T> T Result() const
     {
         const T *value = std::any_cast<T>(&fResult);
         return value ? *value : T{};
@@ -68,7 +67,7 @@ private:
 
     TMailConnectionPtr fConnection;
     TWork fWork;
-    THook fBeforeReport; // the session takes the outcome in before anyone hears of it
+    THook fBeforeReport;    // the session takes the outcome in before anyone hears of it
     bool fDisposal = false; // frees a connection: runs even when the session shuts down
     std::atomic<bool> fCancelled = false;
     QSemaphore fDone;

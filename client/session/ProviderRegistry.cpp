@@ -61,8 +61,8 @@ TProviderInfo SMTP()
                        u"SMTP"_s,
                        QT_TRANSLATE_NOOP("Pagora", "SMTP"),
                        Capabilities(false, false, false),
-                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s}
-                           + kProxyKeys,
+                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s} +
+                           kProxyKeys,
                        {},
                        [] { return std::make_shared<TSMTPConnection>(); }};
     info.Fields.Login = u"SMTPLogin"_s;
@@ -133,6 +133,6 @@ TProviderCapabilities TProviderRegistry::Capabilities(int code)
 
 QString TProviderRegistry::UnknownConnectionTypeMessage()
 {
-    return Pagora::tr("Unknown connection type.") + u"\r\n"_s
-           + Pagora::tr("Please check settings or contact your system administrator.");
+    return Pagora::tr("Unknown connection type.") + u"\r\n"_s +
+           Pagora::tr("Please check settings or contact your system administrator.");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/MailConnection.h"
 #include "common/ProviderCode.h"
+#include "providers/MailConnection.h"
 #include "settings/ProviderFields.h"
 
 #include <QList>

@@ -38,7 +38,8 @@ bool TProviderSession::Finish(int milliseconds)
         fFinishing = true;
         // Queued behind the calls already asked for (the connection's Free
         // among them), so the worker ends once they have run.
-        QMetaObject::invokeMethod(fWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            fWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     }
     return fThread->wait(milliseconds < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(milliseconds));
 }
@@ -230,9 +231,8 @@ void TProviderSession::UtmrConnectToMailProviderTimer()
 
 TProviderOperation *TProviderSession::SendEMail(std::shared_ptr<const TAbstractSMSMessage> request)
 {
-    return Enqueue(fConnection, [request](IMailConnection &connection) -> std::any {
-        return connection.SendEMail(*request);
-    });
+    return Enqueue(fConnection,
+                   [request](IMailConnection &connection) -> std::any { return connection.SendEMail(*request); });
 }
 
 TProviderOperation *TProviderSession::SendEmail(const QString &subject, const QString &text, const QString &recipient)
@@ -242,8 +242,7 @@ TProviderOperation *TProviderSession::SendEmail(const QString &subject, const QS
     });
 }
 
-template <class T>
-TProviderOperation *TProviderSession::EnqueueBooks(std::function<T(IAddressBooks &)> call)
+template <class T> TProviderOperation *TProviderSession::EnqueueBooks(std::function<T(IAddressBooks &)> call)
 {
     return Enqueue(fConnection, [call = std::move(call)](IMailConnection &connection) -> std::any {
         IAddressBooks *books = connection.AddressBooks();
@@ -281,7 +280,8 @@ TProviderOperation *TProviderSession::GetContactsFromAddressBook(const QString &
 
 TProviderOperation *TProviderSession::GetFieldDefinitions(const TAddressBook &book)
 {
-    return EnqueueBooks<QList<TFieldDefinition>>([book](IAddressBooks &books) { return books.GetFieldDefinitions(book); });
+    return EnqueueBooks<QList<TFieldDefinition>>(
+        [book](IAddressBooks &books) { return books.GetFieldDefinitions(book); });
 }
 
 QString TProviderSession::NoConnectionMessage(const QString &connectionName, const QString &detail)

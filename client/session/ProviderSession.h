@@ -1,8 +1,8 @@
 #pragma once
 
 #include "providers/MailConnection.h"
-#include "session/ProviderRegistry.h"
 #include "session/ProviderOperation.h"
+#include "session/ProviderRegistry.h"
 #include "session/ProviderState.h"
 
 #include <QObject>
@@ -19,8 +19,8 @@ class TAbstractSMSMessage;
 // What a search by e-mail address found.
 struct TEMailSearchResult
 {
-    bool Found = false;                   // the person exists, even without numbers
-    QList<TAddressBookContact> Contacts;  // one entry per book with numbers
+    bool Found = false;                  // the person exists, even without numbers
+    QList<TAddressBookContact> Contacts; // one entry per book with numbers
 };
 
 // The program's one provider session, owned by the application: the current
@@ -95,11 +95,12 @@ public:
     TProviderOperation *SendEMail(std::shared_ptr<const TAbstractSMSMessage> request); // bool: accepted
     TProviderOperation *SendEmail(const QString &subject, const QString &text, const QString &recipient); // bool
     // A provider without address books answers the book calls with nothing.
-    TProviderOperation *SearchInAddressBooks(const QString &searchPattern, const QStringList &addressBooks); // QList<TContact>
-    TProviderOperation *SearchInAddressBooksByEMail(const QString &email);  // TEMailSearchResult
-    TProviderOperation *GetAddressBookList();                               // QList<TAddressBook>
+    TProviderOperation *SearchInAddressBooks(const QString &searchPattern,
+                                             const QStringList &addressBooks);      // QList<TContact>
+    TProviderOperation *SearchInAddressBooksByEMail(const QString &email);          // TEMailSearchResult
+    TProviderOperation *GetAddressBookList();                                       // QList<TAddressBook>
     TProviderOperation *GetContactsFromAddressBook(const QString &addressBookName); // QList<TContact>
-    TProviderOperation *GetFieldDefinitions(const TAddressBook &book);      // QList<TFieldDefinition>
+    TProviderOperation *GetFieldDefinitions(const TAddressBook &book);              // QList<TFieldDefinition>
 
     // "No connection to NAME", the detail (if any), and the advice line.
     static QString NoConnectionMessage(const QString &connectionName, const QString &detail);
@@ -121,8 +122,7 @@ private:
     };
 
     TProviderOperation *Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work);
-    template <class T>
-    TProviderOperation *EnqueueBooks(std::function<T(IAddressBooks &)> call);
+    template <class T> TProviderOperation *EnqueueBooks(std::function<T(IAddressBooks &)> call);
     void StartConnect(bool wait);
     void ConnectDelivered(TProviderOperation &operation);
     void DisposeConnection();

@@ -15,5 +15,5 @@ struct TProviderFields
     bool LoginReadOnly = false; // the signed-in address, not typed
     bool DomainIsUrl = false;   // label "URL", wide edit
     bool UsesProxy = false;
-    bool SignIn = false;        // the "Sign in" button
+    bool SignIn = false; // the "Sign in" button
 };

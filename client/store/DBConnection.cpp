@@ -1,8 +1,8 @@
 #include "store/DBConnection.h"
 
 #include "common/Exception.h"
-#include "contacts/PhoneFields.h"
 #include "common/Pagora.h"
+#include "contacts/PhoneFields.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -28,9 +28,8 @@ constexpr std::array<TTableDefinition, 7> kTables{{
     {"groups", "CREATE TABLE Groups (id INTEGER PRIMARY KEY, name TEXT)"},
     {"contacts",
      "CREATE TABLE Contacts (id INTEGER PRIMARY KEY, group_id NUMERIC, displayname TEXT, phone_number TEXT)"},
-    {"history",
-     "CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
-     "with_delivery_report INTEGER, guid TEXT)"},
+    {"history", "CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
+                "with_delivery_report INTEGER, guid TEXT)"},
     {"gwphonebooks", "CREATE TABLE GWPhoneBooks (id INTEGER PRIMARY KEY, name TEXT)"},
     {"gwusers", "CREATE TABLE GWUsers (id INTEGER PRIMARY KEY, book_id INTEGER, display_name TEXT, email TEXT)"},
     {"gwphonefields", "CREATE TABLE GWPhoneFields (id INTEGER PRIMARY KEY)"},
@@ -56,8 +55,8 @@ QString UtcStampText(const QDateTime &moment)
     const QDateTime utc = moment.toUTC();
     const QDate date = utc.date();
     const QTime time = utc.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
-                             time.hour(), time.minute(), time.second());
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
+                             time.minute(), time.second());
 }
 
 bool ReadNumber(const unsigned char *text, int count, int &value)
@@ -84,10 +83,10 @@ public:
     QDateTime FromUtcStamp(const unsigned char *text, int size)
     {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        if (!text || size < 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T')
-            || text[13] != ':' || text[16] != ':' || !ReadNumber(text, 4, year) || !ReadNumber(text + 5, 2, month)
-            || !ReadNumber(text + 8, 2, day) || !ReadNumber(text + 11, 2, hour)
-            || !ReadNumber(text + 14, 2, minute) || !ReadNumber(text + 17, 2, second)) {
+        if (!text || size < 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') ||
+            text[13] != ':' || text[16] != ':' || !ReadNumber(text, 4, year) || !ReadNumber(text + 5, 2, month) ||
+            !ReadNumber(text + 8, 2, day) || !ReadNumber(text + 11, 2, hour) || !ReadNumber(text + 14, 2, minute) ||
+            !ReadNumber(text + 17, 2, second)) {
             return {};
         }
         const QDate date(year, month, day);
@@ -129,7 +128,7 @@ private:
     QTimeZone fZone;
     int fOffset = 0;
     qint64 fValidFrom = 0;
-    qint64 fValidTo = 0;  // empty span: the first stamp asks the zone
+    qint64 fValidTo = 0; // empty span: the first stamp asks the zone
 };
 
 } // namespace
@@ -234,7 +233,10 @@ private:
     bool fFailed = false;
 };
 
-void TDBConnection::TDatabaseCloser::operator()(sqlite3 *db) const noexcept { sqlite3_close_v2(db); }
+void TDBConnection::TDatabaseCloser::operator()(sqlite3 *db) const noexcept
+{
+    sqlite3_close_v2(db);
+}
 
 void TDBConnection::TStatementFinalizer::operator()(sqlite3_stmt *statement) const noexcept
 {
@@ -266,7 +268,7 @@ TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::
 
 TDBConnection::~TDBConnection()
 {
-    fStatements.clear();  // statements go before the database closes
+    fStatements.clear(); // statements go before the database closes
 }
 
 TDBConnection::TStatement TDBConnection::Statement(std::string_view sql)
@@ -274,8 +276,7 @@ TDBConnection::TStatement TDBConnection::Statement(std::string_view sql)
     auto prepare = [this, sql]() {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v3(fDatabase.get(), sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                               nullptr)
-            != SQLITE_OK) {
+                               nullptr) != SQLITE_OK) {
             sqlite3_finalize(statement);
             statement = nullptr;
         }
@@ -291,13 +292,16 @@ TDBConnection::TStatement TDBConnection::Statement(std::string_view sql)
     if (it == fStatements.end()) {
         TStatementPtr statement = prepare();
         if (!statement)
-            return TStatement(nullptr);  // not kept: the table may exist next time
+            return TStatement(nullptr); // not kept: the table may exist next time
         it = fStatements.emplace(sql, TPreparedStatement{std::move(statement), false}).first;
     }
     return TStatement(it->second.statement.get(), {}, &it->second.inUse);
 }
 
-bool TDBConnection::ExecQuietly(TStatement &statement) { return statement.Run(); }
+bool TDBConnection::ExecQuietly(TStatement &statement)
+{
+    return statement.Run();
+}
 
 // ---- Schema ---------------------------------------------------------------
 
@@ -364,15 +368,15 @@ void TDBConnection::SeedDefaultPriorities()
     for (const qint32 fieldId : fields) {
         TStatement statement = Statement("insert into GWPhoneFields (id) values(:field_id)");
         statement.Bind(":field_id", fieldId);
-        ExecQuietly(statement);  // fails quietly when the id is there already
+        ExecQuietly(statement); // fails quietly when the id is there already
     }
     // Default rows already present are kept as they are, never doubled.
     qint64 priority = 1;
     for (const qint32 fieldId : fields) {
-        TStatement statement = Statement(
-            "insert into GWFieldPriorities (book_id, field_id, user_id, priority) "
-            "select -1, :field_id, -1, :priority where not exists "
-            "(select 1 from GWFieldPriorities where book_id=-1 and user_id=-1 and field_id=:field_id)");
+        TStatement statement =
+            Statement("insert into GWFieldPriorities (book_id, field_id, user_id, priority) "
+                      "select -1, :field_id, -1, :priority where not exists "
+                      "(select 1 from GWFieldPriorities where book_id=-1 and user_id=-1 and field_id=:field_id)");
         statement.Bind(":field_id", fieldId);
         statement.Bind(":priority", priority++);
         ExecQuietly(statement);
@@ -398,8 +402,7 @@ void TDBConnection::AddContactToGroup(qint64 GroupID, const QString &Displayname
     ExecQuietly(statement);
 }
 
-void TDBConnection::AddContactToGroup(const QString &GroupName, const QString &Displayname,
-                                      const QString &PhoneNumber)
+void TDBConnection::AddContactToGroup(const QString &GroupName, const QString &Displayname, const QString &PhoneNumber)
 {
     qint64 groupId = -1;
     {
@@ -548,13 +551,16 @@ QList<TDBContact> TDBConnection::GetGroupContacts(const QString &Name)
     return ReadContacts(statement);
 }
 
-bool TDBConnection::IsGroupExist(const QString &Name) { return FindGroupIdIgnoringCase(Name) != -1; }
+bool TDBConnection::IsGroupExist(const QString &Name)
+{
+    return FindGroupIdIgnoringCase(Name) != -1;
+}
 
 bool TDBConnection::IsContactExistInGroup(const QString &GroupName, const QString &PhoneNumber)
 {
-    TStatement statement = Statement(
-        "select Contacts.id from Contacts left join Groups where Groups.id=Contacts.group_id "
-        "and Contacts.phone_number=:phone_number and Groups.Name=:group_name");
+    TStatement statement =
+        Statement("select Contacts.id from Contacts left join Groups where Groups.id=Contacts.group_id "
+                  "and Contacts.phone_number=:phone_number and Groups.Name=:group_name");
     statement.Bind(":phone_number", PhoneNumber);
     statement.Bind(":group_name", GroupName);
     return statement.Next();
@@ -607,8 +613,8 @@ QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const
     TLocalClock localClock;
     while (statement.Next()) {
         rows.emplaceBack(statement.Integer(0), statement.Text(1), statement.Text(2),
-                         localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)),
-                         statement.IsTextOne(4), statement.Text(5));
+                         localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)), statement.IsTextOne(4),
+                         statement.Text(5));
     }
     return rows;
 }
@@ -655,7 +661,7 @@ QList<qint32> TDBConnection::GetPhonePriorities(const QString &bookName, const Q
         if (!fields.isEmpty())
             return fields;
         if (bookId == -1 && userId == -1)
-            return fields;  // not even the defaults exist
+            return fields; // not even the defaults exist
         if (userId == -1)
             book.clear();
         email.clear();

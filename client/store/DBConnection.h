@@ -48,8 +48,7 @@ public:
     void CreateGroup(const QString &Name);
     void AddContactToGroup(qint64 GroupID, const QString &Displayname, const QString &PhoneNumber);
     // Does nothing when no group has exactly that name.
-    void AddContactToGroup(const QString &GroupName, const QString &Displayname,
-                           const QString &PhoneNumber);
+    void AddContactToGroup(const QString &GroupName, const QString &Displayname, const QString &PhoneNumber);
     void ClearGroup(qint64 ID);
     void ClearGroup(const QString &Name);
     void DeleteGroup(qint64 ID);
@@ -76,8 +75,7 @@ public:
     // which is returned in smsGUID (empty if none could be made) whether or
     // not the row was saved. Returns the new row id, or -1 when the insert
     // failed.
-    qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport,
-                       QString &smsGUID);
+    qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport, QString &smsGUID);
     // A new request identifier in that form; empty if none could be made.
     static QString NewSmsGuid();
     // Rows saved from the start of the local day periodBegin up to, but not
@@ -108,7 +106,7 @@ private:
     struct TPreparedStatement
     {
         TStatementPtr statement;
-        bool inUse = false;  // a nested use of the same text gets its own copy
+        bool inUse = false; // a nested use of the same text gets its own copy
     };
 
     void SetUpSchema();

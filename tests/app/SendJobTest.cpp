@@ -29,8 +29,7 @@ protected:
     // Runs the job to its end and records what it reported.
     void Run(TSendJob &job)
     {
-        QObject::connect(&job, &TSendJob::Progress,
-                         [this](int done, int total) { progress.append({done, total}); });
+        QObject::connect(&job, &TSendJob::Progress, [this](int done, int total) { progress.append({done, total}); });
         QObject::connect(&job, &TSendJob::Refused, [this](const QString &number, const QString &error) {
             refused.append(number + u'|' + error);
         });

@@ -47,7 +47,8 @@ struct Outcomes
     explicit Outcomes(TProviderOperation *operation)
     {
         QObject::connect(operation, &TProviderOperation::Succeeded, [this] { ++succeeded; });
-        QObject::connect(operation, &TProviderOperation::Failed, [this](const QString &error) { failed.append(error); });
+        QObject::connect(operation, &TProviderOperation::Failed,
+                         [this](const QString &error) { failed.append(error); });
         QObject::connect(operation, &TProviderOperation::Finished, [this] { finished = true; });
     }
     int succeeded = 0;

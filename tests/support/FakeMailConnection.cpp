@@ -17,8 +17,7 @@ void FakeMailConnection::SetConnectOutcome(ConnectOutcome outcome, const QString
     fConnectError = errorMessage;
 }
 
-void FakeMailConnection::SetEMailSearchResult(const QString &email, bool found,
-                                              const QList<TAddressBookContact> &hits)
+void FakeMailConnection::SetEMailSearchResult(const QString &email, bool found, const QList<TAddressBookContact> &hits)
 {
     fEMailResults.insert(email.toLower(), {found, hits});
 }
@@ -82,8 +81,7 @@ void FakeMailConnection::CloseSession()
     fConnected = false;
 }
 
-QList<TContact> FakeMailConnection::SearchInAddressBooks(const QString &searchPattern,
-                                                         const QStringList &AddressBooks)
+QList<TContact> FakeMailConnection::SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks)
 {
     Record(QStringLiteral("Search ") + searchPattern);
     {
@@ -118,8 +116,7 @@ bool FakeMailConnection::SendEmail(const QString &subject, const QString &text, 
     return Send(subject, text, recipient, false);
 }
 
-bool FakeMailConnection::Send(const QString &subject, const QString &text, const QString &recipient,
-                              bool viaRequest)
+bool FakeMailConnection::Send(const QString &subject, const QString &text, const QString &recipient, bool viaRequest)
 {
     Record(QStringLiteral("Send ") + recipient);
     if (!fSendError.isEmpty())
@@ -140,8 +137,7 @@ QList<TAddressBook> FakeMailConnection::GetAddressBookList()
     return books;
 }
 
-bool FakeMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts,
-                                                     const QString &email)
+bool FakeMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email)
 {
     Record(QStringLiteral("SearchByEMail ") + email);
     const auto it = fEMailResults.constFind(email.toLower());

@@ -21,9 +21,9 @@ class FakeMailConnection : public IMailConnection, public IAddressBooks
 {
 public:
     enum class ConnectOutcome {
-        Succeed,           // Connected() becomes true
-        Raise,             // throws Exception(ConnectError())
-        StayDisconnected,  // returns normally, Connected() stays false
+        Succeed,          // Connected() becomes true
+        Raise,            // throws Exception(ConnectError())
+        StayDisconnected, // returns normally, Connected() stays false
     };
 
     struct SentMail
@@ -31,7 +31,7 @@ public:
         QString Subject;
         QString Text;
         QString Recipient;
-        bool ViaRequest = false;  // sent through SendEMail (a request object)
+        bool ViaRequest = false; // sent through SendEMail (a request object)
 
         friend bool operator==(const SentMail &, const SentMail &) = default;
     };
@@ -68,7 +68,7 @@ public:
 
     // --- record ---
     QList<SentMail> SentMails() const;
-    QList<std::pair<QString, QStringList>> Searches() const;  // (pattern, books) of every search
+    QList<std::pair<QString, QStringList>> Searches() const; // (pattern, books) of every search
     // Every call in order ("Connect", "Search <pattern>", "Send <recipient>",
     // "Free", ...), and whether any came from the test's own (main) thread.
     QStringList Calls() const;
@@ -86,8 +86,7 @@ public:
     QString ConnectionName() const override { return fConnectionName; }
     // Contacts of the named books (every book when none is named) whose display,
     // first or last name begins with the pattern, case-insensitively, in book order.
-    QList<TContact> SearchInAddressBooks(const QString &searchPattern,
-                                         const QStringList &AddressBooks) override;
+    QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
     bool SendEMail(const TAbstractSMSMessage &mailSMSMessage) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
     IAddressBooks *AddressBooks() override { return fHasAddressBooks ? this : nullptr; }
@@ -119,7 +118,7 @@ private:
     QList<Book> fBooks;
     QMap<QString, std::pair<bool, QList<TAddressBookContact>>> fEMailResults;
 
-    mutable std::mutex fMutex;  // guards the records (worker threads may search or send)
+    mutable std::mutex fMutex; // guards the records (worker threads may search or send)
     QList<SentMail> fSent;
     QStringList fCalls;
     QList<std::pair<QString, QStringList>> fSearches;

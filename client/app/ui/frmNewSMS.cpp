@@ -1,12 +1,11 @@
 #include "app/ui/frmNewSMS.h"
 
 #include "app/CommandLine.h"
-#include "common/Exception.h"
 #include "app/SMSMessage.h"
-#include "common/ui/MessageBox.h"
 #include "app/ui/MessageTextEdit.h"
+#include "common/Exception.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
-#include "store/DBConnection.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
 #include "recipients/ui/ReplyAddressSearch.h"
@@ -16,6 +15,7 @@
 #include "settings/SettingsNotifier.h"
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
+#include "store/DBConnection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,7 +142,7 @@ void TfrmNewSMS::CreateControls()
     tools->setContentsMargins(0, 2, 0, 2);
     tools->setSpacing(2);
     auto makeButton = [this, toolsPanel, tools](const QString &name, const QString &themeIcon,
-                                                 QStyle::StandardPixmap fallback) {
+                                                QStyle::StandardPixmap fallback) {
         auto *button = new QToolButton(toolsPanel);
         button->setObjectName(name);
         button->setAutoRaise(true);
@@ -155,12 +155,10 @@ void TfrmNewSMS::CreateControls()
     };
     UbtnSendSMS = makeButton(u"UbtnSendSMS"_s, u"mail-send"_s, QStyle::SP_ArrowForward);
     UbtnCancel = makeButton(u"UbtnCancel"_s, u"window-close"_s, QStyle::SP_DialogCancelButton);
-    UbtnPhoneNumbers = makeButton(u"UbtnPhoneNumbers"_s, u"x-office-address-book"_s,
-                                  QStyle::SP_FileDialogContentsView);
+    UbtnPhoneNumbers = makeButton(u"UbtnPhoneNumbers"_s, u"x-office-address-book"_s, QStyle::SP_FileDialogContentsView);
     UbtnSettings = makeButton(u"UbtnSettings"_s, u"preferences-system"_s, QStyle::SP_FileDialogDetailedView);
     UbtnJournals = makeButton(u"UbtnJournals"_s, u"document-open-recent"_s, QStyle::SP_FileDialogInfoView);
-    UbtnDiscussionThread = makeButton(u"UbtnDiscussionThread"_s, u"mail-reply-all"_s,
-                                      QStyle::SP_MessageBoxQuestion);
+    UbtnDiscussionThread = makeButton(u"UbtnDiscussionThread"_s, u"mail-reply-all"_s, QStyle::SP_MessageBoxQuestion);
     tools->addStretch(1);
     connect(UbtnSendSMS, &QToolButton::clicked, this, &TfrmNewSMS::tbSendClick);
     connect(UbtnCancel, &QToolButton::clicked, this, &TfrmNewSMS::tbCancelClick);
@@ -320,13 +318,12 @@ void TfrmNewSMS::CreateMenus()
 
 void TfrmNewSMS::CreateAutocomplete()
 {
-    fAutocomplete = new TRecipientAutocomplete(
-        {
-            [this] { return fSession.State() == TProviderState::Available; },
-            [this] { return UPhoneBox->hasFocus(); },
-            [this] { return UPhoneBox->text(); },
-        },
-        fSession, this);
+    fAutocomplete = new TRecipientAutocomplete({
+                                                   [this] { return fSession.State() == TProviderState::Available; },
+                                                   [this] { return UPhoneBox->hasFocus(); },
+                                                   [this] { return UPhoneBox->text(); },
+                                               },
+                                               fSession, this);
     connect(UPhoneBox, &TPhonesBox::OnChange, fAutocomplete, &TRecipientAutocomplete::BoxChanged);
     connect(UPhoneBox, &TPhonesBox::OnArrowDown, fAutocomplete, &TRecipientAutocomplete::ArrowDown);
     connect(UPhoneBox, &TPhonesBox::OnArrowUp, fAutocomplete, &TRecipientAutocomplete::ArrowUp);
@@ -412,12 +409,11 @@ void TfrmNewSMS::ArrangeControls()
 
     // The pickers show a whole date and time whatever the locale's format.
     const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
-    for (QDateTimeEdit *picker : {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate),
-                                  static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
+    for (QDateTimeEdit *picker :
+         {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate), static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
         const int text = TextWidth(picker, QLocale().toString(widestMoment, picker->displayFormat()));
         picker->setFixedWidth(text + 32);
     }
-
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -430,8 +426,7 @@ void TfrmNewSMS::ApplyConnectionType()
 
 void TfrmNewSMS::UpdateCaption()
 {
-    setWindowTitle(fCaptionHasRecipients ? Pagora::tr("SMS To: %1").arg(fCaptionRecipients)
-                                         : Pagora::tr("SMS To:"));
+    setWindowTitle(fCaptionHasRecipients ? Pagora::tr("SMS To: %1").arg(fCaptionRecipients) : Pagora::tr("SMS To:"));
 }
 
 void TfrmNewSMS::UpdateStatusBar()
@@ -444,8 +439,8 @@ void TfrmNewSMS::UpdateMessageCounter()
 {
     const TSMSMessage message(MessageText());
     SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
-    SetPanelText(1, u" %1/%2 "_s.arg(QString::number(message.CountChars()),
-                                     QString::number(message.MaxCharsInMessage())));
+    SetPanelText(1,
+                 u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())));
 }
 
 void TfrmNewSMS::UpdateProviderPanel()
@@ -664,9 +659,10 @@ void TfrmNewSMS::ShowSendProgress(int done, int total)
     if (fStatusPanels.size() < 4)
         return;
     QLabel *panel = fStatusPanels[3];
-    panel->setText(done < total ? u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...")
-                                                     .arg(QString::number(done + 1), QString::number(total)))
-                                : QString());
+    panel->setText(
+        done < total
+            ? u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total)))
+            : QString());
 }
 
 void TfrmNewSMS::SendRefused(const QString &, const QString &error)

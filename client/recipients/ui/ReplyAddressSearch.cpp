@@ -1,14 +1,14 @@
 #include "recipients/ui/ReplyAddressSearch.h"
 
 #include "addressbook/ui/frmChooseAddress.h"
+#include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "recipients/ui/frmWaitSearch.h"
-#include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, TProviderSession &session,
-                                                      const QString &email, const QString &name)
+TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, TProviderSession &session, const QString &email,
+                                                      const QString &name)
 {
     TfrmWaitSearch wait(owner, session);
     wait.SetContactEmail(email);

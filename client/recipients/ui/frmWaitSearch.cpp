@@ -1,7 +1,7 @@
 #include "recipients/ui/frmWaitSearch.h"
 
-#include "session/ProviderSession.h"
 #include "common/Pagora.h"
+#include "session/ProviderSession.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 #include "providers/smtp/SMTPConnection.h"
 
 #include "gateway/MailSMSMessage.h"
-#include "session/ProviderSession.h"
-#include "session/ProviderRegistry.h"
 #include "providers/smtp/MailDecoding.h"
+#include "session/ProviderRegistry.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"
@@ -229,5 +229,6 @@ TEST(SMTPConnection, RegistryAndSession)
                      [&errors](const QString &text) { errors.append(text); });
     EXPECT_FALSE(session.CheckMailConnection(false, true));
     EXPECT_EQ(session.State(), TProviderState::NotAvailable);
-    EXPECT_EQ(errors, QStringList{u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s});
+    EXPECT_EQ(errors,
+              QStringList{u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s});
 }
