@@ -108,8 +108,10 @@ TfrmNewSMS::~TfrmNewSMS()
     // The box commits when it loses the focus, which destroying the window
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
-    // Torn down in the middle of a send: its cursor goes with it.
+    // Torn down in the middle of a send or a search: their cursors go too.
     if (fSendJob)
+        QApplication::restoreOverrideCursor();
+    if (fAutocomplete && fAutocomplete->SearchRunning())
         QApplication::restoreOverrideCursor();
 }
 
