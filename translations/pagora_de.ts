@@ -72,24 +72,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>Trying to connect to email provider. Please wait.</source>
         <translation>Verbindung zum E-Mail-Anbieter wird hergestellt. Bitte warten.</translation>
     </message>
@@ -166,18 +148,6 @@ Befehle:
     <message>
         <source>Your message could not be sent.</source>
         <translation>Ihre Nachricht konnte nicht gesendet werden.</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
-         [--reply-subject SUBJECT] [--yes]
-RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
-in angle brackets. &quot;--text -&quot; reads the text from standard input.</source>
-        <translation>Aufruf: pagora-cli send --to EMPFÄNGER --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;JJJJ-MM-TT HH:MM&quot; | --hold &quot;JJJJ-MM-TT HH:MM&quot;]
-         [--reply-subject BETREFF] [--yes]
-EMPFÄNGER wie im Fenster eingegeben: Einträge durch &quot;;&quot; getrennt, ein Name mit der Nummer
-in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe.</translation>
     </message>
     <message>
         <source>The option %1 needs a value.</source>
@@ -666,6 +636,108 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     <message>
         <source>Sending %1 of %2...</source>
         <translation>Senden %1 von %2...</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli count --text TEXT
+Prints the encoding, the SMS segments and the characters that force UCS-2.
+&quot;--text -&quot; reads the text from standard input.</source>
+        <translation>Aufruf: pagora-cli count --text TEXT
+Gibt die Kodierung, die SMS-Segmente und die Zeichen aus, die UCS-2 erzwingen.
+&quot;--text -&quot; liest den Text von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>%1, segments: %2</source>
+        <translation>%1, Segmente: %2</translation>
+    </message>
+    <message>
+        <source>UCS-2 because of: %1</source>
+        <translation>UCS-2 wegen: %1</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
+RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
+in angle brackets. &quot;--text -&quot; reads the text from standard input.
+--remove-duplicates sends once to numbers that reach the same handset.
+--dry-run prints the summary and the requests and sends nothing.</source>
+        <translation>Aufruf: pagora-cli send --to EMPFÄNGER --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;JJJJ-MM-TT HH:MM&quot; | --hold &quot;JJJJ-MM-TT HH:MM&quot;]
+         [--reply-subject BETREFF] [--yes] [--remove-duplicates] [--dry-run]
+EMPFÄNGER wie im Fenster eingegeben: Einträge durch &quot;;&quot; getrennt, ein Name mit der Nummer
+in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe.
+--remove-duplicates sendet nur einmal an Nummern, die dasselbe Telefon erreichen.
+--dry-run gibt die Übersicht und die Anfragen aus und sendet nichts.</translation>
+    </message>
+    <message>
+        <source>Request %1 of %2</source>
+        <translation>Anfrage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent (--dry-run).</source>
+        <translation>Nichts wurde gesendet (--dry-run).</translation>
+    </message>
+    <message>
+        <source>Recipients: %1</source>
+        <translation>Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Segments per SMS: %1 (%2)</source>
+        <translation>Segmente pro SMS: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>SMS in all: %1 × %2 = %3</source>
+        <translation>SMS insgesamt: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Recipients without a usable number: %1</source>
+        <translation>Empfänger ohne verwendbare Nummer: %1</translation>
+    </message>
+    <message>
+        <source>The same handset more than once:</source>
+        <translation>Dasselbe Telefon mehrfach:</translation>
+    </message>
+    <message>
+        <source>Without the duplicates: %1 × %2 = %3</source>
+        <translation>Ohne die Duplikate: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Replace with GSM characters</source>
+        <translation>Durch GSM-Zeichen ersetzen</translation>
+    </message>
+    <message>
+        <source>Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2</source>
+        <translation>Ersetzt typografische Anführungszeichen, Gedankenstriche, Auslassungspunkte und geschützte Leerzeichen, die UCS-2 erfordern</translation>
+    </message>
+    <message>
+        <source>Remove duplicates and send</source>
+        <translation>Duplikate entfernen und senden</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

@@ -72,24 +72,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>Trying to connect to email provider. Please wait.</source>
         <translation>Connexion au fournisseur de messagerie en cours. Veuillez patienter.</translation>
     </message>
@@ -166,18 +148,6 @@ Commandes :
     <message>
         <source>Your message could not be sent.</source>
         <translation>Votre message n&apos;a pas pu être envoyé.</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
-         [--reply-subject SUBJECT] [--yes]
-RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
-in angle brackets. &quot;--text -&quot; reads the text from standard input.</source>
-        <translation>Usage : pagora-cli send --to DESTINATAIRES --text TEXTE [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;AAAA-MM-JJ HH:MM&quot; | --hold &quot;AAAA-MM-JJ HH:MM&quot;]
-         [--reply-subject OBJET] [--yes]
-DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par &quot;;&quot;, un nom avec le numéro
-entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</translation>
     </message>
     <message>
         <source>The option %1 needs a value.</source>
@@ -666,6 +636,108 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</
     <message>
         <source>Sending %1 of %2...</source>
         <translation>Envoi %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli count --text TEXT
+Prints the encoding, the SMS segments and the characters that force UCS-2.
+&quot;--text -&quot; reads the text from standard input.</source>
+        <translation>Usage : pagora-cli count --text TEXTE
+Affiche le codage, les segments SMS et les caractères qui imposent UCS-2.
+&quot;--text -&quot; lit le texte sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>%1, segments: %2</source>
+        <translation>%1, segments : %2</translation>
+    </message>
+    <message>
+        <source>UCS-2 because of: %1</source>
+        <translation>UCS-2 à cause de : %1</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
+RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
+in angle brackets. &quot;--text -&quot; reads the text from standard input.
+--remove-duplicates sends once to numbers that reach the same handset.
+--dry-run prints the summary and the requests and sends nothing.</source>
+        <translation>Usage : pagora-cli send --to DESTINATAIRES --text TEXTE [--bulk] [--delivery-report]
+         [--auto-journal] [--schedule &quot;AAAA-MM-JJ HH:MM&quot; | --hold &quot;AAAA-MM-JJ HH:MM&quot;]
+         [--reply-subject OBJET] [--yes] [--remove-duplicates] [--dry-run]
+DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par &quot;;&quot;, un nom avec le numéro
+entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
+--remove-duplicates n&apos;envoie qu&apos;une fois aux numéros qui atteignent le même téléphone.
+--dry-run affiche le récapitulatif et les requêtes et n&apos;envoie rien.</translation>
+    </message>
+    <message>
+        <source>Request %1 of %2</source>
+        <translation>Requête %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent (--dry-run).</source>
+        <translation>Rien n&apos;a été envoyé (--dry-run).</translation>
+    </message>
+    <message>
+        <source>Recipients: %1</source>
+        <translation>Destinataires : %1</translation>
+    </message>
+    <message>
+        <source>Segments per SMS: %1 (%2)</source>
+        <translation>Segments par SMS : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>SMS in all: %1 × %2 = %3</source>
+        <translation>SMS au total : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Recipients without a usable number: %1</source>
+        <translation>Destinataires sans numéro utilisable : %1</translation>
+    </message>
+    <message>
+        <source>The same handset more than once:</source>
+        <translation>Le même téléphone plusieurs fois :</translation>
+    </message>
+    <message>
+        <source>Without the duplicates: %1 × %2 = %3</source>
+        <translation>Sans les doublons : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Replace with GSM characters</source>
+        <translation>Remplacer par des caractères GSM</translation>
+    </message>
+    <message>
+        <source>Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2</source>
+        <translation>Remplace les guillemets typographiques, les tirets, les points de suspension et les espaces insécables, qui exigent UCS-2</translation>
+    </message>
+    <message>
+        <source>Remove duplicates and send</source>
+        <translation>Supprimer les doublons et envoyer</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Revenir</translation>
     </message>
 </context>
 </TS>

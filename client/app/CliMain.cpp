@@ -1,4 +1,5 @@
 // pagora-cli: the headless front end for scripts and administrators.
+#include "app/CountCommand.h"
 #include "app/SendCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
@@ -18,6 +19,8 @@ int Usage(QTextStream &err)
                       "Commands:\n"
                       "  send --to RECIPIENTS --text TEXT [OPTIONS]\n"
                       "                                  send an SMS (\"pagora-cli send --help\" for the options)\n"
+                      "  count --text TEXT               print the encoding, the SMS segments and the\n"
+                      "                                  characters that force UCS-2\n"
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
@@ -50,6 +53,10 @@ int main(int argc, char *argv[])
     if (command == "send"_L1) {
         QTextStream in(stdin);
         return RunSendCommand(arguments.mid(1), in, out, err);
+    }
+    if (command == "count"_L1) {
+        QTextStream in(stdin);
+        return RunCountCommand(arguments.mid(1), in, out, err);
     }
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);

@@ -4,6 +4,7 @@
 #include "common/Exception.h"
 #include "common/LineBreaks.h"
 #include "common/Pagora.h"
+#include "gateway/AbstractSMSMessage.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
@@ -25,15 +26,26 @@ struct TOptions
 {
     TSMSOrder order;
     bool yes = false;
+    bool dryRun = false;
+    bool removeDuplicates = false;
 };
+
+// Terminal lines: the summary and the request bodies use CR LF.
+QString ForTerminal(const QString &text)
+{
+    QString lines = text;
+    return lines.replace("\r\n"_L1, "\n"_L1);
+}
 
 QString Usage()
 {
     return Pagora::tr("Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]\n"
                       "         [--auto-journal] [--schedule \"YYYY-MM-DD HH:MM\" | --hold \"YYYY-MM-DD HH:MM\"]\n"
-                      "         [--reply-subject SUBJECT] [--yes]\n"
+                      "         [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]\n"
                       "RECIPIENTS as typed in the window: entries separated by \";\", a name with the number\n"
-                      "in angle brackets. \"--text -\" reads the text from standard input.");
+                      "in angle brackets. \"--text -\" reads the text from standard input.\n"
+                      "--remove-duplicates sends once to numbers that reach the same handset.\n"
+                      "--dry-run prints the summary and the requests and sends nothing.");
 }
 
 // Parses the options; on a bad one returns nullopt with the message in `error`.
@@ -83,6 +95,10 @@ std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &
             options.order.autoJournal = true;
         } else if (option == "--yes"_L1) {
             options.yes = true;
+        } else if (option == "--dry-run"_L1) {
+            options.dryRun = true;
+        } else if (option == "--remove-duplicates"_L1) {
+            options.removeDuplicates = true;
         } else {
             error = Pagora::tr("Unknown option \"%1\".").arg(option);
             return std::nullopt;
@@ -117,6 +133,23 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     if (!warning.isEmpty()) {
         err << warning << Qt::endl;
         return kRefusedInput;
+    }
+    if (options->removeDuplicates)
+        job.RemoveSameHandsets();
+    if (options->dryRun) {
+        // No provider, no history row: the requests carry no id or GUID yet.
+        out << ForTerminal(job.Summary().Text()) << Qt::endl;
+        const int total = job.RequestCount();
+        for (int i = 0; i < total; ++i) {
+            const auto request = job.Request(i);
+            out << Qt::endl
+                << Pagora::tr("Request %1 of %2").arg(QString::number(i + 1), QString::number(total)) << Qt::endl
+                << "To: " << request->Recipient() << Qt::endl
+                << "Subject: " << request->Subject() << Qt::endl
+                << ForTerminal(request->BodyText()) << Qt::endl;
+        }
+        out << Qt::endl << Pagora::tr("Nothing was sent (--dry-run).") << Qt::endl;
+        return kSent;
     }
 
     // The session reports why the provider cannot be used.

@@ -78,6 +78,16 @@ QString TSendJob::RefusedMessage()
            Pagora::tr("Please check settings or contact your system administrator.");
 }
 
+TSendSummary TSendJob::Summary() const
+{
+    return TSendSummary(fNumbers, fOrder.text);
+}
+
+void TSendJob::RemoveSameHandsets()
+{
+    fNumbers = TSendSummary::WithoutSameHandsets(fNumbers);
+}
+
 int TSendJob::RequestCount() const
 {
     if (fNumbers.isEmpty())
@@ -109,34 +119,11 @@ void TSendJob::SendNext()
         return;
     }
 
-    TSMSRequestOrder values{
-        .SMSGateway = fGateway,
-        .subjectOfOriginalMessage = fOrder.replySubject,
-        .text = fOrder.text,
-        .id = static_cast<qint32>(fSaved.id),
-        .guid = fSaved.guid,
-        .mailsCount = static_cast<qint32>(fNumbers.size()),
-        .isDelivery = fOrder.deliveryReport,
-        .sendDate = fOrder.sendDate,
-        .putOnHold = fOrder.putOnHold,
-        .autoJournal = fOrder.autoJournal,
-    };
-    std::shared_ptr<const TAbstractSMSMessage> request;
-    QString number;
-    if (fOrder.bulk) {
-        for (const TRecipientAddress &address : std::as_const(fNumbers))
-            values.recipients.append({address.Number, address.Name});
-        request = std::make_shared<TBulkSMSMessage>(values);
-    } else {
-        const TRecipientAddress &address = fNumbers.at(fNext);
-        number = address.Number;
-        values.recipientName = address.Name;
-        values.phoneNumber = address.Number;
-        request = std::make_shared<TMailSMSMessage>(values);
-    }
+    const std::shared_ptr<const TAbstractSMSMessage> request = Request(fNext);
+    const QString number = fOrder.bulk ? QString() : fNumbers.at(fNext).Number;
     ++fNext;
 
-    TProviderOperation *operation = fSession.SendEMail(std::move(request));
+    TProviderOperation *operation = fSession.SendEMail(request);
     fInFlight = operation;
     // A provider that raises instead of answering counts as a refusal; its
     // message goes with the error.
@@ -151,6 +138,31 @@ void TSendJob::SendNext()
             SendNext();
         }
     });
+}
+
+std::shared_ptr<const TAbstractSMSMessage> TSendJob::Request(int index) const
+{
+    TSMSRequestOrder values{
+        .SMSGateway = fGateway,
+        .subjectOfOriginalMessage = fOrder.replySubject,
+        .text = fOrder.text,
+        .id = static_cast<qint32>(fSaved.id),
+        .guid = fSaved.guid,
+        .mailsCount = static_cast<qint32>(fNumbers.size()),
+        .isDelivery = fOrder.deliveryReport,
+        .sendDate = fOrder.sendDate,
+        .putOnHold = fOrder.putOnHold,
+        .autoJournal = fOrder.autoJournal,
+    };
+    if (fOrder.bulk) {
+        for (const TRecipientAddress &address : std::as_const(fNumbers))
+            values.recipients.append({address.Number, address.Name});
+        return std::make_shared<TBulkSMSMessage>(values);
+    }
+    const TRecipientAddress &address = fNumbers.at(index);
+    values.recipientName = address.Name;
+    values.phoneNumber = address.Number;
+    return std::make_shared<TMailSMSMessage>(values);
 }
 
 void TSendJob::RequestAnswered(const QString &number, bool accepted, const QString &error)

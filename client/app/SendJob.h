@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SendSummary.h"
 #include "recipients/ResolveAddressString.h"
 
 #include <QDateTime>
@@ -8,6 +9,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class TAbstractSMSMessage;
 class TDBConnection;
 class TProviderOperation;
 class TProviderSession;
@@ -54,6 +58,11 @@ public:
     QString Check();
     // The distinct numbers in the order typed, after a successful Check.
     const QList<TRecipientAddress> &Numbers() const { return fNumbers; }
+    // What the send is about to do, after a successful Check; the caller
+    // asks when it NeedsConfirmation().
+    TSendSummary Summary() const;
+    // Keeps one number per handset (the first typed), after Check.
+    void RemoveSameHandsets();
 
     // Writes the history row; false when it could not be written (no store,
     // or the store refused), after which the caller asks CannotSaveQuestion().
@@ -69,6 +78,8 @@ public:
     // once the one in flight has ended.
     void Cancel();
     int RequestCount() const;
+    // The request of that index (0 to RequestCount() - 1) as it would go now.
+    std::shared_ptr<const TAbstractSMSMessage> Request(int index) const;
     bool Running() const { return fRunning; }
 
     // The question asked when the history row could not be written.

@@ -211,3 +211,34 @@ TEST_F(SendCommand, UnsavedHistoryNeedsYes)
     ASSERT_EQ(fConnection->SentMails().size(), 1);
     EXPECT_TRUE(sent.out.startsWith(u"id=-1\n"_s));
 }
+
+// The summary and the requests, after the same checks; nothing is sent,
+// connected or written.
+TEST_F(SendCommand, DryRunPrintsTheSummaryAndTheRequestsAndSendsNothing)
+{
+    const QStringList arguments{u"--to"_s, u"Ann <+49 171 1234567>; 0049171/1234567; 0172 222"_s, u"--text"_s,
+                                u"“Hi”"_s, u"--dry-run"_s};
+    const Outcome all = Send(arguments);
+    EXPECT_EQ(all.code, 0) << qPrintable(all.err);
+    EXPECT_TRUE(all.out.startsWith(u"Recipients: 3\nSegments per SMS: 1 (UCS-2)\nSMS in all: 3 × 1 = 3\n"
+                                   "The same handset more than once:\n"
+                                   "    Ann <+491711234567> = 00491711234567\n"
+                                   "Without the duplicates: 2 × 1 = 2\n"_s))
+        << qPrintable(all.out);
+    EXPECT_TRUE(all.out.contains(u"Request 3 of 3\nTo: \"0172222\" <"_s + kGateway + u">\nSubject: “Hi”\n"_s))
+        << qPrintable(all.out);
+    EXPECT_TRUE(all.out.contains(u"[0172222]]></PhoneNumber>"_s));
+    EXPECT_TRUE(all.out.endsWith(u"Nothing was sent (--dry-run).\n"_s));
+
+    const Outcome kept = Send(arguments + QStringList{u"--remove-duplicates"_s});
+    EXPECT_EQ(kept.code, 0);
+    EXPECT_TRUE(kept.out.contains(u"Request 2 of 2\n"_s));
+    EXPECT_FALSE(kept.out.contains(u"00491711234567]]>"_s)) << qPrintable(kept.out);
+
+    // Input the send refuses is refused here too.
+    EXPECT_EQ(Send({u"--to"_s, u"12a4"_s, u"--text"_s, u"hi"_s, u"--dry-run"_s}).code, 2);
+
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+    EXPECT_EQ(fConnection->ConnectCount(), 0);
+    EXPECT_TRUE(History().isEmpty());
+}

@@ -52,7 +52,13 @@ protected:
     {
         TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionSMTP);
         TApplicationSettings::SetSMSGateway(u"sms@gateway.example"_s);
+        // The summary before a batch is answered on its own; every other box
+        // goes to `boxes`.
         TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            if (!shown.buttonTexts.isEmpty()) {
+                summaries.append(shown);
+                return summaryAnswer;
+            }
             boxes.append(shown);
             return answer;
         });
@@ -107,6 +113,8 @@ protected:
     std::unique_ptr<TfrmNewSMS> window;
     QList<TMessageBox::Shown> boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QList<TMessageBox::Shown> summaries;
+    QMessageBox::StandardButton summaryAnswer = QMessageBox::Yes; // "Send"
 };
 
 } // namespace
@@ -117,6 +125,7 @@ TEST_F(SendFromWindowTest, OneMailPerDistinctNumberThenTheWindowCloses)
     Send();
     ASSERT_TRUE(SendEnded());
     EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(summaries.size(), 1);
     ASSERT_EQ(connection->SentMails().size(), 2);
     EXPECT_TRUE(connection->SentMails()[0].Text.contains(u"0171111"_s));
     EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"0172222"_s));
@@ -204,7 +213,8 @@ TEST_F(SendFromWindowTest, TheWindowStaysResponsiveWhileTheRequestsGoOut)
     EXPECT_EQ(held->SentMails().size(), 3);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(Progress().isEmpty());
+    // The progress makes way for the segments again.
+    EXPECT_EQ(Progress(), u" GSM-7, segments: 1 "_s);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -242,4 +252,53 @@ TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)
     ASSERT_TRUE(SendEnded());
     ASSERT_EQ(connection->SentMails().size(), 1);
     EXPECT_FALSE(w.isVisible());
+}
+
+// A batch is summed up once before anything is written or sent; one handset
+// typed twice (here "+49" and "0049") can go once.
+TEST_F(SendFromWindowTest, ABatchIsSummedUpBeforeItGoes)
+{
+    const QString recipients = u"Ann_<+49_171_1234567>;0049171/1234567;0172222"_s;
+    const struct
+    {
+        const char *name;
+        QMessageBox::StandardButton choice;
+        QStringList sentTo; // empty: nothing sent, the window stays
+    } cases[] = {
+        {"go back", QMessageBox::Cancel, {}},
+        {"send", QMessageBox::Yes, {u"+491711234567"_s, u"00491711234567"_s, u"0172222"_s}},
+        {"remove duplicates and send", QMessageBox::YesToAll, {u"+491711234567"_s, u"0172222"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        connection = std::make_shared<FakeMailConnection>();
+        summaries.clear();
+        summaryAnswer = c.choice;
+        const qsizetype historyBefore = History().size();
+        TfrmNewSMS &w = Open(recipients, u"Hi"_s);
+        Send();
+        ASSERT_TRUE(SendEnded());
+        EXPECT_TRUE(boxes.isEmpty());
+        ASSERT_EQ(summaries.size(), 1);
+        EXPECT_EQ(summaries[0].buttonTexts, (QStringList{u"Send"_s, u"Remove duplicates and send"_s, u"Go back"_s}));
+        EXPECT_TRUE(summaries[0].text.contains(u"SMS in all: 3 × 1 = 3\r\n"_s)) << qPrintable(summaries[0].text);
+        EXPECT_TRUE(summaries[0].text.contains(u"Ann <+491711234567> = 00491711234567"_s));
+
+        const QList<FakeMailConnection::SentMail> sent = connection->SentMails();
+        ASSERT_EQ(sent.size(), c.sentTo.size());
+        for (qsizetype i = 0; i < sent.size(); ++i)
+            EXPECT_TRUE(sent[i].Text.contains(u"["_s + c.sentTo[i] + u"]]></PhoneNumber>"_s))
+                << qPrintable(sent[i].Text);
+        EXPECT_EQ(History().size(), historyBefore + (c.sentTo.isEmpty() ? 0 : 1));
+        EXPECT_EQ(w.isVisible(), c.sentTo.isEmpty());
+    }
+
+    // One clean number goes without a question.
+    summaries.clear();
+    connection = std::make_shared<FakeMailConnection>();
+    Open(u"0171111"_s, u"Hi"_s);
+    Send();
+    ASSERT_TRUE(SendEnded());
+    EXPECT_TRUE(summaries.isEmpty());
+    EXPECT_EQ(connection->SentMails().size(), 1);
 }

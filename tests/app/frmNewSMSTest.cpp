@@ -13,10 +13,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -131,6 +131,41 @@ TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
     EXPECT_EQ(Panel(2), u" 161/306 "_s);
     Text()->SetText(u"\u20AC"_s);
     EXPECT_EQ(Panel(2), u" 1/70 "_s);
+}
+
+// Panel 4 counts as a handset does, beside the unchanged counter of panels 1
+// and 2, and one click turns typographic characters into GSM ones (one Undo
+// brings them back).
+TEST_F(NewSMSWindowTest, ShowsExactSegmentsAndReplacesTypographicCharacters)
+{
+    Open();
+    QToolButton *replace = Find<QToolButton>(u"UbtnGsmReplace"_s);
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(Panel(4), u" GSM-7, segments: 1 "_s);
+    EXPECT_TRUE(replace->isHidden());
+
+    // A brace is one character to the counter but two septets.
+    Text()->SetText(QString(159, u'x') + u"{"_s);
+    EXPECT_EQ(Panel(1), u" 1 Msg "_s);
+    EXPECT_EQ(Panel(4), u" GSM-7, segments: 2 "_s);
+
+    // (The editor itself turns U+00A0 into a space; U+202F stays.)
+    Text()->SetText(u"“Meeting” – 10\u202Fmin…"_s);
+    EXPECT_EQ(Panel(2), u" 19/70 "_s);
+    EXPECT_EQ(Panel(4), u" UCS-2, segments: 1. UCS-2 because of: “ ” – U+202F … "_s);
+    EXPECT_FALSE(replace->isHidden());
+
+    replace->click();
+    EXPECT_EQ(window->MessageText(), u"\"Meeting\" - 10 min..."_s);
+    EXPECT_EQ(Panel(4), u" GSM-7, segments: 1 "_s);
+    EXPECT_TRUE(replace->isHidden());
+    Text()->undo();
+    EXPECT_EQ(window->MessageText(), u"“Meeting” – 10\u202Fmin…"_s);
+
+    // Nothing to replace for an emoji: the panel names it, no button.
+    Text()->SetText(u"Hi "_s + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_TRUE(Panel(4).endsWith(u"because of: "_s + QString::fromUtf8("\xF0\x9F\x98\x80") + u" "_s));
+    EXPECT_TRUE(replace->isHidden());
 }
 
 TEST_F(NewSMSWindowTest, CommandLineFillsOnceTheProviderAnswers)

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
+#include "app/SegmentCounter.h"
 #include "app/ui/MessageTextEdit.h"
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
@@ -34,6 +35,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -240,7 +243,8 @@ void TfrmNewSMS::CreateControls()
 
     setCentralWidget(central);
 
-    // Status bar: messages, characters, provider, and an empty fourth panel.
+    // Status bar: messages, characters, provider, and the segments as a
+    // handset counts them (or the progress of a send).
     auto *bar = new QStatusBar(this);
     bar->setObjectName(u"UStatusBar"_s);
     bar->setSizeGripEnabled(true);
@@ -251,6 +255,14 @@ void TfrmNewSMS::CreateControls()
         bar->addWidget(panel, i == 3 ? 1 : 0);
         fStatusPanels.append(panel);
     }
+    // Panel 4 names characters of the user's text: never markup.
+    fStatusPanels[3]->setTextFormat(Qt::PlainText);
+    UbtnGsmReplace = new QToolButton(bar);
+    UbtnGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
+    UbtnGsmReplace->setAutoRaise(true);
+    UbtnGsmReplace->setVisible(false);
+    bar->addPermanentWidget(UbtnGsmReplace);
+    connect(UbtnGsmReplace, &QToolButton::clicked, this, &TfrmNewSMS::UbtnGsmReplaceClick);
     setStatusBar(bar);
 }
 
@@ -362,6 +374,9 @@ void TfrmNewSMS::Translate()
     UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
     UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
     USendOn->setText(Pagora::tr("Send on:"));
+    UbtnGsmReplace->setText(Pagora::tr("Replace with GSM characters"));
+    UbtnGsmReplace->setToolTip(
+        Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
 
     menuFile->setTitle(Pagora::tr("File"));
     menuContacts->setTitle(Pagora::tr("Contacts"));
@@ -439,10 +454,41 @@ void TfrmNewSMS::UpdateStatusBar()
 
 void TfrmNewSMS::UpdateMessageCounter()
 {
-    const TSMSMessage message(MessageText());
+    const QString text = MessageText();
+    const TSMSMessage message(text);
     SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
     SetPanelText(1,
                  u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())));
+    // A send under way keeps its progress in panel 4.
+    if (!fSendJob)
+        UpdateSegmentPanel(text);
+}
+
+void TfrmNewSMS::UpdateSegmentPanel(const QString &text)
+{
+    if (fStatusPanels.size() < 4)
+        return;
+    const TSegmentCount count = TSegmentCounter::Count(text);
+    fStatusPanels[3]->setText(u" %1 "_s.arg(TSegmentCounter::Describe(count)));
+    UbtnGsmReplace->setVisible(count.Encoding == TSmsEncoding::Ucs2 && TSegmentCounter::HasGsmReplacements(text));
+}
+
+void TfrmNewSMS::UbtnGsmReplaceClick()
+{
+    const QString plain = UMessageText->toPlainText();
+    const QString gsm = TSegmentCounter::ToGsm(plain);
+    if (gsm == plain)
+        return;
+    // One edit block: a single Undo brings the typographic text back.
+    const int position = UMessageText->textCursor().position();
+    QTextCursor cursor(UMessageText->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(gsm);
+    cursor.endEditBlock();
+    cursor.setPosition(std::min<int>(position, UMessageText->document()->characterCount() - 1));
+    UMessageText->setTextCursor(cursor);
+    UMessageText->setFocus();
 }
 
 void TfrmNewSMS::UpdateProviderPanel()
@@ -633,6 +679,8 @@ bool TfrmNewSMS::StartSend()
         ShowWarning(warning);
         return false;
     }
+    if (!ConfirmBatch(*job))
+        return false;
     bool saved = false;
     {
         TWaitCursor waitCursor;
@@ -656,15 +704,37 @@ bool TfrmNewSMS::StartSend()
     return true;
 }
 
+bool TfrmNewSMS::ConfirmBatch(TSendJob &job)
+{
+    const TSendSummary summary = job.Summary();
+    if (!summary.NeedsConfirmation())
+        return true;
+    QList<TMessageBox::Choice> choices{{QMessageBox::Yes, Pagora::tr("Send")}};
+    if (summary.Duplicates() > 0)
+        choices.append({QMessageBox::YesToAll, Pagora::tr("Remove duplicates and send")});
+    choices.append({QMessageBox::Cancel, Pagora::tr("Go back")});
+    switch (TMessageBox::Choose(this, summary.Text(), choices, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::YesToAll:
+        job.RemoveSameHandsets();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TfrmNewSMS::ShowSendProgress(int done, int total)
 {
     if (fStatusPanels.size() < 4)
         return;
-    QLabel *panel = fStatusPanels[3];
-    panel->setText(
-        done < total
-            ? u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total)))
-            : QString());
+    if (done >= total) {
+        UpdateSegmentPanel(MessageText());
+        return;
+    }
+    UbtnGsmReplace->setVisible(false);
+    fStatusPanels[3]->setText(
+        u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total))));
 }
 
 void TfrmNewSMS::SendRefused(const QString &, const QString &error)

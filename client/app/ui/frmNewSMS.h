@@ -81,6 +81,10 @@ private:
     // Panels 1 and 2 (on every change of the text) and panel 3 (on every
     // change of the provider's state); UpdateStatusBar does all three.
     void UpdateMessageCounter();
+    // Panel 4 outside a send: encoding and segments as a handset counts
+    // them, and the button that replaces typographic characters.
+    void UpdateSegmentPanel(const QString &text);
+    void UbtnGsmReplaceClick();
     void UpdateProviderPanel();
     void SetPanelText(int index, const QString &text);
 
@@ -94,6 +98,9 @@ private:
     // Checks the current message, writes its history row and starts sending;
     // false when nothing was started.
     bool StartSend();
+    // The summary of a batch (or of a number nobody can be reached at):
+    // send, send without the duplicate handsets, or go back (false).
+    bool ConfirmBatch(TSendJob &job);
     void ShowSendProgress(int done, int total);
     void SendRefused(const QString &number, const QString &error);
     void SendFinished(bool lastAccepted);
@@ -146,6 +153,7 @@ private:
     QTimeEdit *UdtpScheduledSMSTime = nullptr;
     TMessageTextEdit *UMessageText = nullptr;
     QList<QLabel *> fStatusPanels;
+    QToolButton *UbtnGsmReplace = nullptr;
 
     // Menus and their entries.
     QMenu *menuFile = nullptr;

@@ -2,6 +2,8 @@
 
 #include "common/Pagora.h"
 
+#include <QPushButton>
+
 namespace {
 
 TMessageBox::Answerer &CurrentAnswerer()
@@ -23,7 +25,7 @@ QMessageBox::StandardButton TMessageBox::Show(QWidget *parent, QMessageBox::Icon
 {
     const QString title = caption.isEmpty() ? Pagora::tr("Pagora") : caption;
     if (const Answerer &answerer = CurrentAnswerer())
-        return answerer(Shown{icon, title, text, buttons});
+        return answerer(Shown{icon, title, text, buttons, {}});
     QMessageBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -46,19 +48,42 @@ void TMessageBox::Error(QWidget *parent, const QString &text, const QString &cap
 
 bool TMessageBox::WarningQuestion(QWidget *parent, const QString &text, const QString &caption)
 {
-    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 bool TMessageBox::Question(QWidget *parent, const QString &text, const QString &caption)
 {
-    return Show(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    return Show(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton TMessageBox::QuestionWithCancel(QWidget *parent, const QString &text,
                                                             const QString &caption)
 {
-    return Show(parent, QMessageBox::Question, text, caption,
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    return Show(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes);
+}
+
+QMessageBox::StandardButton TMessageBox::Choose(QWidget *parent, const QString &text, const QList<Choice> &choices,
+                                                QMessageBox::StandardButton defaultButton, const QString &caption)
+{
+    const QString title = caption.isEmpty() ? Pagora::tr("Pagora") : caption;
+    QMessageBox::StandardButtons buttons;
+    QStringList texts;
+    for (const Choice &choice : choices) {
+        buttons |= choice.button;
+        texts.append(choice.text);
+    }
+    if (const Answerer &answerer = CurrentAnswerer())
+        return answerer(Shown{QMessageBox::Question, title, text, buttons, texts});
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    // The text may carry names as typed ("Ann <0171...>"): never markup.
+    box.setTextFormat(Qt::PlainText);
+    for (const Choice &choice : choices) {
+        if (QAbstractButton *button = box.button(choice.button))
+            button->setText(choice.text);
+    }
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }

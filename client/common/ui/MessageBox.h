@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,12 +29,26 @@ public:
     static QMessageBox::StandardButton QuestionWithCancel(QWidget *parent, const QString &text,
                                                           const QString &caption = {});
 
+    // A button of a Choose question: the standard button that stands for it
+    // (what Choose returns and an answerer sees) and its own caption.
+    struct Choice
+    {
+        QMessageBox::StandardButton button;
+        QString text;
+    };
+    // A question whose buttons say what they do; the Escape key gives
+    // QMessageBox::Cancel when a choice stands for it.
+    static QMessageBox::StandardButton Choose(QWidget *parent, const QString &text, const QList<Choice> &choices,
+                                              QMessageBox::StandardButton defaultButton, const QString &caption = {});
+
     struct Shown
     {
         QMessageBox::Icon icon;
         QString caption;
         QString text;
         QMessageBox::StandardButtons buttons;
+        // The captions of a Choose question's buttons, in order; empty otherwise.
+        QStringList buttonTexts{};
     };
     using Answerer = std::function<QMessageBox::StandardButton(const Shown &)>;
     // Replaces the real boxes until reset with an empty answerer.
