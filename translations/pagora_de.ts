@@ -668,10 +668,6 @@ Gibt die Kodierung, die SMS-Segmente und die Zeichen aus, die UCS-2 erzwingen.
 &quot;--text -&quot; liest den Text von der Standardeingabe.</translation>
     </message>
     <message>
-        <source>%1, segments: %2</source>
-        <translation>%1, Segmente: %2</translation>
-    </message>
-    <message>
         <source>UCS-2 because of: %1</source>
         <translation>UCS-2 wegen: %1</translation>
     </message>
@@ -724,10 +720,6 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <translation>Ohne die Duplikate: %1 × %2 = %3</translation>
     </message>
     <message>
-        <source>Replace with GSM characters</source>
-        <translation>Durch GSM-Zeichen ersetzen</translation>
-    </message>
-    <message>
         <source>Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2</source>
         <translation>Ersetzt typografische Anführungszeichen, Gedankenstriche, Auslassungspunkte und geschützte Leerzeichen, die UCS-2 erfordern</translation>
     </message>
@@ -738,6 +730,14 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     <message>
         <source>Go back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Segments: %1, %2</source>
+        <translation>Segmente: %1, %2</translation>
+    </message>
+    <message>
+        <source>Use GSM-7</source>
+        <translation>GSM-7 verwenden</translation>
     </message>
 </context>
 </TS>

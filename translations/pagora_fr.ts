@@ -668,10 +668,6 @@ Affiche le codage, les segments SMS et les caractères qui imposent UCS-2.
 &quot;--text -&quot; lit le texte sur l&apos;entrée standard.</translation>
     </message>
     <message>
-        <source>%1, segments: %2</source>
-        <translation>%1, segments : %2</translation>
-    </message>
-    <message>
         <source>UCS-2 because of: %1</source>
         <translation>UCS-2 à cause de : %1</translation>
     </message>
@@ -724,10 +720,6 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
         <translation>Sans les doublons : %1 × %2 = %3</translation>
     </message>
     <message>
-        <source>Replace with GSM characters</source>
-        <translation>Remplacer par des caractères GSM</translation>
-    </message>
-    <message>
         <source>Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2</source>
         <translation>Remplace les guillemets typographiques, les tirets, les points de suspension et les espaces insécables, qui exigent UCS-2</translation>
     </message>
@@ -738,6 +730,14 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     <message>
         <source>Go back</source>
         <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Segments: %1, %2</source>
+        <translation>Segments : %1, %2</translation>
+    </message>
+    <message>
+        <source>Use GSM-7</source>
+        <translation>Utiliser GSM-7</translation>
     </message>
 </context>
 </TS>

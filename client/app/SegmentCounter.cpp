@@ -242,14 +242,15 @@ QString TSegmentCounter::ShowCulprit(const QString &culprit)
 
 QString TSegmentCounter::Describe(const TSegmentCount &count)
 {
-    QString text = Pagora::tr("%1, segments: %2").arg(EncodingName(count.Encoding), QString::number(count.Segments));
-    if (count.Culprits.isEmpty())
-        return text;
-    QStringList shown;
-    for (qsizetype i = 0; i < count.Culprits.size() && i < kCulpritsShown; ++i)
-        shown.append(ShowCulprit(count.Culprits[i]));
-    QString culprits = shown.join(u' ');
-    if (count.Culprits.size() > kCulpritsShown)
-        culprits += u" +%1"_s.arg(count.Culprits.size() - kCulpritsShown);
-    return u"%1. %2"_s.arg(text, Pagora::tr("UCS-2 because of: %1").arg(culprits));
+    QString encoding = EncodingName(count.Encoding);
+    if (!count.Culprits.isEmpty()) {
+        QStringList shown;
+        for (qsizetype i = 0; i < count.Culprits.size() && i < kCulpritsShown; ++i)
+            shown.append(ShowCulprit(count.Culprits[i]));
+        QString culprits = shown.join(u' ');
+        if (count.Culprits.size() > kCulpritsShown)
+            culprits += u" +%1"_s.arg(count.Culprits.size() - kCulpritsShown);
+        encoding = Pagora::tr("UCS-2 because of: %1").arg(culprits);
+    }
+    return Pagora::tr("Segments: %1, %2").arg(QString::number(count.Segments), encoding);
 }

@@ -45,8 +45,8 @@ public:
 
     // "GSM-7" or "UCS-2" (names, not translated).
     static QString EncodingName(TSmsEncoding encoding);
-    // The status bar's words for a count: encoding and segments, and for
-    // UCS-2 the characters that force it ("UCS-2 because of: “ ” …").
+    // The status bar's words for a count: "Segments: 2, GSM-7", or for UCS-2
+    // the characters that force it ("Segments: 1, UCS-2 because of: “ ” …").
     static QString Describe(const TSegmentCount &count);
     // A culprit as a reader can see it: the character itself, or "U+00A0"
     // for a blank or invisible one.

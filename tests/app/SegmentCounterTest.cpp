@@ -82,9 +82,9 @@ TEST(SegmentCounter, NamesEachCharacterThatForcesUcs2Once)
     EXPECT_EQ(TSegmentCounter::ShowCulprit(QString(QChar(0xDC00))), u"U+DC00"_s);
     EXPECT_EQ(TSegmentCounter::ShowCulprit(QString()), QString());
 
-    EXPECT_EQ(TSegmentCounter::Describe(TSegmentCounter::Count(A(161))), u"GSM-7, segments: 2"_s);
+    EXPECT_EQ(TSegmentCounter::Describe(TSegmentCounter::Count(A(161))), u"Segments: 2, GSM-7"_s);
     EXPECT_EQ(TSegmentCounter::Describe(TSegmentCounter::Count(u"“a”\u00A0…"_s)),
-              u"UCS-2, segments: 1. UCS-2 because of: “ ” U+00A0 …"_s);
+              u"Segments: 1, UCS-2 because of: “ ” U+00A0 …"_s);
     // Ten are named, the rest counted.
     QString many;
     for (char16_t c = 0x4E00; c < 0x4E0C; ++c)

@@ -214,7 +214,7 @@ TEST_F(SendFromWindowTest, TheWindowStaysResponsiveWhileTheRequestsGoOut)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     // The progress makes way for the segments again.
-    EXPECT_EQ(Progress(), u" GSM-7, segments: 1 "_s);
+    EXPECT_EQ(Progress(), u" Segments: 1, GSM-7 "_s);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -141,23 +141,23 @@ TEST_F(NewSMSWindowTest, ShowsExactSegmentsAndReplacesTypographicCharacters)
     Open();
     QToolButton *replace = Find<QToolButton>(u"UbtnGsmReplace"_s);
     ASSERT_NE(replace, nullptr);
-    EXPECT_EQ(Panel(4), u" GSM-7, segments: 1 "_s);
+    EXPECT_EQ(Panel(4), u" Segments: 1, GSM-7 "_s);
     EXPECT_TRUE(replace->isHidden());
 
     // A brace is one character to the counter but two septets.
     Text()->SetText(QString(159, u'x') + u"{"_s);
     EXPECT_EQ(Panel(1), u" 1 Msg "_s);
-    EXPECT_EQ(Panel(4), u" GSM-7, segments: 2 "_s);
+    EXPECT_EQ(Panel(4), u" Segments: 2, GSM-7 "_s);
 
     // (The editor itself turns U+00A0 into a space; U+202F stays.)
     Text()->SetText(u"“Meeting” – 10\u202Fmin…"_s);
     EXPECT_EQ(Panel(2), u" 19/70 "_s);
-    EXPECT_EQ(Panel(4), u" UCS-2, segments: 1. UCS-2 because of: “ ” – U+202F … "_s);
+    EXPECT_EQ(Panel(4), u" Segments: 1, UCS-2 because of: “ ” – U+202F … "_s);
     EXPECT_FALSE(replace->isHidden());
 
     replace->click();
     EXPECT_EQ(window->MessageText(), u"\"Meeting\" - 10 min..."_s);
-    EXPECT_EQ(Panel(4), u" GSM-7, segments: 1 "_s);
+    EXPECT_EQ(Panel(4), u" Segments: 1, GSM-7 "_s);
     EXPECT_TRUE(replace->isHidden());
     Text()->undo();
     EXPECT_EQ(window->MessageText(), u"“Meeting” – 10\u202Fmin…"_s);

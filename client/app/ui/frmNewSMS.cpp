@@ -255,8 +255,10 @@ void TfrmNewSMS::CreateControls()
         bar->addWidget(panel, i == 3 ? 1 : 0);
         fStatusPanels.append(panel);
     }
-    // Panel 4 names characters of the user's text: never markup.
+    // Panel 4 names characters of the user's text: never markup, and a long
+    // list is cut off (whole in the tool tip) rather than widen the window.
     fStatusPanels[3]->setTextFormat(Qt::PlainText);
+    fStatusPanels[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     UbtnGsmReplace = new QToolButton(bar);
     UbtnGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
     UbtnGsmReplace->setAutoRaise(true);
@@ -374,7 +376,7 @@ void TfrmNewSMS::Translate()
     UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
     UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
     USendOn->setText(Pagora::tr("Send on:"));
-    UbtnGsmReplace->setText(Pagora::tr("Replace with GSM characters"));
+    UbtnGsmReplace->setText(Pagora::tr("Use GSM-7"));
     UbtnGsmReplace->setToolTip(
         Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
 
@@ -469,7 +471,9 @@ void TfrmNewSMS::UpdateSegmentPanel(const QString &text)
     if (fStatusPanels.size() < 4)
         return;
     const TSegmentCount count = TSegmentCounter::Count(text);
-    fStatusPanels[3]->setText(u" %1 "_s.arg(TSegmentCounter::Describe(count)));
+    const QString description = TSegmentCounter::Describe(count);
+    fStatusPanels[3]->setText(u" %1 "_s.arg(description));
+    fStatusPanels[3]->setToolTip(description);
     UbtnGsmReplace->setVisible(count.Encoding == TSmsEncoding::Ucs2 && TSegmentCounter::HasGsmReplacements(text));
 }
 
@@ -733,6 +737,7 @@ void TfrmNewSMS::ShowSendProgress(int done, int total)
         return;
     }
     UbtnGsmReplace->setVisible(false);
+    fStatusPanels[3]->setToolTip(QString());
     fStatusPanels[3]->setText(
         u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total))));
 }
