@@ -3,6 +3,7 @@
 #include "settings/Registry.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
+#include "settings/SettingsValidation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -318,7 +319,18 @@ QString TApplicationSettings::GetUserDataDir()
     if (documents.isEmpty())
         return {};
     const QString dir = documents + "/Velmar/Pagora/UsersData"_L1;
-    return QDir().mkpath(dir) ? dir : QString();
+    // The folders made here hold the texts and numbers sent: their owner's
+    // only. Folders that exist already keep the mode they were given.
+    if (!QDir().mkpath(documents))
+        return {};
+    QString path = documents;
+    for (const QString &part : {u"Velmar"_s, u"Pagora"_s, u"UsersData"_s}) {
+        path += u'/' + part;
+        if (!QFileInfo(path).isDir() && !QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+            !QFileInfo(path).isDir())
+            return {};
+    }
+    return dir;
 }
 
 QString TApplicationSettings::GetDbPath()
@@ -495,6 +507,9 @@ QString TApplicationSettings::GetSMSGateway()
 }
 bool TApplicationSettings::SetSMSGateway(const QString &value)
 {
+    // The same rule as the window and "config set": it becomes the envelope recipient.
+    if (!value.isEmpty() && !TSettingsValidation::IsValidAddress(value))
+        return false;
     return WriteText(Key::SMSGateway, value);
 }
 
