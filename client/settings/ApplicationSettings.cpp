@@ -1,5 +1,6 @@
 #include "settings/ApplicationSettings.h"
 
+#include "settings/AtomicFileWriter.h"
 #include "settings/Registry.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
@@ -313,6 +314,23 @@ bool TApplicationSettings::SetConnectionType(int value)
     return WriteInteger(Key::ConnectionType, value);
 }
 
+namespace {
+
+// The user's copy of the store's template: its owner's only and writable
+// (the template may be installed read-only), complete or not there at all.
+// Another copy of the program starting at the same time may come first; its
+// copy is kept.
+bool CopyTemplate(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    TAtomicFileWriter copy(to, 0600);
+    return (copy.Write(source.readAll()) && copy.CommitNew()) || QFileInfo::exists(to);
+}
+
+} // namespace
+
 QString TApplicationSettings::GetUserDataDir()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -345,9 +363,7 @@ QString TApplicationSettings::GetDbPath()
         return result;
     if (QFileInfo::exists(result)) {
         WriteText(Key::DbPath, result);
-    } else if (QFile::copy(DbPathIn(QString()), result)) {
-        // The template may be installed read-only; the user's copy must not be.
-        QFile::setPermissions(result, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else if (CopyTemplate(DbPathIn(QString()), result)) {
         WriteText(Key::DbPath, result);
     }
     return result;

@@ -98,3 +98,14 @@ bool TAtomicFileWriter::Commit()
     fFd = -1;
     return true;
 }
+
+bool TAtomicFileWriter::CommitNew()
+{
+    if (fFd < 0)
+        return false;
+    // link() refuses to replace a file, unlike rename().
+    if (::link(QFile::encodeName(fTempPath).constData(), QFile::encodeName(fFilePath).constData()) != 0)
+        return false;
+    Discard();
+    return true;
+}

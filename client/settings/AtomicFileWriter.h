@@ -30,6 +30,9 @@ public:
     int Handle() const { return fFd; }
     // Moves the temporary file into place.
     bool Commit();
+    // Moves it into place only where no file is yet: false, and the file
+    // there is left alone, when another writer came first.
+    bool CommitNew();
 
     // The start of the temporary names of `filePath`; the writer's process id
     // and "-" follow it.

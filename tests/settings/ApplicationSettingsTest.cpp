@@ -198,6 +198,7 @@ TEST(ApplicationSettings, ScrambleReadsValuesStoredInTheTwoDigitForm)
 
 TEST(ApplicationSettings, DbPathCopiesTheTemplateOnce)
 {
+    const ScopedUmask umask(022);
     TempSettingsStore store;
     const QString appDir = store.Root() + "/app"_L1;
     QDir().mkpath(appDir);
@@ -215,7 +216,7 @@ TEST(ApplicationSettings, DbPathCopiesTheTemplateOnce)
     QFile copy(expected);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "template");
-    EXPECT_TRUE(copy.permissions().testFlag(QFile::WriteOwner));
+    EXPECT_EQ(FileMode(expected), 0600) << "writable, and its owner's only";
 
     // A stored path wins and is not checked.
     WriteUserRaw(u"dbPath"_s, u"/elsewhere/db"_s);
