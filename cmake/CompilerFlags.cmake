@@ -14,3 +14,12 @@ if(PAGORA_SANITIZE)
   target_compile_options(pagora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(pagora_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# libFuzzer targets (fuzz/): clang only; the code they reach is instrumented
+# for coverage and checked by both sanitizers.
+if(PAGORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PAGORA_FUZZ needs clang (CXX=clang++)")
+  endif()
+  target_compile_options(pagora_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(pagora_flags INTERFACE -fsanitize=address,undefined)
+endif()

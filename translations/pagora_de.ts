@@ -739,5 +739,13 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <source>Use GSM-7</source>
         <translation>GSM-7 verwenden</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
+        <translation>„%1“ gibt es als Ortszeit nicht: Die Uhr überspringt diese Zeit beim Beginn der Sommerzeit. Bitte wählen Sie eine Zeit nach der Umstellung.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example</source>
+        <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example</translation>
+    </message>
 </context>
 </TS>

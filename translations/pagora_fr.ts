@@ -739,5 +739,13 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
         <source>Use GSM-7</source>
         <translation>Utiliser GSM-7</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
+        <translation>« %1 » n&apos;existe pas en heure locale : l&apos;horloge saute cette heure au passage à l&apos;heure d&apos;été. Veuillez choisir une heure après le changement.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example</source>
+        <translation>adresse e-mail attendue, par exemple sms@gateway.example</translation>
+    </message>
 </context>
 </TS>

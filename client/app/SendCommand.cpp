@@ -79,9 +79,17 @@ std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &
             }
             scheduled = true;
             const QString value = arguments[++i];
-            options.order.sendDate = QDateTime::fromString(value.trimmed(), u"yyyy-MM-dd HH:mm"_s);
+            const QString trimmed = value.trimmed();
+            options.order.sendDate = QDateTime::fromString(trimmed, u"yyyy-MM-dd HH:mm"_s);
             if (!options.order.sendDate.isValid()) {
-                error = Pagora::tr("\"%1\" is not a date and time of the form YYYY-MM-DD HH:MM.").arg(value);
+                // A well-formed time can still be one the clock skips when
+                // summer time begins; say so rather than blame the form. The
+                // user picks the time meant: moving it would guess.
+                const QDate date = QDate::fromString(trimmed.section(u' ', 0, 0), u"yyyy-MM-dd"_s);
+                const QTime time = QTime::fromString(trimmed.section(u' ', 1), u"HH:mm"_s);
+                error = date.isValid() && time.isValid()
+                            ? TSendJob::SkippedLocalTimeMessage(trimmed)
+                            : Pagora::tr("\"%1\" is not a date and time of the form YYYY-MM-DD HH:MM.").arg(value);
                 return std::nullopt;
             }
             options.order.putOnHold = option == "--hold"_L1;

@@ -6,6 +6,7 @@
 #include "gateway/MailSMSMessage.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingsValidation.h"
 #include "store/DBConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +28,18 @@ QString TSendJob::Check()
     fGateway = TApplicationSettings::GetSMSGateway();
     if (fGateway.isEmpty())
         return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
+    // The stored value may come from anywhere (an older version, a hand-edited
+    // file): it becomes the envelope recipient, so it passes the window's check.
+    if (!TSettingsValidation::IsValidAddress(fGateway))
+        return TSettingsValidation::Message(TSettingsValidation::Failure::Gateway);
+
+    // A date and a time from the window's pickers that fall where the clock
+    // skips forward make no valid moment; sent at once instead, a scheduled
+    // or held message would go out early. The user picks the time meant.
+    if (!fOrder.sendDate.isNull() && !fOrder.sendDate.isValid()) {
+        return SkippedLocalTimeMessage(fOrder.sendDate.date().toString(u"yyyy-MM-dd"_s) + u' ' +
+                                       fOrder.sendDate.time().toString(u"HH:mm"_s));
+    }
 
     try {
         const TResolveAddressString parsed(fOrder.recipients);
@@ -54,6 +67,13 @@ QString TSendJob::Check()
         return Pagora::tr("Message is empty.");
     }
     return {};
+}
+
+QString TSendJob::SkippedLocalTimeMessage(const QString &shown)
+{
+    return Pagora::tr("\"%1\" does not exist as a local time: the clock skips it when summer time begins. Please "
+                      "choose a time after the change.")
+        .arg(shown);
 }
 
 bool TSendJob::SaveHistory()

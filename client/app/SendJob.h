@@ -56,6 +56,9 @@ public:
     // address, recipients (dial plan errors included), text. Returns the
     // warning to show, or an empty text when the order may be sent.
     QString Check();
+    // The warning for a scheduled local time that does not exist: `shown` is
+    // the time as the user gave it ("YYYY-MM-DD HH:MM").
+    static QString SkippedLocalTimeMessage(const QString &shown);
     // The distinct numbers in the order typed, after a successful Check.
     const QList<TRecipientAddress> &Numbers() const { return fNumbers; }
     // What the send is about to do, after a successful Check; the caller

@@ -1,8 +1,10 @@
 #include "settings/ApplicationSettings.h"
 
+#include "settings/AtomicFileWriter.h"
 #include "settings/Registry.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
+#include "settings/SettingsValidation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -312,13 +314,41 @@ bool TApplicationSettings::SetConnectionType(int value)
     return WriteInteger(Key::ConnectionType, value);
 }
 
+namespace {
+
+// The user's copy of the store's template: its owner's only and writable
+// (the template may be installed read-only), complete or not there at all.
+// Another copy of the program starting at the same time may come first; its
+// copy is kept.
+bool CopyTemplate(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    TAtomicFileWriter copy(to, 0600);
+    return (copy.Write(source.readAll()) && copy.CommitNew()) || QFileInfo::exists(to);
+}
+
+} // namespace
+
 QString TApplicationSettings::GetUserDataDir()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         return {};
     const QString dir = documents + "/Velmar/Pagora/UsersData"_L1;
-    return QDir().mkpath(dir) ? dir : QString();
+    // The folders made here hold the texts and numbers sent: their owner's
+    // only. Folders that exist already keep the mode they were given.
+    if (!QDir().mkpath(documents))
+        return {};
+    QString path = documents;
+    for (const QString &part : {u"Velmar"_s, u"Pagora"_s, u"UsersData"_s}) {
+        path += u'/' + part;
+        if (!QFileInfo(path).isDir() && !QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+            !QFileInfo(path).isDir())
+            return {};
+    }
+    return dir;
 }
 
 QString TApplicationSettings::GetDbPath()
@@ -333,9 +363,7 @@ QString TApplicationSettings::GetDbPath()
         return result;
     if (QFileInfo::exists(result)) {
         WriteText(Key::DbPath, result);
-    } else if (QFile::copy(DbPathIn(QString()), result)) {
-        // The template may be installed read-only; the user's copy must not be.
-        QFile::setPermissions(result, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else if (CopyTemplate(DbPathIn(QString()), result)) {
         WriteText(Key::DbPath, result);
     }
     return result;
@@ -495,6 +523,9 @@ QString TApplicationSettings::GetSMSGateway()
 }
 bool TApplicationSettings::SetSMSGateway(const QString &value)
 {
+    // The same rule as the window and "config set": it becomes the envelope recipient.
+    if (!value.isEmpty() && !TSettingsValidation::IsValidAddress(value))
+        return false;
     return WriteText(Key::SMSGateway, value);
 }
 

@@ -1,14 +1,14 @@
 #include "settings/FileRegistryHive.h"
 
+#include "settings/AtomicFileWriter.h"
 #include "settings/FileStamp.h"
 #include "settings/HiveCache.h"
+#include "settings/HiveLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -16,8 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int kLockTimeoutMs = 10000;
 
 QByteArray Quote(const QString &text)
 {
@@ -267,9 +265,8 @@ bool FileRegistryHive::Write(const QString &keyPath, const QList<Value> &values)
     if (!QDir().mkpath(info.absolutePath()))
         return false;
 
-    QLockFile lock(fFilePath + ".lock"_L1);
-    lock.setStaleLockTime(30000);
-    if (!lock.tryLock(kLockTimeoutMs))
+    const THiveLock lock(fFilePath);
+    if (!lock.IsLocked())
         return false;
 
     bool exists = false;
@@ -303,20 +300,17 @@ bool FileRegistryHive::Write(const QString &keyPath, const QList<Value> &values)
             stored.append(value);
     }
 
-    QSaveFile file(fFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // A per-user hive holds (scrambled) credentials: private from the first
+    // byte, whatever mode an older version or a hand edit left on the file.
+    TAtomicFileWriter file(fFilePath, fPrivate ? std::optional<mode_t>(0600) : std::nullopt);
     const QByteArray data = Serialize(contents, fRootName);
-    if (file.write(data) != data.size() || !file.flush())
+    if (!file.Write(data))
         return false;
     // The new file keeps this inode, size and modification time once it is
     // renamed into place: the cache can take its stamp now.
-    const TFileStamp stamp = TFileStamp::OfDescriptor(file.handle());
-    if (!file.commit())
+    const TFileStamp stamp = TFileStamp::OfDescriptor(file.Handle());
+    if (!file.Commit())
         return false;
-    // A new per-user hive holds (scrambled) credentials: keep it private.
-    if (!exists && fPrivate)
-        QFile::setPermissions(fFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Cached as a later read would parse it, so this process and others see
     // the same values even where the file's text form cannot hold a value.
     THiveCache::Instance().Store(fFilePath, fRootName, Parse(data, fRootName), stamp);

@@ -2,6 +2,7 @@
 
 #include "common/Pagora.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingsValidation.h"
 #include "settings/TranslationCatalogue.h"
 
 #include <iterator>
@@ -48,7 +49,7 @@ constexpr TSettingKeyInfo kTable[] = {
      "True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;"
      "False;False;"_L1,
      false},
-    {K::SMSGateway, "SMSGateway"_L1, H::UserWithMachineFallback, T::Text, ""_L1, false},
+    {K::SMSGateway, "SMSGateway"_L1, H::UserWithMachineFallback, T::GatewayAddress, ""_L1, false},
     {K::SMTPDomain, "SMTPDomain"_L1, H::User, T::Text, ""_L1, false},
     {K::SMTPLogin, "SMTPLogin"_L1, H::User, T::Secret, ""_L1, false},
     {K::SMTPPassword, "SMTPPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
@@ -121,6 +122,11 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
                    ? QString()
                    : Pagora::tr("expected a port number from 1 to 65535");
     }
+    case T::GatewayAddress:
+        // Empty clears it; anything else becomes the envelope recipient.
+        return text.isEmpty() || TSettingsValidation::IsValidAddress(text)
+                   ? QString()
+                   : Pagora::tr("expected one e-mail address such as sms@gateway.example");
     case T::Language:
         return TTranslationCatalogue::Languages().contains(text.trimmed().toLower())
                    ? QString()

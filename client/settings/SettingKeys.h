@@ -61,6 +61,7 @@ enum class TSettingKind {
     NameList,       // names each followed by ";"
     ColumnList,     // True/False each followed by ";"
     Secret,         // text, stored scrambled
+    GatewayAddress, // empty, or an address the settings window accepts
 };
 
 struct TSettingKeyInfo

@@ -8,7 +8,7 @@ namespace {
 bool IsTextKind(TSettingKind kind)
 {
     return kind == TSettingKind::Text || kind == TSettingKind::Port || kind == TSettingKind::Language ||
-           kind == TSettingKind::Secret;
+           kind == TSettingKind::Secret || kind == TSettingKind::GatewayAddress;
 }
 
 bool IsIntegerKind(TSettingKind kind)

@@ -2,6 +2,8 @@
 
 #include "common/Pagora.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 TSettingsValidation::Failure TSettingsValidation::Validate(const Input &input)
@@ -32,6 +34,30 @@ QString TSettingsValidation::Message(Failure failure)
 }
 
 bool TSettingsValidation::IsValidAddress(const QString &text)
+{
+    return IsLooseAddress(text) && IsSingleEnvelopeAddress(text);
+}
+
+bool TSettingsValidation::IsSingleEnvelopeAddress(const QString &text)
+{
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    if (std::any_of(text.begin(), text.end(), control))
+        return false;
+    const QString trimmed = text.trimmed();
+    QString address = trimmed;
+    const qsizetype open = trimmed.indexOf(u'<');
+    if (open >= 0) {
+        // "Name <address>": one pair of brackets, closing the text.
+        if (trimmed.indexOf(u'<', open + 1) >= 0 || trimmed.indexOf(u'>') != trimmed.size() - 1)
+            return false;
+        address = trimmed.mid(open + 1, trimmed.size() - open - 2).trimmed();
+    } else if (trimmed.contains(u'>')) {
+        return false;
+    }
+    return !address.isEmpty() && std::none_of(address.begin(), address.end(), [](QChar c) { return c.isSpace(); });
+}
+
+bool TSettingsValidation::IsLooseAddress(const QString &text)
 {
     const qsizetype at = text.indexOf(u'@');
     if (at < 0 || text.contains(".."_L1))

@@ -34,6 +34,9 @@ public:
     // name, "@", a host with a dot that neither starts the host nor is one of
     // its last two characters, and no "..". A display name in front
     // ("Gateway <sms@example.com>") passes, as stored settings may hold one.
+    // The address is also the mail's envelope recipient, so it must hold no
+    // control character and exactly one address without blanks: a stored
+    // value can never end the SMTP command or add to it.
     static bool IsValidAddress(const QString &text);
     // A TCP port: decimal digits only, 1 to 65535.
     static bool IsValidPort(const QString &text);
@@ -41,4 +44,8 @@ public:
     // type no visible character (Backspace, the clipboard shortcuts, Enter,
     // Tab, arrows). `keyText` is the text the key would type.
     static bool IsPortKeyAllowed(const QString &keyText);
+
+private:
+    static bool IsLooseAddress(const QString &text);
+    static bool IsSingleEnvelopeAddress(const QString &text);
 };

@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <limits>
 #include <string>
@@ -245,6 +248,15 @@ void TDBConnection::TStatementFinalizer::operator()(sqlite3_stmt *statement) con
 
 TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::move(clock))
 {
+    // SQLite would create a new store with the umask's mode (0644); it holds
+    // texts and numbers, so it starts as its owner's only, and its journals
+    // follow its mode.
+    if (!DBPath.isEmpty() && !DBPath.startsWith(u':') && !DBPath.startsWith("file:"_L1)) {
+        const int fd = ::open(DBPath.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
     sqlite3 *db = nullptr;
     // One thread uses a connection at a time, so SQLite's own locking of it
     // is not needed.

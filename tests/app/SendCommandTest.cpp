@@ -6,6 +6,7 @@
 #include "settings/Registry.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
 #include <QDir>
@@ -84,6 +85,17 @@ TEST_F(SendCommand, RefusesWhatTheWindowRefusesAndSendsNothing)
         EXPECT_TRUE(outcome.err.contains(c.message)) << qPrintable(outcome.err);
     }
     EXPECT_FALSE(Send({u"--to"_s, u"0171;"_s + wrong.join(u';'), u"--text"_s, u"hi"_s}).err.contains(u"0171"_s));
+
+    // A time the clock skips when summer time begins is named as such, for
+    // either option, not taken for a typing error.
+    {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        for (const QString &option : {u"--schedule"_s, u"--hold"_s}) {
+            const Outcome gap = Send({u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, option, u"2030-03-31 02:30"_s});
+            EXPECT_EQ(gap.code, 2);
+            EXPECT_TRUE(gap.err.contains(u"\"2030-03-31 02:30\" does not exist"_s)) << qPrintable(gap.err);
+        }
+    }
 
     TApplicationSettings::SetSMSGateway(QString());
     const Outcome noGateway = Send({u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s});

@@ -2,6 +2,7 @@
 
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/Registry.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
@@ -98,6 +99,16 @@ TEST_F(SendJobTest, AProviderErrorIsARefusalWithItsMessage)
         EXPECT_FALSE(lastAccepted);
         EXPECT_EQ(progress, (QList<std::pair<int, int>>{{1, 1}}));
     }
+}
+
+TEST_F(SendJobTest, AStoredGatewayThatTheSettingsWindowWouldRefuseStopsTheSend)
+{
+    // Written behind the program's back, e.g. by an older version.
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMSGateway"_s,
+                                    u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s));
+    TSendJob job(session, nullptr, Order(u"0171111"_s));
+    EXPECT_EQ(job.Check(), u"Server E-mail address is not valid."_s);
+    EXPECT_TRUE(job.Numbers().isEmpty());
 }
 
 TEST_F(SendJobTest, WithoutAStoreTheRequestStillCarriesANewGuid)

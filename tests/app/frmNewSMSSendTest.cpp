@@ -5,15 +5,18 @@
 #include "settings/Registry.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -229,6 +232,27 @@ TEST_F(SendFromWindowTest, ChecksStopTheSendWithTheirWarning)
     EXPECT_TRUE(connection->SentMails().isEmpty());
     EXPECT_TRUE(History().isEmpty());
     EXPECT_TRUE(w.isVisible());
+}
+
+// The pickers can name a time that the clock skips when summer time begins:
+// the window says so rather than send the message at once.
+TEST_F(SendFromWindowTest, AScheduledTimeTheClockSkipsIsNamed)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    TfrmNewSMS &w = Open(u"0171111"_s, u"Hi"_s);
+    for (const int sendTime : {1, 2}) { // scheduled, on hold
+        w.findChild<QComboBox *>(u"UcbScheduledSMS"_s)->setCurrentIndex(sendTime);
+        w.findChild<QDateEdit *>(u"UdtpScheduledSMSDate"_s)->setDate(QDate(2030, 3, 31));
+        w.findChild<QTimeEdit *>(u"UdtpScheduledSMSTime"_s)->setTime(QTime(2, 30));
+        boxes.clear();
+        Send();
+        ASSERT_TRUE(SendEnded());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.startsWith(u"\"2030-03-31 02:30\" does not exist as a local time"_s))
+            << qPrintable(boxes[0].text);
+    }
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+    EXPECT_TRUE(History().isEmpty());
 }
 
 TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)

@@ -1,6 +1,7 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "settings/SettingsScrambler.h"
+#include "support/FileModes.h"
 #include "support/TempSettingsStore.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,17 @@ TEST(ApplicationSettings, GatewayFromMachineIsCopiedToUser)
     EXPECT_EQ(S::GetSMSGateway(), u"sms@gateway.example"_s);
 }
 
+// The gateway becomes the envelope recipient: what the settings window would
+// refuse is not stored through the program either.
+TEST(ApplicationSettings, GatewayTheWindowWouldRefuseIsNotStored)
+{
+    TempSettingsStore store;
+    ASSERT_TRUE(S::SetSMSGateway(u"sms@gw.example.com"_s));
+    EXPECT_FALSE(S::SetSMSGateway(u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s));
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    EXPECT_TRUE(S::SetSMSGateway(QString()));
+}
+
 TEST(ApplicationSettings, ConnectionTypeDefaultsToGroupWiseOnlyWhenItsClientIsInstalled)
 {
     TempSettingsStore store;
@@ -55,15 +67,15 @@ TEST(ApplicationSettings, ConnectionTypeDefaultsToGroupWiseOnlyWhenItsClientIsIn
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionGmail);
 
     ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser,
-                                    u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s,
-                                    u"Path"_s, u"/opt/gw"_s));
+                                    u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s, u"Path"_s,
+                                    u"/opt/gw"_s));
     WriteUserRaw(u"ConnectionType"_s, u"0"_s);
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
 
     EXPECT_TRUE(S::SetConnectionType(S::ConnectionSMTP));
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP);
     WriteUserRaw(u"ConnectionType"_s, u"7"_s);
-    EXPECT_EQ(S::GetConnectionType(), 7);  // unknown codes are the factory's business
+    EXPECT_EQ(S::GetConnectionType(), 7); // unknown codes are the factory's business
 }
 
 TEST(ApplicationSettings, BooleanAndIntegerForms)
@@ -88,7 +100,7 @@ TEST(ApplicationSettings, BooleanAndIntegerForms)
         {u"0"_s, false},   {u"-1"_s, true},     {u"yes"_s, true},  {u""_s, true},
     };
     for (const auto &c : booleans) {
-        WriteUserRaw(u"AddNameToEmail"_s, c.stored);  // default true for what is not a Boolean
+        WriteUserRaw(u"AddNameToEmail"_s, c.stored); // default true for what is not a Boolean
         EXPECT_EQ(S::GetAddNameToEmail(), c.expected) << qPrintable(c.stored);
     }
 
@@ -119,7 +131,7 @@ TEST(ApplicationSettings, ColumnLists)
     QString thirty;
     for (int i = 0; i < 30; ++i)
         thirty += (i % 2 ? "True;"_L1 : "False;"_L1);
-    WriteUserRaw(u"SelectedGroupColumns"_s, thirty + u"True"_s);  // text after the last ";" is ignored
+    WriteUserRaw(u"SelectedGroupColumns"_s, thirty + u"True"_s); // text after the last ";" is ignored
     const QList<bool> read = S::GetSelectedGroupColumns();
     ASSERT_EQ(read.size(), 21);
     EXPECT_TRUE(read[0]);
@@ -153,8 +165,8 @@ TEST(ApplicationSettings, ScrambledValuesRoundTripAndStayUnreadable)
     EXPECT_EQ(ReadUserRaw(u"SMTPPassword"_s), QString());
 
     const QString values[] = {
-        u"secret"_s, u"pässwörd"_s,                         // Latin-1: the original two-digit form
-        u"pässwörd€"_s, u"Пароль"_s, u"密码🔑"_s,          // beyond Latin-1, surrogate pairs included
+        u"secret"_s,    u"pässwörd"_s,             // Latin-1: the original two-digit form
+        u"pässwörd€"_s, u"Пароль"_s,   u"密码🔑"_s, // beyond Latin-1, surrogate pairs included
     };
     for (const QString &value : values) {
         S::SetSMTPPassword(value);
@@ -164,7 +176,7 @@ TEST(ApplicationSettings, ScrambledValuesRoundTripAndStayUnreadable)
     }
 
     S::SetProxyLogin(u"pässwörd"_s);
-    EXPECT_EQ(ReadUserRaw(u"ProxyLogin"_s).size(), 2 * 8);  // two digits per character, as ever
+    EXPECT_EQ(ReadUserRaw(u"ProxyLogin"_s).size(), 2 * 8); // two digits per character, as ever
 
     QFile hive(store.UserHiveFile());
     ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
@@ -186,6 +198,7 @@ TEST(ApplicationSettings, ScrambleReadsValuesStoredInTheTwoDigitForm)
 
 TEST(ApplicationSettings, DbPathCopiesTheTemplateOnce)
 {
+    const ScopedUmask umask(022);
     TempSettingsStore store;
     const QString appDir = store.Root() + "/app"_L1;
     QDir().mkpath(appDir);
@@ -195,7 +208,7 @@ TEST(ApplicationSettings, DbPathCopiesTheTemplateOnce)
         ASSERT_TRUE(templ.open(QIODevice::WriteOnly));
         templ.write("template");
     }
-    QFile::setPermissions(appDir + "/db"_L1, QFile::ReadOwner);  // installed read-only
+    QFile::setPermissions(appDir + "/db"_L1, QFile::ReadOwner); // installed read-only
 
     const QString expected = store.UserDataDir() + "/db"_L1;
     EXPECT_EQ(S::GetDbPath(), expected);
@@ -203,7 +216,7 @@ TEST(ApplicationSettings, DbPathCopiesTheTemplateOnce)
     QFile copy(expected);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "template");
-    EXPECT_TRUE(copy.permissions().testFlag(QFile::WriteOwner));
+    EXPECT_EQ(FileMode(expected), 0600) << "writable, and its owner's only";
 
     // A stored path wins and is not checked.
     WriteUserRaw(u"dbPath"_s, u"/elsewhere/db"_s);
@@ -217,6 +230,15 @@ TEST(ApplicationSettings, DbPathWithoutTemplateIsReturnedButNotStored)
     EXPECT_EQ(S::GetDbPath(), store.UserDataDir() + "/db"_L1);
     EXPECT_EQ(ReadUserRaw(u"dbPath"_s), u"<absent>"_s);
     EXPECT_TRUE(QFileInfo(store.UserDataDir()).isDir());
+}
+
+// The data folder holds the texts and numbers sent: only its owner may look in.
+TEST(ApplicationSettings, DataFolderIsCreatedPrivate)
+{
+    const ScopedUmask umask(022);
+    TempSettingsStore store;
+    ASSERT_EQ(S::GetUserDataDir(), store.UserDataDir());
+    EXPECT_EQ(FileMode(store.UserDataDir()), 0700);
 }
 
 TEST(ApplicationSettings, WithoutDocumentsFolderTheProgramFolderIsUsed)
@@ -235,7 +257,7 @@ TEST(ApplicationSettings, DialPlanPathIsDerivedAndRemembered)
     const QString expected = store.UserDataDir() + "/DialPlan.xml"_L1;
     EXPECT_EQ(S::GetDialPlan(), expected);
     EXPECT_EQ(ReadUserRaw(u"DialPlan"_s), expected);
-    EXPECT_FALSE(QFileInfo::exists(expected));  // the file itself is not created here
+    EXPECT_FALSE(QFileInfo::exists(expected)); // the file itself is not created here
 
     WriteUserRaw(u"DialPlan"_s, u"/srv/shared/DialPlan.xml"_s);
     EXPECT_EQ(S::GetDialPlan(), u"/srv/shared/DialPlan.xml"_s);

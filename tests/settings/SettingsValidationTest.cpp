@@ -24,6 +24,16 @@ TEST(SettingsValidation, AddressCheck)
         {u"a..b@example.com"_s, false},
         {u"sms.example.com"_s, false}, // no "@"
         {QString(), false},
+        // The address is also the envelope recipient: nothing may end the
+        // SMTP command, add a parameter to it or point it elsewhere.
+        {u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s, false},
+        {u"sms@gw.example.com\n"_s, false},
+        {u"sms@gw.example.com> NOTIFY=NEVER"_s, false},
+        {u"Gateway <sms@example.com> NOTIFY=NEVER"_s, false},
+        {u"Gateway <sms@example.com>>"_s, false},
+        {u"<a@b.cd> <other@example.org>"_s, false},
+        {u"sms gw@example.com"_s, false},
+        {u"sms@gw.example.com\t"_s, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TSettingsValidation::IsValidAddress(c.text), c.valid) << c.text.toStdString();

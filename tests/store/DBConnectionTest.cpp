@@ -1,8 +1,10 @@
-#include "common/Exception.h"
 #include "store/DBConnection.h"
+#include "common/Exception.h"
 #include "contacts/PhoneFields.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
+#include "support/FileModes.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
 #include <QDir>
@@ -62,29 +64,6 @@ private:
     sqlite3 *fDb = nullptr;
 };
 
-// Sets TZ for the scope; local-time conversions follow it at once.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char *zone) : fHad(qEnvironmentVariableIsSet("TZ")), fOld(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (fHad)
-            qputenv("TZ", fOld);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool fHad;
-    QByteArray fOld;
-};
-
 class DBConnectionTest : public ::testing::Test
 {
 protected:
@@ -135,6 +114,18 @@ TEST(DBConnectionStart, FirstStartWithAndWithoutPerUserFile)
     }
 }
 
+// Without a template the store starts as a new file: it holds texts and
+// numbers, so nobody but its owner may read it, nor its journal.
+TEST_F(DBConnectionTest, ANewStoreIsPrivate)
+{
+    const ScopedUmask umask(022);
+    {
+        TDBConnection db(Path());
+        EXPECT_EQ(FileMode(Path()), 0600);
+    }
+    EXPECT_EQ(FileMode(Path()), 0600);
+}
+
 TEST_F(DBConnectionTest, OpenFailureRaisesReadableError)
 {
     const QString path = fDir.filePath(u"missing-folder/db"_s);
@@ -170,7 +161,7 @@ TEST_F(DBConnectionTest, OldHistoryTableGainsGuidAndRowsReadBack)
 
     const QList<TDBSms> rows = db.GetHistoryForPeriod(QDate(2024, 3, 10), QDate(2024, 3, 11));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].Id(), 2);  // newest first
+    EXPECT_EQ(rows[0].Id(), 2); // newest first
     EXPECT_EQ(rows[0].GUID(), guid);
     EXPECT_EQ(rows[0].Text(), u"new one"_s);
     EXPECT_EQ(rows[0].Recipients(), u"Ann <+493>"_s);
@@ -186,7 +177,7 @@ TEST(DBConnectionSchema, DefaultPrioritiesSeededOnce)
     struct Case
     {
         const char *name;
-        const char *setUp;  // run on the file before the store opens it
+        const char *setUp; // run on the file before the store opens it
         qint64 fields;
         qint64 priorities;
     };
@@ -214,7 +205,7 @@ TEST(DBConnectionSchema, DefaultPrioritiesSeededOnce)
             RawDb raw(path);
             raw.Exec(c.setUp);
         }
-        for (int start = 0; start < 2; ++start) {  // a second start seeds nothing more
+        for (int start = 0; start < 2; ++start) { // a second start seeds nothing more
             TDBConnection db(path);
             RawDb raw(path);
             EXPECT_EQ(raw.Integer("select count(*) from GWPhoneFields"), c.fields);
@@ -241,7 +232,7 @@ TEST_F(DBConnectionTest, PriorityFallbackOrder)
 
     EXPECT_FALSE(db.SavePhonePrioritiesForBook({}, {Office}));
     ASSERT_TRUE(db.SavePhonePrioritiesForBook(u"Book"_s, {Pager, Home, Car}));
-    ASSERT_TRUE(db.SavePhonePrioritiesForBook(u"Book"_s, {Office, Mobile}));  // replaces, shorter
+    ASSERT_TRUE(db.SavePhonePrioritiesForBook(u"Book"_s, {Office, Mobile})); // replaces, shorter
     RawDb raw(Path());
     // Per-user rows are written by administrators only, never by the program.
     raw.Exec("insert into GWUsers (id, email) values(7, 'ann@example.org'), (8, 'bob@example.org');"
@@ -269,7 +260,7 @@ TEST_F(DBConnectionTest, PriorityFallbackOrder)
     }
 
     EXPECT_TRUE(db.IsPhoneField(Mobile));
-    EXPECT_FALSE(db.IsPhoneField(0x3A06001E));  // given name
+    EXPECT_FALSE(db.IsPhoneField(0x3A06001E)); // given name
 
     // Without even the defaults the fallback ends with nothing.
     raw.Exec("delete from GWFieldPriorities where book_id=-1 and user_id=-1");
@@ -291,7 +282,7 @@ TEST_F(DBConnectionTest, GroupOperations)
     db.AddContactToGroup(u"Family"_s, ann.Dispalayname(), ann.PhoneNumber());
     db.AddContactToGroup(u"Family"_s, bob.Dispalayname(), bob.PhoneNumber());
     db.AddContactToGroup(u"Work"_s, ann.Dispalayname(), ann.PhoneNumber());
-    db.AddContactToGroup(u"Nowhere"_s, u"Eve"_s, u"3"_s);  // no such group: nothing
+    db.AddContactToGroup(u"Nowhere"_s, u"Eve"_s, u"3"_s); // no such group: nothing
 
     const QList<TDBGroup> groups = db.GetGroups();
     ASSERT_EQ(groups.size(), 2);
@@ -337,9 +328,9 @@ TEST(DBConnectionHistory, PeriodFollowsLocalDaysOutsideUtc)
         const char *storedUtc;
     };
     const Case cases[] = {
-        {"America/New_York", QDate(2024, 1, 15), QTime(23, 30), "2024-01-16 04:30:00"},  // late evening, west
-        {"Asia/Tokyo", QDate(2024, 1, 16), QTime(0, 30), "2024-01-15 15:30:00"},         // just after midnight, east
-        {"Europe/Berlin", QDate(2024, 7, 1), QTime(0, 0), "2024-06-30 22:00:00"},        // midnight exactly, summer
+        {"America/New_York", QDate(2024, 1, 15), QTime(23, 30), "2024-01-16 04:30:00"}, // late evening, west
+        {"Asia/Tokyo", QDate(2024, 1, 16), QTime(0, 30), "2024-01-15 15:30:00"},        // just after midnight, east
+        {"Europe/Berlin", QDate(2024, 7, 1), QTime(0, 0), "2024-06-30 22:00:00"},       // midnight exactly, summer
         {"Europe/Berlin", QDate(2024, 6, 30), QTime(23, 59, 59), "2024-06-30 21:59:59"},
     };
     for (const Case &c : cases) {
@@ -358,7 +349,7 @@ TEST(DBConnectionHistory, PeriodFollowsLocalDaysOutsideUtc)
         const QList<TDBSms> day = db.GetHistoryForPeriod(c.localDay, c.localDay.addDays(1));
         ASSERT_EQ(day.size(), 1);
         EXPECT_EQ(day[0].DateTime(), sent);
-        EXPECT_EQ(day[0].DateTime().time(), c.localTime);  // shown as the local wall clock
+        EXPECT_EQ(day[0].DateTime().time(), c.localTime); // shown as the local wall clock
         EXPECT_EQ(day[0].DateTime().date(), c.localDay);
         EXPECT_TRUE(db.GetHistoryForPeriod(c.localDay.addDays(-1), c.localDay).isEmpty());
         EXPECT_TRUE(db.GetHistoryForPeriod(c.localDay.addDays(1), c.localDay.addDays(2)).isEmpty());
@@ -382,7 +373,7 @@ TEST(DBConnectionHistory, LocalTimesFollowDaylightSavingWithinOnePeriod)
     }
     const QList<TDBSms> rows = db.GetHistoryForPeriod(QDate(2024, 3, 1), QDate(2024, 11, 1));
     ASSERT_EQ(rows.size(), 4);
-    const QTime expected[] = {QTime(2, 30), QTime(2, 30), QTime(3, 30), QTime(1, 30)};  // newest first
+    const QTime expected[] = {QTime(2, 30), QTime(2, 30), QTime(3, 30), QTime(1, 30)}; // newest first
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[i].DateTime(), moments[3 - i]);
         EXPECT_EQ(rows[i].DateTime().time(), expected[i]) << i;
@@ -411,9 +402,11 @@ TEST_F(DBConnectionTest, FailuresAreSwallowed)
 
 TEST_F(DBConnectionTest, TwoConnectionsWriteAtOnce)
 {
-    { TDBConnection setUp(Path()); }
+    {
+        TDBConnection setUp(Path());
+    }
     RawDb other(Path());
-    other.Exec("BEGIN IMMEDIATE");  // another copy of the program is writing
+    other.Exec("BEGIN IMMEDIATE"); // another copy of the program is writing
 
     constexpr int kRowsEach = 20;
     std::atomic<int> failures = 0;

@@ -272,7 +272,11 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
 
 bool TSMTPSession::IsSafeEnvelopeAddress(const QString &address)
 {
-    return std::none_of(address.begin(), address.end(), IsControl);
+    // libcurl puts the address between "<" and ">" as it is: a bracket or a
+    // blank would let it close early and add parameters or a second address.
+    const QString trimmed = address.trimmed();
+    return std::none_of(trimmed.begin(), trimmed.end(),
+                        [](QChar c) { return IsControl(c) || c.isSpace() || c == u'<' || c == u'>'; });
 }
 
 bool TSMTPSession::LogIn()

@@ -72,7 +72,8 @@ public:
     const QString &LastError() const { return fLastError; }
 
     // Whether an envelope address can go on a command line: free of control
-    // characters (an empty sender is fine: "MAIL FROM:<>").
+    // characters, blanks and angle brackets once trimmed (an empty sender is
+    // fine: "MAIL FROM:<>").
     static bool IsSafeEnvelopeAddress(const QString &address);
 
 private:

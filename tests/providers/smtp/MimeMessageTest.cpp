@@ -89,7 +89,10 @@ TEST(MimeMessage, HeadersCarryNoControlCharacters)
     ASSERT_EQ(headers.size(), names.size());
     for (qsizetype i = 0; i < headers.size(); ++i) {
         EXPECT_TRUE(headers[i].startsWith(QByteArray(names[i] + ": "))) << headers[i].constData();
-        for (const char c : headers[i].mid(names[i].size() + 2).replace("\r\n ", ""))
+        // A local: replace() returns a reference into the temporary that mid()
+        // made, which a range-for would outlive.
+        const QByteArray unfolded = headers[i].mid(names[i].size() + 2).replace("\r\n ", "");
+        for (const char c : unfolded)
             EXPECT_GE(static_cast<unsigned char>(c), 0x20) << headers[i].constData();
     }
     EXPECT_EQ(Header(message.Encode(), "Subject"), QByteArray("x  Bcc: victim@example.com X-A: 1 X-B: 2 X-C   ."));

@@ -262,6 +262,11 @@ TEST(SMTPSession, FailuresEndTheOperation)
         EXPECT_FALSE(session.Send(u"user@example.com"_s, u"  "_s, Mail));
         EXPECT_FALSE(session.Send(u"user@example.com\r\nRSET"_s, u"gw@example.com"_s, Mail));
         EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com>\r\nDATA"_s, Mail));
+        // Nor may an address close the brackets early and add parameters or
+        // a second address to the command.
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com> NOTIFY=NEVER"_s, Mail));
+        EXPECT_FALSE(session.Send(u"user@example.com> SMTPUTF8"_s, u"gw@example.com"_s, Mail));
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com>,<other@example.org"_s, Mail));
         EXPECT_EQ(server.Sessions(), 1);
     }
     // The server hangs up during DATA.

@@ -1,0 +1,98 @@
+// A single request as the SMTP provider mails it, from any recipient name,
+// number, text and subject being answered. The mail has exactly the usual
+// headers, all of them ASCII without control characters; no line is longer
+// than the limits; the gateway is its only recipient; and the subject and the
+// body decode to what the request holds.
+#include "FuzzInput.h"
+
+#include "gateway/MailSMSMessage.h"
+#include "providers/smtp/MailDecoding.h"
+#include "providers/smtp/MimeMessage.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kGateway = QStringLiteral("sms@gateway.example");
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The request reads one setting (AddNameToEmail): a private, empty store.
+    static QTemporaryDir settings;
+    qputenv("PAGORA_REGISTRY_DIR", settings.path().toLocal8Bit());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList texts = FuzzInput(data, size).Texts(4);
+    TSMSRequestOrder order;
+    order.SMSGateway = kGateway;
+    order.recipientName = texts[0];
+    order.phoneNumber = texts[1];
+    order.text = texts[2];
+    order.subjectOfOriginalMessage = texts[3];
+    order.guid = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
+    const TMailSMSMessage request(order);
+
+    TMimeMessage message;
+    message.FromLogin = QStringLiteral("user@example.com");
+    message.To = request.Recipient();
+    message.Subject = request.Subject();
+    message.Text = request.BodyText();
+    message.Date = QDateTime(QDate(2024, 1, 2), QTime(3, 4));
+    message.MessageId = QStringLiteral("id@example.com");
+    const QByteArray mail = message.Encode();
+
+    QByteArray body;
+    const QList<QByteArray> headers = MailDecoding::HeaderLines(mail, &body);
+    const QList<QByteArray> names = {"From",
+                                     "To",
+                                     "Subject",
+                                     "Date",
+                                     "Message-ID",
+                                     "MIME-Version",
+                                     "Content-Type",
+                                     "Content-Transfer-Encoding",
+                                     "Content-Description",
+                                     "Content-Disposition"};
+    QList<QByteArray> seen;
+    for (const QByteArray &header : headers)
+        seen.append(header.left(header.indexOf(':')));
+    std::sort(seen.begin(), seen.end());
+    QList<QByteArray> expected = names;
+    std::sort(expected.begin(), expected.end());
+    Check(seen == expected);
+
+    for (const QByteArray &header : headers) {
+        const QByteArray unfolded = QByteArray(header).replace("\r\n", "");
+        for (const char c : unfolded) {
+            const auto u = static_cast<unsigned char>(c);
+            Check(u >= 0x20 && u < 0x7f);
+        }
+        for (const QByteArray &line : header.split('\n'))
+            Check(line.size() <= 998);
+    }
+    for (const QByteArray &line : body.split('\n'))
+        Check(line.size() <= 77); // 76 and the CR
+
+    Check(TMimeMessage::BareAddress(request.Recipient()) == kGateway);
+    const QString subject = MailDecoding::DecodeWords(MailDecoding::Header(mail, "Subject"));
+    Check(subject == TMimeMessage::SanitizeHeaderText(request.Subject()));
+    const QString decodedBody = QString::fromUtf8(MailDecoding::DecodeQuotedPrintable(body));
+    QString sent = request.BodyText();
+    sent.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    Check(decodedBody == sent.replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return 0;
+}
