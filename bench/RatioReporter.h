@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 class TRatioReporter final : public benchmark::ConsoleReporter
 {
@@ -18,9 +19,15 @@ public:
     // Prints "<label>: <measured> / <reference> = <ratio>" at the end, with
     // times in the unit the benchmarks report.
     TRatioReporter(std::string measured, std::string reference, std::string label, std::string unit)
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), fMeasured(std::move(measured)),
-          fReference(std::move(reference)), fLabel(std::move(label)), fUnit(std::move(unit))
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), fUnit(std::move(unit))
     {
+        AddRatio(std::move(measured), std::move(reference), std::move(label));
+    }
+
+    // One more ratio line, printed after the first.
+    void AddRatio(std::string measured, std::string reference, std::string label)
+    {
+        fRatios.push_back({std::move(measured), std::move(reference), std::move(label)});
     }
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -38,17 +45,24 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double measured = fBest[fMeasured];
-        const double reference = fBest[fReference];
-        if (measured > 0 && reference > 0)
-            std::printf("%s: %.3f %s / %.3f %s = %.2f\n", fLabel.c_str(), measured, fUnit.c_str(), reference,
-                        fUnit.c_str(), measured / reference);
+        for (const Ratio &ratio : fRatios) {
+            const double measured = fBest[ratio.Measured];
+            const double reference = fBest[ratio.Reference];
+            if (measured > 0 && reference > 0)
+                std::printf("%s: %.3f %s / %.3f %s = %.2f\n", ratio.Label.c_str(), measured, fUnit.c_str(), reference,
+                            fUnit.c_str(), measured / reference);
+        }
     }
 
 private:
-    std::string fMeasured;
-    std::string fReference;
-    std::string fLabel;
+    struct Ratio
+    {
+        std::string Measured;
+        std::string Reference;
+        std::string Label;
+    };
+
+    std::vector<Ratio> fRatios;
     std::string fUnit;
     std::map<std::string, double> fBest;
 };

@@ -747,5 +747,49 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <source>expected one e-mail address such as sms@gateway.example</source>
         <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example</translation>
     </message>
+    <message>
+        <source>The Exchange server&apos;s answer pages do not advance.</source>
+        <translation>Die Antwortseiten des Exchange-Servers kommen nicht voran.</translation>
+    </message>
+    <message>
+        <source>EWS Connection wasn&apos;t set properly.</source>
+        <translation>Die EWS-Verbindung wurde nicht richtig eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Folder doesn&apos;t found.</source>
+        <translation>Ordner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not answer within %1 seconds.</source>
+        <translation>Der Exchange-Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Exchange server&apos;s answer is larger than %1 MB.</source>
+        <translation>Die Antwort des Exchange-Servers ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Received content of invalid Content-Type setting: %1 - SOAP expects &quot;text/xml&quot;</source>
+        <translation>Inhalt mit ungültigem Content-Type empfangen: %1 - SOAP erwartet &quot;text/xml&quot;</translation>
+    </message>
+    <message>
+        <source>Custom field doesn&apos;t found.</source>
+        <translation>Benutzerdefiniertes Feld nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This contact is readonly.</source>
+        <translation>Dieser Kontakt ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Writing contacts to Exchange is not supported.</source>
+        <translation>Das Schreiben von Kontakten nach Exchange wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
+        <translation>Die Antwort des Exchange-Servers ist kein gültiges XML: %1 (bei Byte %2).</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,49 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
         <source>expected one e-mail address such as sms@gateway.example</source>
         <translation>adresse e-mail attendue, par exemple sms@gateway.example</translation>
     </message>
+    <message>
+        <source>The Exchange server&apos;s answer pages do not advance.</source>
+        <translation>Les pages de réponse du serveur Exchange n&apos;avancent pas.</translation>
+    </message>
+    <message>
+        <source>EWS Connection wasn&apos;t set properly.</source>
+        <translation>La connexion EWS n&apos;a pas été correctement configurée.</translation>
+    </message>
+    <message>
+        <source>Folder doesn&apos;t found.</source>
+        <translation>Dossier introuvable.</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation>L&apos;opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not answer within %1 seconds.</source>
+        <translation>Le serveur Exchange n&apos;a pas répondu dans les %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The Exchange server&apos;s answer is larger than %1 MB.</source>
+        <translation>La réponse du serveur Exchange dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Received content of invalid Content-Type setting: %1 - SOAP expects &quot;text/xml&quot;</source>
+        <translation>Contenu reçu avec un Content-Type non valide : %1 - SOAP attend &quot;text/xml&quot;</translation>
+    </message>
+    <message>
+        <source>Custom field doesn&apos;t found.</source>
+        <translation>Champ personnalisé introuvable.</translation>
+    </message>
+    <message>
+        <source>This contact is readonly.</source>
+        <translation>Ce contact est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Writing contacts to Exchange is not supported.</source>
+        <translation>L&apos;écriture de contacts dans Exchange n&apos;est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
+        <translation>La réponse du serveur Exchange n&apos;est pas du XML valide : %1 (à l&apos;octet %2).</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/OperationProgress.h"
 
 #include <exception>
 
@@ -21,6 +22,18 @@ void TProviderOperation::Run()
     if (!fCancelled && fConnection) {
         fRan = true;
         const TCancellation::Scope scope(&fCancelled);
+        // Posted to the user-interface thread, ahead of the report of the
+        // outcome (Done posts after the call returned).
+        const TOperationProgress::TSink sink = [this](qint64 done, qint64 total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, total] {
+                    if (!fDelivered && !fCancelled)
+                        Q_EMIT Progress(done, total);
+                },
+                Qt::QueuedConnection);
+        };
+        const TOperationProgress::Scope progress(&sink);
         try {
             fResult = fWork(*fConnection);
             fOk = true;

@@ -46,6 +46,10 @@ public:
     void Wait();
 
 Q_SIGNALS:
+    // What the provider reported while the call runs (TOperationProgress):
+    // entries read so far and the total the server announced (negative when
+    // unknown). Only before Succeeded or Failed, never after a cancel.
+    void Progress(qint64 done, qint64 total);
     void Succeeded();
     void Failed(const QString &error);
     // The worker is done with the operation, whatever the outcome.

@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "gateway/MailSMSMessage.h"
+#include "providers/OperationProgress.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -366,4 +368,40 @@ TEST_F(ProviderSessionTest, AnAttemptRunningWhenTheSettingsWindowClosesReportsIt
     ASSERT_TRUE(AttemptEnded());
     EXPECT_EQ(session->State(), S::NotAvailable);
     EXPECT_EQ(errors.size(), 2) << "the failure after the settings changed is reported";
+}
+
+// A book read reports its progress through the operation, on the user-interface
+// thread, before its outcome.
+TEST_F(ProviderSessionTest, ABookReadReportsItsProgress)
+{
+    struct Reporting final : FakeMailConnection
+    {
+        QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override
+        {
+            TOperationProgress::Report(0, 250);
+            TOperationProgress::Report(100, 250);
+            TOperationProgress::Report(250, 250);
+            return FakeMailConnection::GetContactsFromAddressBook(addressBookName);
+        }
+    };
+    session->SetConnectionFactory([this](int) {
+        auto connection = std::make_shared<Reporting>();
+        made.append(connection);
+        return connection;
+    });
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+
+    TProviderOperation *operation = session->GetContactsFromAddressBook(u"Staff"_s);
+    QList<std::pair<qint64, qint64>> reports;
+    QStringList order;
+    QObject::connect(operation, &TProviderOperation::Progress, [&](qint64 done, qint64 total) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        reports.append({done, total});
+        order.append(u"progress"_s);
+    });
+    Outcomes outcome(operation);
+    QObject::connect(operation, &TProviderOperation::Succeeded, [&] { order.append(u"succeeded"_s); });
+    ASSERT_TRUE(PollUntil([&] { return outcome.finished; }));
+    EXPECT_EQ(reports, (QList<std::pair<qint64, qint64>>{{0, 250}, {100, 250}, {250, 250}}));
+    EXPECT_EQ(order, (QStringList{u"progress"_s, u"progress"_s, u"progress"_s, u"succeeded"_s}));
 }

@@ -1,0 +1,229 @@
+#include "providers/ews/EWSRequests.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString EscapeXml(const QString &text)
+{
+    QString result = text;
+    // The ampersand first, so that the later entities are not escaped again.
+    result.replace(u'&', u"&amp;"_s);
+    result.replace(u'"', u"&quot;"_s);
+    result.replace(u'\'', u"&#039;"_s);
+    result.replace(u'<', u"&lt;"_s);
+    result.replace(u'>', u"&gt;"_s);
+    return result;
+}
+
+namespace {
+
+bool IsAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsAsciiAlphanumeric(char16_t c)
+{
+    return IsAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
+// [\w.-] with \w an ASCII letter, digit or underscore.
+bool IsWordDotOrHyphen(char16_t c)
+{
+    return IsAsciiAlphanumeric(c) || c == u'_' || c == u'.' || c == u'-';
+}
+
+} // namespace
+
+bool IsEmailAddress(const QString &text)
+{
+    // ^[a-zA-Z0-9][\w\.-]*[a-zA-Z0-9]@[\w-\.]*[a-zA-Z0-9]\.[a-zA-Z]{2,7}$, matched
+    // by hand (it runs for every contact read). No class holds "@", so the
+    // text splits at its only "@"; the last label holds letters only, so it
+    // follows the last dot.
+    const qsizetype at = text.indexOf(u'@');
+    if (at < 2 || text.indexOf(u'@', at + 1) >= 0)
+        return false;
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.utf16());
+    if (!IsAsciiAlphanumeric(chars[0]) || !IsAsciiAlphanumeric(chars[at - 1]))
+        return false;
+    for (qsizetype i = 1; i < at - 1; ++i) {
+        if (!IsWordDotOrHyphen(chars[i]))
+            return false;
+    }
+    const qsizetype dot = text.lastIndexOf(u'.');
+    const qsizetype tld = text.size() - dot - 1;
+    if (dot <= at + 1 || tld < 2 || tld > 7 || !IsAsciiAlphanumeric(chars[dot - 1]))
+        return false;
+    for (qsizetype i = dot + 1; i < text.size(); ++i) {
+        if (!IsAsciiLetter(chars[i]))
+            return false;
+    }
+    for (qsizetype i = at + 1; i < dot - 1; ++i) {
+        if (!IsWordDotOrHyphen(chars[i]))
+            return false;
+    }
+    return true;
+}
+
+namespace EWSRequests {
+
+namespace {
+
+const QString ProcessingInstruction2007 = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>"_s;
+const QString ProcessingInstruction2013 = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s;
+
+} // namespace
+
+QString Envelope(const QString &operation, TVersion version)
+{
+    const bool v2013 = version == TVersion::Exchange2013;
+    QString text = v2013 ? ProcessingInstruction2013 : ProcessingInstruction2007;
+    text += u"<soap:Envelope xmlns:soap=\""_s + EWSNamespace::Soap + u"\" xmlns:t=\""_s + EWSNamespace::Types + u'"';
+    if (operation.contains(u"<m:"_s))
+        text += u" xmlns:m=\""_s + EWSNamespace::Messages + u'"';
+    text += u"><soap:Header><t:RequestServerVersion Version=\""_s +
+            (v2013 ? u"Exchange2013"_s : u"Exchange2007_SP1"_s) + u"\" /></soap:Header><soap:Body>"_s + operation +
+            u"</soap:Body></soap:Envelope>"_s;
+    return text;
+}
+
+QString UnprefixedOpening(const QString &name, const QString &attributes)
+{
+    QString text = u'<' + name;
+    if (!attributes.isEmpty())
+        text += u' ' + attributes;
+    text += u" xmlns=\""_s + EWSNamespace::Messages + u"\" xmlns:t=\""_s + EWSNamespace::Types + u"\">"_s;
+    return text;
+}
+
+QString ConnectionTest()
+{
+    return Envelope(UnprefixedOpening(u"GetFolder"_s) +
+                    u"<FolderShape>%1</FolderShape><FolderIds>%2</FolderIds></GetFolder>"_s.arg(
+                        u"<t:BaseShape>IdOnly</t:BaseShape>"_s, u"<t:DistinguishedFolderId Id=\"inbox\"/>"_s));
+}
+
+QString FolderIdElement(const QString &idAttributes)
+{
+    return u"<t:FolderId "_s + idAttributes + u"/>"_s;
+}
+
+QString ItemIdElement(const QString &idAttributes)
+{
+    return u"<t:ItemId "_s + idAttributes + u"/>"_s;
+}
+
+QString FolderExistence(const QString &folderIdAttributes)
+{
+    return Envelope(UnprefixedOpening(u"GetFolder"_s) + u"<FolderShape>"_s + u"<t:BaseShape>IdOnly</t:BaseShape>"_s +
+                    u"</FolderShape><FolderIds>"_s + FolderIdElement(folderIdAttributes) +
+                    u"</FolderIds></GetFolder>"_s);
+}
+
+QString ItemExistence(const QString &itemIdAttributes)
+{
+    return Envelope(UnprefixedOpening(u"GetItem"_s) + u"<ItemShape>"_s + u"<t:BaseShape>IdOnly</t:BaseShape>"_s +
+                    u"</ItemShape><ItemIds>"_s + ItemIdElement(itemIdAttributes) + u"</ItemIds></GetItem>"_s);
+}
+
+QString DeleteItem(const QString &itemIdAttributes)
+{
+    return Envelope(UnprefixedOpening(u"DeleteItem"_s, u"DeleteType=\"MoveToDeletedItems\""_s) + u"<ItemIds>"_s +
+                    ItemIdElement(itemIdAttributes) + u"</ItemIds></DeleteItem>"_s);
+}
+
+QString ResolveNames(const QString &escapedText)
+{
+    return Envelope(u"<m:ResolveNames ReturnFullContactData=\"true\" SearchScope=\"ActiveDirectory\">"_s +
+                    u"<m:UnresolvedEntry>"_s + escapedText + u"</m:UnresolvedEntry></m:ResolveNames>"_s);
+}
+
+QString FindFolder(int offset, const QString &extraCondition)
+{
+    return Envelope(
+        u"<m:FindFolder Traversal=\"Deep\">"_s +
+        u"<m:FolderShape><t:BaseShape>AllProperties</t:BaseShape></m:FolderShape>"_s +
+        u"<m:IndexedPageFolderView MaxEntriesReturned=\"%1\" Offset=\"%2\" BasePoint=\"Beginning\" />"_s.arg(PageSize)
+            .arg(offset) +
+        u"<m:Restriction><t:And><t:Contains ContainmentMode=\"FullString\" ContainmentComparison=\"IgnoreCase\">"_s
+        u"<t:FieldURI FieldURI=\"folder:FolderClass\" /><t:Constant Value=\"IPF.Contact\" /></t:Contains>"_s +
+        extraCondition + u"</t:And></m:Restriction><m:ParentFolderIds>"_s +
+        u"<t:DistinguishedFolderId Id=\"msgfolderroot\" />"_s + u"</m:ParentFolderIds></m:FindFolder>"_s);
+}
+
+QString FolderNameCondition(const QString &escapedName)
+{
+    return u"<t:Contains ContainmentMode=\"FullString\" ContainmentComparison=\"IgnoreCase\">"_s
+           u"<t:FieldURI FieldURI=\"folder:DisplayName\" /><t:Constant Value=\""_s +
+           escapedName + u"\" /></t:Contains>"_s;
+}
+
+QString FindItem(int offset, const QString &restriction, const QString &folderIdAttributes)
+{
+    return Envelope(
+        u"<m:FindItem Traversal=\"Shallow\">"_s + u"<m:ItemShape><t:BaseShape>IdOnly</t:BaseShape></m:ItemShape>"_s +
+        u"<m:IndexedPageItemView MaxEntriesReturned=\"%1\" Offset=\"%2\" BasePoint=\"Beginning\" />"_s.arg(PageSize)
+            .arg(offset) +
+        restriction + u"<m:ParentFolderIds>"_s + FolderIdElement(folderIdAttributes) +
+        u"</m:ParentFolderIds></m:FindItem>"_s);
+}
+
+QString PrefixCondition(const QString &escapedText)
+{
+    return u"<m:Restriction><t:Contains ContainmentMode=\"PrefixOnWords\" ContainmentComparison=\"IgnoreCase\">"_s
+           u"<t:FieldURI FieldURI=\"contacts:DisplayName\" /><t:Constant Value=\""_s +
+           escapedText + u"\" /></t:Contains></m:Restriction>"_s;
+}
+
+QString ContactDetails(const QString &itemIdElements, const QString &customPart)
+{
+    static const QString Properties = [] {
+        QString text;
+        const auto field = [&text](const char *name) {
+            text += u"<t:FieldURI FieldURI=\""_s + QLatin1StringView(name) + u"\" />"_s;
+        };
+        const auto indexed = [&text](const char *name, const char *index) {
+            text += u"<t:IndexedFieldURI FieldURI=\""_s + QLatin1StringView(name) + u"\" FieldIndex=\""_s +
+                    QLatin1StringView(index) + u"\"/>"_s;
+        };
+        field("item:ParentFolderId");
+        field("contacts:CompanyName");
+        field("contacts:DisplayName");
+        indexed("contacts:EmailAddress", "EmailAddress1");
+        field("contacts:GivenName");
+        field("contacts:Surname");
+        for (const char *index : {"BusinessFax", "BusinessPhone", "HomeFax", "MobilePhone", "OtherFax", "HomePhone",
+                                  "OtherTelephone", "RadioPhone", "Callback", "AssistantPhone", "Telex", "TtyTddPhone",
+                                  "Pager", "CarPhone", "BusinessPhone2", "HomePhone2", "CompanyMainPhone"})
+            indexed("contacts:PhoneNumber", index);
+        return text;
+    }();
+    return Envelope(UnprefixedOpening(u"GetItem"_s) +
+                    u"<ItemShape><t:BaseShape>IdOnly</t:BaseShape><t:AdditionalProperties>"_s + Properties +
+                    customPart + u"</t:AdditionalProperties></ItemShape>"_s + u"<ItemIds>"_s + itemIdElements +
+                    u"</ItemIds></GetItem>"_s);
+}
+
+QString ExtendedFieldURI(const QString &propertySetId, const QString &escapedName)
+{
+    return u"<t:ExtendedFieldURI PropertySetId=\""_s + propertySetId + u"\" PropertyName=\""_s + escapedName +
+           u"\" PropertyType=\"String\" />"_s;
+}
+
+QString FindPeople(const QString &escapedText)
+{
+    return Envelope(
+        u"<m:FindPeople>"_s + u"<m:PersonaShape>"_s + u"<t:BaseShape>IdOnly</t:BaseShape>"_s + u"</m:PersonaShape>"_s +
+            u"<m:IndexedPageItemView MaxEntriesReturned=\"10000\" Offset=\"0\" BasePoint=\"Beginning\"/>"_s +
+            u"<m:ParentFolderId>"_s + u"<t:DistinguishedFolderId Id=\"directory\"/>"_s +
+            u"</m:ParentFolderId><m:QueryString>"_s + escapedText + u"</m:QueryString></m:FindPeople>"_s,
+        TVersion::Exchange2013);
+}
+
+QString GetPersona(const QString &personaId)
+{
+    return Envelope(u"<m:GetPersona>"_s + u"<m:PersonaId Id=\""_s + personaId + u"\" />"_s + u"</m:GetPersona>"_s,
+                    TVersion::Exchange2013);
+}
+
+} // namespace EWSRequests

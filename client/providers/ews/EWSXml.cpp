@@ -1,0 +1,152 @@
+#include "providers/ews/EWSXml.h"
+
+#include "common/Pagora.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace EWSXml {
+
+pugi::xml_node First(const pugi::xml_node &node, const char *name)
+{
+    pugi::xml_node found;
+    Walk(node, [&](const pugi::xml_node &element) {
+        if (NameIs(element.name(), name)) {
+            found = element;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+QString ToQString(const char *text)
+{
+    // Most values are ASCII: measured and widened in one pass; the first
+    // other byte hands the rest to the UTF-8 decoder.
+    qsizetype length = 0;
+    unsigned char any = 0;
+    while (text[length] != '\0') {
+        any |= static_cast<unsigned char>(text[length]);
+        ++length;
+    }
+    if (length == 0)
+        return {};
+    if ((any & 0x80) != 0)
+        return QString::fromUtf8(text, length);
+    return QString::fromLatin1(text, length);
+}
+
+QString Text(const pugi::xml_node &node, const QString &fallback)
+{
+    if (!node)
+        return fallback;
+    return ToQString(node.child_value());
+}
+
+QString Attribute(const pugi::xml_node &node, const char *name, const QString &fallback)
+{
+    if (!node)
+        return fallback;
+    return ToQString(node.attribute(name).value());
+}
+
+} // namespace EWSXml
+
+namespace {
+
+bool IsBlankText(const QByteArray &text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    });
+}
+
+// The element's text without surrounding white space.
+QByteArray TrimmedText(const pugi::xml_node &node)
+{
+    return QByteArray(node.text().get()).trimmed();
+}
+
+bool IsOneOf(const QByteArray &code, std::initializer_list<const char *> accepted)
+{
+    return std::any_of(accepted.begin(), accepted.end(),
+                       [&](const char *name) { return EWSXml::EqualsIgnoringCase(code.constData(), name); });
+}
+
+} // namespace
+
+TEWSAnswer::TEWSAnswer(QByteArray body) : fBody(std::move(body))
+{
+    fBlank = IsBlankText(fBody);
+    if (fBlank)
+        return;
+    fDocument = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result = fDocument->load_buffer(fBody.constData(), static_cast<size_t>(fBody.size()),
+                                                                 pugi::parse_default, pugi::encoding_utf8);
+    if (!result || !fDocument->document_element()) {
+        const QString reason = result ? u"No document element found"_s : QString::fromLatin1(result.description());
+        throw EEWSAnswerError(Pagora::tr("The Exchange server's answer is not valid XML: %1 (at byte %2).")
+                                  .arg(reason)
+                                  .arg(static_cast<qint64>(result.offset)));
+    }
+}
+
+TEWSAnswer::TEWSAnswer(TEWSAnswer &&) noexcept = default;
+TEWSAnswer &TEWSAnswer::operator=(TEWSAnswer &&) noexcept = default;
+TEWSAnswer::~TEWSAnswer() = default;
+
+pugi::xml_node TEWSAnswer::Document() const
+{
+    return fDocument ? pugi::xml_node(*fDocument) : pugi::xml_node();
+}
+
+pugi::xml_node TEWSAnswer::First(const char *name) const
+{
+    return fDocument ? EWSXml::First(*fDocument, name) : pugi::xml_node();
+}
+
+bool TEWSAnswer::IsError(QString &errorMessage) const
+{
+    errorMessage.clear();
+    if (fBlank)
+        return true;
+    bool failed = true;
+    if (const pugi::xml_node code = First("m:ResponseCode")) {
+        failed = !IsOneOf(TrimmedText(code), {"NoError", "ErrorNameResolutionMultipleResults"});
+    } else if (const pugi::xml_node errorCode = First("e:ResponseCode")) {
+        failed = !IsOneOf(TrimmedText(errorCode), {"NoError"});
+    } else if (const pugi::xml_node plainCode = First("ResponseCode")) {
+        failed = !IsOneOf(TrimmedText(plainCode), {"NoError"});
+    }
+    if (!failed)
+        return false;
+    errorMessage = EWSXml::Text(First("m:MessageText"));
+    if (errorMessage.isEmpty())
+        errorMessage = EWSXml::Text(First("t:Violation"));
+    if (errorMessage.isEmpty())
+        errorMessage = Text();
+    return true;
+}
+
+bool TEWSAnswer::IsLastPage(int &offset) const
+{
+    const pugi::xml_node root = First("m:RootFolder");
+    bool ok = false;
+    const int value = EWSXml::Attribute(root, "IndexedPagingOffset").trimmed().toInt(&ok);
+    offset = ok ? value : 100;
+    return EWSXml::EqualsIgnoringCase(root.attribute("IncludesLastItemInRange").value(), "true");
+}
+
+int TEWSAnswer::MajorVersion() const
+{
+    if (fBlank)
+        return 0;
+    const pugi::xml_node info = First("h:ServerVersionInfo");
+    if (!info || !info.attribute("MajorVersion"))
+        return -1;
+    bool ok = false;
+    const int version = QByteArray(info.attribute("MajorVersion").value()).trimmed().toInt(&ok);
+    return ok ? version : -1;
+}
