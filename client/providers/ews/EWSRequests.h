@@ -3,10 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The request texts, exactly as the server expects them, in one place. Requests are built as text; every value that comes from a
-// user or a contact is escaped by the caller with EscapeXml before it is put
-// in; server identifiers (the ToString of TItemID, persona ids) are written
-// as they are.
+// The request texts, exactly as the server expects them, in one place. Requests are built as text; every value that
+// comes from a user or a contact is escaped by the caller with EscapeXml before it is put in; server identifiers (the
+// ToString of TItemID, persona ids) are written as they are.
 
 // The namespaces the requests declare.
 namespace EWSNamespace {
