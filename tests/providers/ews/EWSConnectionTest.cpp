@@ -7,6 +7,7 @@
 #include "providers/Cancellation.h"
 #include "providers/ews/EWSBaseClasses.h"
 #include "providers/ews/EWSRequests.h"
+#include "support/ExtraCaFile.h"
 #include "support/EwsAnswers.h"
 #include "support/FakeEwsServer.h"
 #include "support/LoopbackSockets.h"
@@ -29,30 +30,6 @@ namespace {
 using Reply = FakeEwsServer::Reply;
 using Request = FakeEwsServer::Request;
 
-// A trusted extra bundle through PAGORA_CA_FILE for one test.
-class ExtraCaFile
-{
-public:
-    explicit ExtraCaFile(const QString &file)
-        : fHad(qEnvironmentVariableIsSet("PAGORA_CA_FILE")), fOld(qgetenv("PAGORA_CA_FILE"))
-    {
-        if (file.isEmpty())
-            qunsetenv("PAGORA_CA_FILE");
-        else
-            qputenv("PAGORA_CA_FILE", file.toLocal8Bit());
-    }
-    ~ExtraCaFile()
-    {
-        if (fHad)
-            qputenv("PAGORA_CA_FILE", fOld);
-        else
-            qunsetenv("PAGORA_CA_FILE");
-    }
-
-private:
-    bool fHad;
-    QByteArray fOld;
-};
 
 // The message of the transport error `call` throws; empty when it throws
 // none.

@@ -1,5 +1,6 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "support/ExtraCaFile.h"
 #include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"
 #include "support/TinyProxy.h"
@@ -43,30 +44,6 @@ bool SentCommand(const SmtpTestServer &server, const QByteArray &verb, int sessi
     return false;
 }
 
-// The server's certificate, trusted through PAGORA_CA_FILE for one test.
-class ExtraCaFile
-{
-public:
-    explicit ExtraCaFile(const QString &file)
-        : fHad(qEnvironmentVariableIsSet("PAGORA_CA_FILE")), fOld(qgetenv("PAGORA_CA_FILE"))
-    {
-        if (file.isEmpty())
-            qunsetenv("PAGORA_CA_FILE");
-        else
-            qputenv("PAGORA_CA_FILE", file.toLocal8Bit());
-    }
-    ~ExtraCaFile()
-    {
-        if (fHad)
-            qputenv("PAGORA_CA_FILE", fOld);
-        else
-            qunsetenv("PAGORA_CA_FILE");
-    }
-
-private:
-    bool fHad;
-    QByteArray fOld;
-};
 
 } // namespace
 
