@@ -2,6 +2,7 @@
 
 #include "common/Pagora.h"
 #include "providers/PlaceholderMailConnection.h"
+#include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/smtp/SMTPConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,7 +83,7 @@ TProviderInfo Exchange()
                        Capabilities(true, false, false),
                        QStringList{u"ExchangeLogin"_s, u"ExchangePassword"_s, u"ExchangeUrl"_s} + kProxyKeys,
                        {},
-                       Placeholder(TProviderCode::Exchange, u"Exchange"_s)};
+                       [] { return std::make_shared<TExchangeEWSConnection>(); }};
     info.Fields.Login = u"ExchangeLogin"_s;
     info.Fields.Password = u"ExchangePassword"_s;
     info.Fields.Domain = u"ExchangeUrl"_s;
