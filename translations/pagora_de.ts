@@ -638,28 +638,6 @@
         <translation>Senden %1 von %2...</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli count --text TEXT
 Prints the encoding, the SMS segments and the characters that force UCS-2.
 &quot;--text -&quot; reads the text from standard input.</source>
@@ -790,6 +768,74 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     <message>
         <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
         <translation>Die Antwort des Exchange-Servers ist kein gültiges XML: %1 (bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli contacts books
+       pagora-cli contacts list BOOK
+       pagora-cli contacts search TEXT [--book BOOK ...]
+A contact line holds the display name, the e-mail address and each number that can
+receive an SMS as KIND=NUMBER, separated by tabs. search looks in the books of the
+AddressBooks setting unless --book names others.</source>
+        <translation>Aufruf: pagora-cli contacts books
+        pagora-cli contacts list BUCH
+        pagora-cli contacts search TEXT [--book BUCH ...]
+Eine Kontaktzeile enthält den Anzeigenamen, die E-Mail-Adresse und jede Nummer, die
+eine SMS empfangen kann, als ART=NUMMER, durch Tabulatoren getrennt. search sucht in
+den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</translation>
+    </message>
+    <message>
+        <source>The provider did not answer.</source>
+        <translation>Der Anbieter hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The provider %1 has no address books.</source>
+        <translation>Der Anbieter %1 hat keine Adressbücher.</translation>
+    </message>
+    <message>
+        <source>Reading messages from Exchange is not supported.</source>
+        <translation>Das Lesen von Nachrichten aus Exchange wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Login in Settings window.</source>
+        <translation>Bitte tragen Sie die Exchange-Anmeldung im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Password in Settings window.</source>
+        <translation>Bitte tragen Sie das Exchange-Passwort im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange URL in Settings window.</source>
+        <translation>Bitte tragen Sie die Exchange-URL im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not accept the message.</source>
+        <translation>Der Exchange-Server hat die Nachricht nicht angenommen.</translation>
     </message>
 </context>
 </TS>

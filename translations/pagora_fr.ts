@@ -638,28 +638,6 @@
         <translation>Envoi %1 sur %2...</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli count --text TEXT
 Prints the encoding, the SMS segments and the characters that force UCS-2.
 &quot;--text -&quot; reads the text from standard input.</source>
@@ -790,6 +768,74 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     <message>
         <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
         <translation>La réponse du serveur Exchange n&apos;est pas du XML valide : %1 (à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli contacts books
+       pagora-cli contacts list BOOK
+       pagora-cli contacts search TEXT [--book BOOK ...]
+A contact line holds the display name, the e-mail address and each number that can
+receive an SMS as KIND=NUMBER, separated by tabs. search looks in the books of the
+AddressBooks setting unless --book names others.</source>
+        <translation>Usage : pagora-cli contacts books
+        pagora-cli contacts list CARNET
+        pagora-cli contacts search TEXTE [--book CARNET ...]
+Une ligne de contact contient le nom affiché, l&apos;adresse e-mail et chaque numéro qui peut
+recevoir un SMS sous la forme TYPE=NUMÉRO, séparés par des tabulations. search cherche
+dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>The provider did not answer.</source>
+        <translation>Le fournisseur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The provider %1 has no address books.</source>
+        <translation>Le fournisseur %1 n&apos;a pas de carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Reading messages from Exchange is not supported.</source>
+        <translation>La lecture des messages d&apos;Exchange n&apos;est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Login in Settings window.</source>
+        <translation>Veuillez saisir l&apos;identifiant Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Password in Settings window.</source>
+        <translation>Veuillez saisir le mot de passe Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange URL in Settings window.</source>
+        <translation>Veuillez saisir l&apos;URL Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not accept the message.</source>
+        <translation>Le serveur Exchange n&apos;a pas accepté le message.</translation>
     </message>
 </context>
 </TS>
