@@ -62,7 +62,8 @@ TProviderInfo SMTP()
                        u"SMTP"_s,
                        QT_TRANSLATE_NOOP("Pagora", "SMTP"),
                        Capabilities(false, false, false),
-                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s} +
+                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s,
+                                   u"SMTPSender"_s} +
                            kProxyKeys,
                        {},
                        [] { return std::make_shared<TSMTPConnection>(); }};
@@ -71,6 +72,7 @@ TProviderInfo SMTP()
     info.Fields.Domain = u"SMTPDomain"_s;
     info.Fields.Port = u"SMTPPort"_s;
     info.Fields.UseSSL = u"SMTPUseSSL"_s;
+    info.Fields.Sender = u"SMTPSender"_s;
     info.Fields.UsesProxy = true;
     return info;
 }
