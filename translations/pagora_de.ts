@@ -674,32 +674,6 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <translation>Die Antwort des Exchange-Servers ist kein gültiges XML: %1 (bei Byte %2).</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  contacts books | list BUCH | search TEXT [--book BUCH ...]
-                                  die Adressbücher und Kontakte des Anbieters
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli contacts books
        pagora-cli contacts list BOOK
        pagora-cli contacts search TEXT [--book BOOK ...]
@@ -908,6 +882,200 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
     <message>
         <source>Discard the changes?</source>
         <translation>Die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
+                                  das Journal gesendeter SMS beim Gateway anfordern
+  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
+                                  die mit Nummern ausgetauschten Nachrichten anfordern
+  scheduled list [--from DATUM] [--to DATUM]
+  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  geplante SMS beim Gateway auflisten oder ändern
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
+        <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox.</source>
+        <translation>Bitte prüfen Sie Ihr Postfach.</translation>
+    </message>
+    <message>
+        <source>Give either --all or the ids of the SMS (--id N ...).</source>
+        <translation>Geben Sie entweder --all oder die IDs der SMS an (--id N ...).</translation>
+    </message>
+    <message>
+        <source>No SMS with the id %1 was sent in that period.</source>
+        <translation>In diesem Zeitraum wurde keine SMS mit der ID %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Please select SMS for journal request</source>
+        <translation>Bitte wählen Sie SMS für die Journalanfrage aus</translation>
+    </message>
+    <message>
+        <source>Journal request was sent successfully.</source>
+        <translation>Die Journalanfrage wurde erfolgreich gesendet.</translation>
+    </message>
+    <message>
+        <source>Journal request could not be sent.</source>
+        <translation>Die Journalanfrage konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Discussion thread request was sent successfully.</source>
+        <translation>Die Anfrage zum Gesprächsverlauf wurde erfolgreich gesendet.</translation>
+    </message>
+    <message>
+        <source>Discussion thread request could not be sent.</source>
+        <translation>Die Anfrage zum Gesprächsverlauf konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Request was sent successfully.</source>
+        <translation>Die Anfrage wurde erfolgreich gesendet.</translation>
+    </message>
+    <message>
+        <source>Request could not be sent.</source>
+        <translation>Die Anfrage konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Please input GUID</source>
+        <translation>Bitte geben Sie die GUID ein</translation>
+    </message>
+    <message>
+        <source>Give one of --delete, --hold and --release.</source>
+        <translation>Geben Sie nur eine der Optionen --delete, --hold und --release an.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --new-date or one of --delete, --hold and --release.</source>
+        <translation>Nichts zu tun: Geben Sie --new-date oder eine der Optionen --delete, --hold und --release an.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
+       pagora-cli scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--delete | --hold | --release]</source>
+        <translation>Aufruf: pagora-cli scheduled list [--from DATUM] [--to DATUM]
+        pagora-cli scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                                     [--delete | --hold | --release]</translation>
+    </message>
+    <message>
+        <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
+        <translation>Das Datum „Bis“ muss nach dem Datum „Von“ liegen.</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Phone Numbers&quot; before sending a request.</source>
+        <translation>Bitte füllen Sie die „Telefonnummern“ aus, bevor Sie eine Anfrage senden.</translation>
+    </message>
+    <message>
+        <source>Phone number list contains wrong phone number(s) (only numerals are allowed)</source>
+        <translation>Die Liste enthält falsche Telefonnummer(n) (nur Ziffern sind erlaubt)</translation>
+    </message>
+    <message>
+        <source>Edit scheduled SMS</source>
+        <translation>Geplante SMS bearbeiten</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>Change Send Date</source>
+        <translation>Sendedatum ändern</translation>
+    </message>
+    <message>
+        <source>Apply Command</source>
+        <translation>Befehl anwenden</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Request of scheduled SMS list</source>
+        <translation>Liste geplanter SMS anfordern</translation>
+    </message>
+    <message>
+        <source>Select SMSes with creation date:</source>
+        <translation>SMS mit Erstellungsdatum auswählen:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Phone numbers:</source>
+        <translation>Telefonnummern:</translation>
+    </message>
+    <message>
+        <source>Get phone numbers from Address Book</source>
+        <translation>Telefonnummern aus dem Adressbuch holen</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Anfrage senden</translation>
+    </message>
+    <message>
+        <source>SMS Journal</source>
+        <translation>SMS-Journal</translation>
+    </message>
+    <message>
+        <source>Select / Deselect All</source>
+        <translation>Alle aus- / abwählen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Recipients count</source>
+        <translation>Anzahl Empfänger</translation>
+    </message>
+    <message>
+        <source>Date time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Count: </source>
+        <translation>Anzahl: </translation>
+    </message>
+    <message>
+        <source>Selected: </source>
+        <translation>Ausgewählt: </translation>
     </message>
 </context>
 </TS>

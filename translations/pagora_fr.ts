@@ -674,32 +674,6 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
         <translation>La réponse du serveur Exchange n&apos;est pas du XML valide : %1 (à l&apos;octet %2).</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  contacts books | list CARNET | search TEXTE [--book CARNET ...]
-                                  les carnets d&apos;adresses et les contacts du fournisseur
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli contacts books
        pagora-cli contacts list BOOK
        pagora-cli contacts search TEXT [--book BOOK ...]
@@ -908,6 +882,200 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     <message>
         <source>Discard the changes?</source>
         <translation>Abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  demander à la passerelle le journal des SMS envoyés
+  thread [--from DATE] [--to DATE] --to-numbers TEXTE
+                                  demander les messages échangés avec des numéros
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  lister ou modifier les SMS planifiés à la passerelle
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
+        <translation>« %1 » n&apos;est pas une date de la forme AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>Please check your mailbox.</source>
+        <translation>Veuillez consulter votre boîte aux lettres.</translation>
+    </message>
+    <message>
+        <source>Give either --all or the ids of the SMS (--id N ...).</source>
+        <translation>Indiquez soit --all, soit les identifiants des SMS (--id N ...).</translation>
+    </message>
+    <message>
+        <source>No SMS with the id %1 was sent in that period.</source>
+        <translation>Aucun SMS portant l&apos;identifiant %1 n&apos;a été envoyé pendant cette période.</translation>
+    </message>
+    <message>
+        <source>Please select SMS for journal request</source>
+        <translation>Veuillez sélectionner des SMS pour la demande de journal</translation>
+    </message>
+    <message>
+        <source>Journal request was sent successfully.</source>
+        <translation>La demande de journal a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Journal request could not be sent.</source>
+        <translation>La demande de journal n&apos;a pas pu être envoyée.</translation>
+    </message>
+    <message>
+        <source>Discussion thread request was sent successfully.</source>
+        <translation>La demande de fil de discussion a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Discussion thread request could not be sent.</source>
+        <translation>La demande de fil de discussion n&apos;a pas pu être envoyée.</translation>
+    </message>
+    <message>
+        <source>Request was sent successfully.</source>
+        <translation>La demande a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Request could not be sent.</source>
+        <translation>La demande n&apos;a pas pu être envoyée.</translation>
+    </message>
+    <message>
+        <source>Please input GUID</source>
+        <translation>Veuillez saisir le GUID</translation>
+    </message>
+    <message>
+        <source>Give one of --delete, --hold and --release.</source>
+        <translation>Indiquez une seule des options --delete, --hold et --release.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --new-date or one of --delete, --hold and --release.</source>
+        <translation>Rien à faire : indiquez --new-date ou l&apos;une des options --delete, --hold et --release.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
+       pagora-cli scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--delete | --hold | --release]</source>
+        <translation>Usage : pagora-cli scheduled list [--from DATE] [--to DATE]
+        pagora-cli scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                                     [--delete | --hold | --release]</translation>
+    </message>
+    <message>
+        <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
+        <translation>La date « au » doit être postérieure à la date « Du ».</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Phone Numbers&quot; before sending a request.</source>
+        <translation>Veuillez remplir les « Numéros de téléphone » avant d&apos;envoyer une demande.</translation>
+    </message>
+    <message>
+        <source>Phone number list contains wrong phone number(s) (only numerals are allowed)</source>
+        <translation>La liste contient des numéros de téléphone incorrects (seuls les chiffres sont autorisés)</translation>
+    </message>
+    <message>
+        <source>Edit scheduled SMS</source>
+        <translation>Modifier un SMS planifié</translation>
+    </message>
+    <message>
+        <source>GUID</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>Change Send Date</source>
+        <translation>Modifier la date d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Apply Command</source>
+        <translation>Appliquer la commande</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Request of scheduled SMS list</source>
+        <translation>Demande de la liste des SMS planifiés</translation>
+    </message>
+    <message>
+        <source>Select SMSes with creation date:</source>
+        <translation>Sélectionner les SMS dont la date de création est :</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Phone numbers:</source>
+        <translation>Numéros de téléphone :</translation>
+    </message>
+    <message>
+        <source>Get phone numbers from Address Book</source>
+        <translation>Prendre les numéros dans le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Envoyer la demande</translation>
+    </message>
+    <message>
+        <source>SMS Journal</source>
+        <translation>Journal des SMS</translation>
+    </message>
+    <message>
+        <source>Select / Deselect All</source>
+        <translation>Tout sélectionner / désélectionner</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Recipients count</source>
+        <translation>Nombre de destinataires</translation>
+    </message>
+    <message>
+        <source>Date time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Count: </source>
+        <translation>Nombre : </translation>
+    </message>
+    <message>
+        <source>Selected: </source>
+        <translation>Sélectionnés : </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/SendCommand.h"
+#include "app/ServiceRequestCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -22,6 +23,14 @@ int Usage(QTextStream &err)
                       "                                  send an SMS (\"pagora-cli send --help\" for the options)\n"
                       "  count --text TEXT               print the encoding, the SMS segments and the\n"
                       "                                  characters that force UCS-2\n"
+                      "  journal [--from DATE] [--to DATE] (--all | --id N ...)\n"
+                      "                                  ask the gateway for the journal of SMS sent\n"
+                      "  thread [--from DATE] [--to DATE] --to-numbers TEXT\n"
+                      "                                  ask for the messages exchanged with numbers\n"
+                      "  scheduled list [--from DATE] [--to DATE]\n"
+                      "  scheduled command --guid TEXT [--new-date \"YYYY-MM-DD HH:MM\"]\n"
+                      "                    [--delete | --hold | --release]\n"
+                      "                                  list or change scheduled SMS at the gateway\n"
                       "  contacts books | list BOOK | search TEXT [--book BOOK ...]\n"
                       "                                  the provider's address books and contacts\n"
                       "  config get NAME                 print a setting as the program reads it\n"
@@ -61,6 +70,12 @@ int main(int argc, char *argv[])
         QTextStream in(stdin);
         return RunCountCommand(arguments.mid(1), in, out, err);
     }
+    if (command == "journal"_L1)
+        return RunJournalCommand(arguments.mid(1), out, err);
+    if (command == "thread"_L1)
+        return RunThreadCommand(arguments.mid(1), out, err);
+    if (command == "scheduled"_L1)
+        return RunScheduledCommand(arguments.mid(1), out, err);
     if (command == "contacts"_L1)
         return RunContactsCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)

@@ -48,8 +48,7 @@ bool Finish(TProviderOperation *operation, QTextStream &err)
     operation->Wait();
     if (operation->Status() == TProviderOperation::TStatus::Succeeded)
         return true;
-    err << (operation->Error().isEmpty() ? Pagora::tr("The provider did not answer.") : operation->Error())
-        << Qt::endl;
+    err << (operation->Error().isEmpty() ? Pagora::tr("The provider did not answer.") : operation->Error()) << Qt::endl;
     return false;
 }
 

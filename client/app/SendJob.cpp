@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/Pagora.h"
+#include "common/SkippedLocalTime.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
 #include "session/ProviderSession.h"
@@ -77,9 +78,7 @@ bool TSendJob::HasPassed(const QDateTime &scheduled, const QDateTime &now)
 
 QString TSendJob::SkippedLocalTimeMessage(const QString &shown)
 {
-    return Pagora::tr("\"%1\" does not exist as a local time: the clock skips it when summer time begins. Please "
-                      "choose a time after the change.")
-        .arg(shown);
+    return ::SkippedLocalTimeMessage(shown);
 }
 
 bool TSendJob::SaveHistory()

@@ -128,11 +128,8 @@ void TSettingsDraft::Remember(int connectionType, const TShownProviderValues &sh
 {
     const TProviderFields fields = fFieldsOf ? fFieldsOf(connectionType) : TProviderFields{};
     const std::pair<const QString &, const QString &> texts[] = {
-        {fields.Login, shown.Login},
-        {fields.Password, shown.Password},
-        {fields.Domain, shown.Domain},
-        {fields.Port, shown.Port},
-        {fields.Sender, shown.Sender},
+        {fields.Login, shown.Login}, {fields.Password, shown.Password}, {fields.Domain, shown.Domain},
+        {fields.Port, shown.Port},   {fields.Sender, shown.Sender},
     };
     for (const auto &[name, value] : texts)
         if (QString *field = Text(name))

@@ -134,8 +134,8 @@ TEST_F(ContactsCommand, SendGoesThroughExchange)
     ASSERT_TRUE(TApplicationSettings::SetSMSGateway(u"sms@gateway.example.com"_s));
     QString input, out, err;
     QTextStream in(&input), outStream(&out), errStream(&err);
-    EXPECT_EQ(RunSendCommand({u"--to"_s, u"0171 1234567"_s, u"--text"_s, u"Hello & bye"_s, u"--yes"_s}, in,
-                             outStream, errStream),
+    EXPECT_EQ(RunSendCommand({u"--to"_s, u"0171 1234567"_s, u"--text"_s, u"Hello & bye"_s, u"--yes"_s}, in, outStream,
+                             errStream),
               0)
         << qPrintable(err);
     const QList<FakeEwsServer::Request> created = fServer.Requests(u"CreateItem"_s);

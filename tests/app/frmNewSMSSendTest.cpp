@@ -1,6 +1,6 @@
 #include "app/ui/frmNewSMS.h"
-#include "gateway/AbstractSMSMessage.h"
 #include "common/ui/MessageBox.h"
+#include "gateway/AbstractSMSMessage.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
@@ -82,8 +82,7 @@ protected:
         session->SetConnectionFactory([this](int) { return connection; });
         window = std::make_unique<TfrmNewSMS>(*session, QStringList{u"-ph"_s, recipients, u"-t"_s, text});
         window->show();
-        EXPECT_TRUE(
-            QTest::qWaitFor([this] { return session->State() == TProviderState::Available; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return session->State() == TProviderState::Available; }, 30000));
         return *window;
     }
 

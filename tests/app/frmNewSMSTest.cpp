@@ -15,15 +15,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeySequence>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -341,11 +342,42 @@ TEST_F(NewSMSWindowTest, BusyDisablesToolButtonsOnly)
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(Find<QAction>(u"UMenuItemSend"_s)->isEnabled());
     EXPECT_TRUE(Find<QAction>(u"UMenuItemClose"_s)->isEnabled());
+    EXPECT_FALSE(journal->isEnabled());
     w.SetBusy(false);
     EXPECT_TRUE(send->isEnabled());
     EXPECT_TRUE(cancel->isEnabled());
-    // Its window is not part of the program yet.
-    EXPECT_FALSE(journal->isEnabled());
+    EXPECT_TRUE(journal->isEnabled());
+}
+
+TEST_F(NewSMSWindowTest, ServiceRequestCommandsOpenTheirWindows)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    const struct
+    {
+        const char *action;
+        const char *window;
+    } commands[] = {
+        {"UMenuItemJournal", "TfrmSendJournalRequest"},
+        {"UMenuItemDiscussionThread", "TfrmDiscussionThread"},
+        {"UmniScheduledSMSes", "TFormScheduledSmsListRequest"},
+        {"UmniEditscheduledSMS", "TFormScheduledSmsCommand"},
+    };
+    for (const auto &c : commands) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QAction *action = Find<QAction>(QString::fromLatin1(c.action));
+        ASSERT_TRUE(action->isEnabled()) << c.action;
+        action->trigger();
+        EXPECT_EQ(opened, QString::fromLatin1(c.window));
+    }
+    EXPECT_TRUE(Find<QToolButton>(u"UbtnJournals"_s)->isEnabled());
 }
 
 TEST_F(NewSMSWindowTest, SendChecksTheProviderAndShortcutsReachTheWindow)
@@ -472,10 +504,10 @@ TEST_F(NewSMSWindowTest, MenusHaveUniqueAcceleratorsInEveryLanguage)
             }
         }
         // Tool tips say what a button does, and why one is disabled.
-        auto *journal = Find<QToolButton>(u"UbtnJournals"_s);
-        EXPECT_FALSE(journal->isEnabled());
-        EXPECT_TRUE(journal->toolTip().contains(u'\n')) << qPrintable(journal->toolTip());
-        EXPECT_FALSE(Find<QToolButton>(u"UbtnSendSMS"_s)->toolTip().isEmpty());
+        for (QToolButton *button : Find<QWidget>(u"UToolsPanel"_s)->findChildren<QToolButton *>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << qPrintable(button->objectName());
+            EXPECT_TRUE(button->isEnabled() || button->toolTip().contains(u'\n')) << qPrintable(button->toolTip());
+        }
         // The date picker speaks the interface's language.
         auto *date = Find<QDateEdit>(u"UdtpScheduledSMSDate"_s);
         EXPECT_EQ(date->locale().language(), QLocale(language).language());

@@ -7,6 +7,10 @@
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
+#include "gateway/ui/FormScheduledSmsCommand.h"
+#include "gateway/ui/FormScheduledSmsListRequest.h"
+#include "gateway/ui/frmDiscussionThread.h"
+#include "gateway/ui/frmSendJournalRequest.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
 #include "recipients/ui/ReplyAddressSearch.h"
@@ -172,8 +176,10 @@ void TfrmNewSMS::CreateControls()
     connect(UbtnSendSMS, &QToolButton::clicked, this, &TfrmNewSMS::tbSendClick);
     connect(UbtnCancel, &QToolButton::clicked, this, &TfrmNewSMS::tbCancelClick);
     connect(UbtnSettings, &QToolButton::clicked, this, &TfrmNewSMS::tbSettingsClick);
+    connect(UbtnJournals, &QToolButton::clicked, this, &TfrmNewSMS::UbtnJournalsClick);
+    connect(UbtnDiscussionThread, &QToolButton::clicked, this, &TfrmNewSMS::UbtnDiscussionThreadClick);
     // Their windows are not part of the program yet.
-    fButtonsWithoutWindow = {UbtnPhoneNumbers, UbtnJournals, UbtnDiscussionThread};
+    fButtonsWithoutWindow = {UbtnPhoneNumbers};
     for (QToolButton *button : std::as_const(fButtonsWithoutWindow))
         button->setEnabled(false);
     column->addWidget(toolsPanel);
@@ -336,6 +342,12 @@ void TfrmNewSMS::CreateMenus()
     connect(actClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
     actSettings->setEnabled(true);
     connect(actSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+    for (QAction *action : {actJournal, actDiscussionThread, actScheduledList, actEditScheduled})
+        action->setEnabled(true);
+    connect(actJournal, &QAction::triggered, this, &TfrmNewSMS::UbtnJournalsClick);
+    connect(actDiscussionThread, &QAction::triggered, this, &TfrmNewSMS::UbtnDiscussionThreadClick);
+    connect(actScheduledList, &QAction::triggered, this, &TfrmNewSMS::UmniScheduledSMSesClick);
+    connect(actEditScheduled, &QAction::triggered, this, &TfrmNewSMS::UmniEditscheduledSMSClick);
 }
 
 void TfrmNewSMS::CreateAutocomplete()
@@ -552,9 +564,8 @@ void TfrmNewSMS::UpdateToolTips()
     };
     for (const auto &[button, tip] : tips) {
         // A disabled button says why; tool tips show on disabled buttons too.
-        button->setToolTip(fButtonsWithoutWindow.contains(button)
-                               ? tip + u'\n' + Pagora::tr("Not available in this version.")
-                               : tip);
+        button->setToolTip(
+            fButtonsWithoutWindow.contains(button) ? tip + u'\n' + Pagora::tr("Not available in this version.") : tip);
     }
 }
 
@@ -772,8 +783,8 @@ bool TfrmNewSMS::ConfirmPastSchedule()
     if (!TSendJob::HasPassed(at))
         return true;
     const QString question =
-        Pagora::tr("The scheduled time %1 has already passed.").arg(QLocale(TTranslationCatalogue::CurrentLanguage())
-                                                                         .toString(at, QLocale::ShortFormat)) +
+        Pagora::tr("The scheduled time %1 has already passed.")
+            .arg(QLocale(TTranslationCatalogue::CurrentLanguage()).toString(at, QLocale::ShortFormat)) +
         u"\r\n"_s + Pagora::tr("Send the SMS now instead?");
     if (!TMessageBox::Question(this, question))
         return false;
@@ -874,6 +885,41 @@ void TfrmNewSMS::tbSettingsClick()
 
     SetBusy(false);
     fSession.StartReconnectTimer();
+}
+
+template <class Window, class... Arguments> void TfrmNewSMS::ShowServiceRequestWindow(Arguments &&...arguments)
+{
+    // The requests go through the provider: it must be there first.
+    if (!CheckMailConnection(true, false))
+        return;
+    SetBusy(true);
+    fSession.StopReconnectTimer();
+    {
+        Window window(this, std::forward<Arguments>(arguments)...);
+        window.exec();
+    }
+    SetBusy(false);
+    fSession.StartReconnectTimer();
+}
+
+void TfrmNewSMS::UbtnJournalsClick()
+{
+    ShowServiceRequestWindow<TfrmSendJournalRequest>(Database(), fSession);
+}
+
+void TfrmNewSMS::UbtnDiscussionThreadClick()
+{
+    ShowServiceRequestWindow<TfrmDiscussionThread>(Database(), fSession);
+}
+
+void TfrmNewSMS::UmniScheduledSMSesClick()
+{
+    ShowServiceRequestWindow<TFormScheduledSmsListRequest>(fSession);
+}
+
+void TfrmNewSMS::UmniEditscheduledSMSClick()
+{
+    ShowServiceRequestWindow<TFormScheduledSmsCommand>(fSession);
 }
 
 void TfrmNewSMS::UBulkSMSClick(bool checked)

@@ -114,6 +114,12 @@ private:
     // window asked for it, and the window follows the changed settings
     // (language, connection type).
     void tbSettingsClick();
+    // The service requests' windows, once the provider is there.
+    template <class Window, class... Arguments> void ShowServiceRequestWindow(Arguments &&...arguments);
+    void UbtnJournalsClick();
+    void UbtnDiscussionThreadClick();
+    void UmniScheduledSMSesClick();
+    void UmniEditscheduledSMSClick();
     void UBulkSMSClick(bool checked);
     void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();

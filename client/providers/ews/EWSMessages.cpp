@@ -88,8 +88,7 @@ QString TMailAddress::ToString() const
     return text + u"</t:Mailbox>"_s;
 }
 
-TEWSMessage::TEWSMessage(TMessagesFolder *folder)
-    : TBaseItem(folder ? folder->Connection() : nullptr), fFolder(folder)
+TEWSMessage::TEWSMessage(TMessagesFolder *folder) : TBaseItem(folder ? folder->Connection() : nullptr), fFolder(folder)
 {
 }
 
@@ -101,9 +100,9 @@ bool TEWSMessage::Send(QString &errorMessage)
         mailboxes += recipient.ToString();
     // Named by its distinguished id, not by the opened folder's identifier:
     // nothing is saved there anyway.
-    const QString request =
-        EWSRequests::CreateItem(u"SendOnly"_s, EWSRequests::DistinguishedFolderIdElement(DistinguishedFolderId(rfdrafts)),
-                                MessageClass, EscapeXml(Subject), EscapeXml(Body), mailboxes);
+    const QString request = EWSRequests::CreateItem(
+        u"SendOnly"_s, EWSRequests::DistinguishedFolderIdElement(DistinguishedFolderId(rfdrafts)), MessageClass,
+        EscapeXml(Subject), EscapeXml(Body), mailboxes);
     return !fConnection->Send(request).IsError(errorMessage);
 }
 

@@ -242,10 +242,10 @@ QString CreateItem(const QString &disposition, const QString &folderElement, con
                    const QString &escapedSubject, const QString &escapedBody, const QString &mailboxes)
 {
     return Envelope(UnprefixedOpening(u"CreateItem"_s, u"MessageDisposition=\""_s + disposition + u'"') +
-                    u"<SavedItemFolderId>"_s + folderElement + u"</SavedItemFolderId><Items><t:Message><t:ItemClass>"_s +
-                    itemClass + u"</t:ItemClass><t:Subject>"_s + escapedSubject +
-                    u"</t:Subject><t:Body BodyType=\"Text\">"_s + escapedBody +
-                    u"</t:Body><t:ToRecipients>"_s + mailboxes +
+                    u"<SavedItemFolderId>"_s + folderElement +
+                    u"</SavedItemFolderId><Items><t:Message><t:ItemClass>"_s + itemClass +
+                    u"</t:ItemClass><t:Subject>"_s + escapedSubject + u"</t:Subject><t:Body BodyType=\"Text\">"_s +
+                    escapedBody + u"</t:Body><t:ToRecipients>"_s + mailboxes +
                     u"</t:ToRecipients><t:IsRead>false</t:IsRead></t:Message></Items></CreateItem>"_s);
 }
 

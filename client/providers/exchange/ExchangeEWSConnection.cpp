@@ -111,7 +111,8 @@ void TExchangeEWSConnection::Connect()
             }
         }
         QString errorMessage;
-        fConnected = Try3Times(errorMessage, [this](QString &message) { return fCommunicator->CheckConnection(message); });
+        fConnected =
+            Try3Times(errorMessage, [this](QString &message) { return fCommunicator->CheckConnection(message); });
         if (!fConnected)
             throw Exception(errorMessage);
     } catch (const EEWSTransportError &error) {
@@ -137,8 +138,7 @@ QList<TAddressBook> TExchangeEWSConnection::GetAddressBookList()
     EnsureConnected();
     TContactsFolderList folders;
     QString errorMessage;
-    if (!Try3Times(errorMessage,
-                   [&](QString &message) { return fCommunicator->GetContactFolders(folders, message); }))
+    if (!Try3Times(errorMessage, [&](QString &message) { return fCommunicator->GetContactFolders(folders, message); }))
         throw Exception(errorMessage);
     QList<TAddressBook> books;
     books.reserve(static_cast<qsizetype>(folders.size()));
@@ -152,9 +152,8 @@ QList<TContact> TExchangeEWSConnection::GetContactsFromAddressBook(const QString
     EnsureConnected();
     TEWSContactList found;
     QString errorMessage;
-    if (!Try3Times(errorMessage, [&](QString &message) {
-            return fCommunicator->GetContacts(addressBookName, found, message);
-        }))
+    if (!Try3Times(errorMessage,
+                   [&](QString &message) { return fCommunicator->GetContacts(addressBookName, found, message); }))
         throw Exception(errorMessage);
     QList<TContact> contacts;
     contacts.reserve(static_cast<qsizetype>(found.size()));

@@ -112,4 +112,3 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
     fConnected = fSMTP.LoggedIn();
     return sent;
 }
-

@@ -722,8 +722,8 @@ bool TfrmSettings::ValidateSettings()
         UbtnSignInToGoogle->setFocus();
         return false;
     }
-    QLineEdit *edit = failure == F::Gateway ? leSMSGateway
-                      : failure == F::Port  ? UedtPort
+    QLineEdit *edit = failure == F::Gateway  ? leSMSGateway
+                      : failure == F::Port   ? UedtPort
                       : failure == F::Sender ? UedtSender
                                              : UedtProxyPort;
     edit->setFocus();

@@ -2,8 +2,8 @@
 // create request as the fake EWS endpoint receives it, refusals, and opening
 // the drafts folder.
 
-#include "providers/ews/EWSCommunicator.h"
 #include "providers/ews/EWSMessages.h"
+#include "providers/ews/EWSCommunicator.h"
 #include "providers/ews/EWSRequests.h"
 #include "support/EwsAnswers.h"
 #include "support/EwsMailbox.h"
@@ -43,14 +43,16 @@ TEST(EWSMessages, RecipientParsing)
         EXPECT_TRUE(address.fRoutingType.isEmpty());
     }
 
-    EXPECT_EQ(TMailAddress::Create(u"\"SMS Gateway\" <sms@gw.example.com>"_s).ToString(),
-              u"<t:Mailbox><t:Name>SMS Gateway</t:Name><t:EmailAddress>sms@gw.example.com</t:EmailAddress></t:Mailbox>"_s);
+    EXPECT_EQ(
+        TMailAddress::Create(u"\"SMS Gateway\" <sms@gw.example.com>"_s).ToString(),
+        u"<t:Mailbox><t:Name>SMS Gateway</t:Name><t:EmailAddress>sms@gw.example.com</t:EmailAddress></t:Mailbox>"_s);
     EXPECT_EQ(TMailAddress::Create(u"sms@gw.example.com"_s).ToString(),
               u"<t:Mailbox><t:EmailAddress>sms@gw.example.com</t:EmailAddress></t:Mailbox>"_s);
     TMailAddress routed(u"x@y.example"_s, {});
     routed.fRoutingType = u"SMTP"_s;
-    EXPECT_EQ(routed.ToString(),
-              u"<t:Mailbox><t:EmailAddress>x@y.example</t:EmailAddress><t:RoutingType>SMTP</t:RoutingType></t:Mailbox>"_s);
+    EXPECT_EQ(
+        routed.ToString(),
+        u"<t:Mailbox><t:EmailAddress>x@y.example</t:EmailAddress><t:RoutingType>SMTP</t:RoutingType></t:Mailbox>"_s);
 }
 
 namespace {
@@ -141,8 +143,8 @@ TEST_F(EWSMessagesTest, ARefusedSendGivesTheServersMessage)
 
 TEST_F(EWSMessagesTest, AnUnopenableDraftsFolderIsFalseWithoutAnError)
 {
-    fServer.On(u"GetFolder"_s, FakeEwsServer::Xml(EwsAnswers::Error(u"GetFolder"_s, u"ErrorAccessDenied"_s,
-                                                                    u"Access is denied."_s)));
+    fServer.On(u"GetFolder"_s,
+               FakeEwsServer::Xml(EwsAnswers::Error(u"GetFolder"_s, u"ErrorAccessDenied"_s, u"Access is denied."_s)));
     std::unique_ptr<TMessagesFolder> drafts;
     QString message;
     EXPECT_FALSE(fCommunicator->GetMessageFolder(rfdrafts, drafts, message));

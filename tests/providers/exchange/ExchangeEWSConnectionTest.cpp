@@ -229,16 +229,23 @@ TEST_F(ExchangeEWSConnectionTest, ContactsOfABookMapToTheProgramsRecord)
     EXPECT_EQ(eva.LastName, u"Kurz"_s);
     EXPECT_EQ(eva.EMailAddress, u"b1@velmar.example"_s);
     EXPECT_EQ(eva.Department, u"Velmar GmbH"_s);
-    const QList<std::pair<const QString TContact::*, QString>> phones = {
-        {&TContact::MobilePhone, u"+49 171 5555555"_s}, {&TContact::OfficePhone, u"+49 30 1000"_s},
-        {&TContact::OfficePhone2, u"+49 30 1001"_s},    {&TContact::HomePhone, u"+49 30 2000"_s},
-        {&TContact::HomePhone2, u"+49 30 2001"_s},      {&TContact::CompanyPhone, u"+49 30 3000"_s},
-        {&TContact::CallbackPhone, u"+49 30 4000"_s},   {&TContact::RadioPhone, u"+49 30 5000"_s},
-        {&TContact::CarPhone, u"+49 30 6000"_s},        {&TContact::OtherPhone, u"+49 30 7000"_s},
-        {&TContact::Pager, u"+49 30 8000"_s},           {&TContact::AssistantPhone, u"+49 30 9000"_s},
-        {&TContact::TTYTDDPhone, u"+49 30 9100"_s},     {&TContact::Telex, u"+49 30 9200"_s},
-        {&TContact::Fax, u"+49 30 9300"_s},             {&TContact::OfficeFax, u"+49 30 9400"_s},
-        {&TContact::HomeFax, u"+49 30 9500"_s}};
+    const QList<std::pair<const QString TContact::*, QString>> phones = {{&TContact::MobilePhone, u"+49 171 5555555"_s},
+                                                                         {&TContact::OfficePhone, u"+49 30 1000"_s},
+                                                                         {&TContact::OfficePhone2, u"+49 30 1001"_s},
+                                                                         {&TContact::HomePhone, u"+49 30 2000"_s},
+                                                                         {&TContact::HomePhone2, u"+49 30 2001"_s},
+                                                                         {&TContact::CompanyPhone, u"+49 30 3000"_s},
+                                                                         {&TContact::CallbackPhone, u"+49 30 4000"_s},
+                                                                         {&TContact::RadioPhone, u"+49 30 5000"_s},
+                                                                         {&TContact::CarPhone, u"+49 30 6000"_s},
+                                                                         {&TContact::OtherPhone, u"+49 30 7000"_s},
+                                                                         {&TContact::Pager, u"+49 30 8000"_s},
+                                                                         {&TContact::AssistantPhone, u"+49 30 9000"_s},
+                                                                         {&TContact::TTYTDDPhone, u"+49 30 9100"_s},
+                                                                         {&TContact::Telex, u"+49 30 9200"_s},
+                                                                         {&TContact::Fax, u"+49 30 9300"_s},
+                                                                         {&TContact::OfficeFax, u"+49 30 9400"_s},
+                                                                         {&TContact::HomeFax, u"+49 30 9500"_s}};
     for (const auto &[field, number] : phones)
         EXPECT_EQ(eva.*field, number);
     EXPECT_TRUE(eva.ISDN.isEmpty());

@@ -1,0 +1,57 @@
+#include "gateway/ServiceRequestChecks.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/SettingsValidation.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kMaxWrongShown = 15;
+
+} // namespace
+
+QString ServiceRequestChecks::Gateway(QString &gateway)
+{
+    gateway = TApplicationSettings::GetSMSGateway();
+    // Without an address the provider would refuse the mail with no word on
+    // why; a stored value that is no address never reaches the envelope.
+    if (gateway.isEmpty())
+        return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
+    if (!TSettingsValidation::IsValidAddress(gateway))
+        return TSettingsValidation::Message(TSettingsValidation::Failure::Gateway);
+    return {};
+}
+
+QString ServiceRequestChecks::Period(const QDate &from, const QDate &to)
+{
+    if (from > to)
+        return Pagora::tr("\"To\" date should be greater than \"From\" date.");
+    return {};
+}
+
+QString ServiceRequestChecks::ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers)
+{
+    numbers.clear();
+    try {
+        const TResolveAddressString parsed(text);
+        if (!parsed.DialPlanLoadError().isEmpty()) {
+            return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
+                       .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError()) +
+                   u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
+        }
+        if (parsed.UniqueAddresses().isEmpty())
+            return Pagora::tr("Please fill in the \"Phone Numbers\" before sending a request.");
+        if (!parsed.IsCorrectAddresses()) {
+            return u"%1: %2%3"_s.arg(
+                Pagora::tr("Phone number list contains wrong phone number(s) (only numerals are allowed)"), u"\r\n"_s,
+                parsed.GetWrongAddressAsString(u"\r\n"_s, kMaxWrongShown));
+        }
+        numbers = parsed.UniqueAddresses();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "recipients/ResolveAddressString.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The checks a service request passes before it goes, shared by the windows
+// and the command line. Each returns the message to show, empty when the
+// input is fine.
+namespace ServiceRequestChecks {
+
+// The gateway address the request goes to, as stored, in `gateway`.
+QString Gateway(QString &gateway);
+// The period of a discussion thread ("from" may equal "to").
+QString Period(const QDate &from, const QDate &to);
+// The numbers of a discussion thread as typed (dial plan applied): the
+// distinct numbers with their names in `numbers`.
+QString ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers);
+
+} // namespace ServiceRequestChecks

@@ -1,0 +1,153 @@
+// pagora-cli journal, thread and scheduled: input checked before the provider
+// is asked, then one request of each kind through the SMTP provider to a
+// local SMTP server.
+
+#include "app/ServiceRequestCommand.h"
+#include "common/ProviderCode.h"
+#include "providers/smtp/MailDecoding.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+#include "support/SmtpTestServer.h"
+#include "support/TempSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace MailDecoding;
+
+namespace {
+
+struct Outcome
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+using Command = std::function<int(const QStringList &, QTextStream &, QTextStream &)>;
+
+Outcome Execute(const Command &command, const QStringList &arguments)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int code = command(arguments, outStream, errStream);
+    return {code, out, err};
+}
+
+const Command Journal = [](const QStringList &a, QTextStream &o, QTextStream &e) { return RunJournalCommand(a, o, e); };
+const Command Thread = [](const QStringList &a, QTextStream &o, QTextStream &e) { return RunThreadCommand(a, o, e); };
+const Command Scheduled = [](const QStringList &a, QTextStream &o, QTextStream &e) {
+    return RunScheduledCommand(a, o, e);
+};
+
+class ServiceRequestCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        ASSERT_TRUE(TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::SMTP)));
+        ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
+        ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(server.Port())));
+        ASSERT_TRUE(TApplicationSettings::SetSMTPSender(u"office@velmar.example"_s));
+        ASSERT_TRUE(TApplicationSettings::SetSMSGateway(u"sms@gateway.example"_s));
+    }
+
+    // The text of the last mail the server received.
+    QString LastBody() const
+    {
+        QByteArray body;
+        HeaderLines(server.Mails().last().Content, &body);
+        QString text = QString::fromUtf8(DecodeQuotedPrintable(body));
+        if (text.endsWith(u"\r\n"_s))
+            text.chop(2);
+        return text;
+    }
+    QString LastSubject() const { return DecodeWords(Header(server.Mails().last().Content, "Subject")); }
+
+    TempSettingsStore store;
+    SmtpTestServer server{SmtpTestServer::Options{.Auth = {}}};
+};
+
+} // namespace
+
+TEST_F(ServiceRequestCommand, BadInputIsRefusedBeforeTheProviderIsAsked)
+{
+    const struct
+    {
+        Command command;
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {Journal, {}, u"--all"_s},
+        {Journal, {u"--all"_s, u"--id"_s, u"3"_s}, u"--all"_s},
+        {Journal, {u"--all"_s, u"--from"_s, u"13.12.2026"_s}, u"\"13.12.2026\" is not a date"_s},
+        {Journal, {u"--id"_s, u"999"_s}, u"No SMS with the id 999"_s},
+        {Journal, {u"--all"_s, u"--from"_s, u"2026-12-10"_s, u"--to"_s, u"2026-12-01"_s}, u"\"To\" date"_s},
+        {Thread, {u"--to-numbers"_s, u"12a4"_s}, u"Phone number list contains wrong phone number(s)"_s},
+        {Thread, {}, u"Please fill in the \"Phone Numbers\""_s},
+        {Scheduled, {u"command"_s, u"--delete"_s}, u"Please input GUID"_s},
+        {Scheduled, {u"command"_s, u"--guid"_s, u"{A}"_s}, u"Nothing to do"_s},
+        {Scheduled, {u"command"_s, u"--guid"_s, u"{A}"_s, u"--delete"_s, u"--hold"_s}, u"--delete"_s},
+        {Scheduled, {u"command"_s, u"--guid"_s, u"{A}"_s, u"--new-date"_s, u"tomorrow"_s}, u"tomorrow"_s},
+        {Scheduled, {u"list"_s, u"--to"_s}, u"--to"_s},
+        {Scheduled, {u"delete"_s}, u"Usage"_s},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Execute(c.command, c.arguments);
+        EXPECT_EQ(outcome.code, 2) << qPrintable(c.arguments.join(u' '));
+        EXPECT_TRUE(outcome.err.contains(c.message)) << qPrintable(outcome.err);
+    }
+    EXPECT_EQ(server.Sessions(), 0);
+}
+
+TEST_F(ServiceRequestCommand, EachKindReachesTheGateway)
+{
+    QString firstGuid, secondGuid;
+    {
+        TDBConnection history(TApplicationSettings::GetDbPath());
+        history.SaveHistory(u"one"_s, u"0171"_s, false, firstGuid);
+        history.SaveHistory(u"two"_s, u"0172"_s, false, secondGuid);
+    }
+    Outcome outcome = Execute(Journal, {u"--all"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(outcome.out, u"Journal request was sent successfully.\nPlease check your mailbox.\n"_s);
+    EXPECT_EQ(server.Mails().last().Recipients, QList<QByteArray>{"sms@gateway.example"});
+    EXPECT_EQ(LastSubject(), u"Journal request"_s);
+    // Newest first, as the history lists them.
+    EXPECT_EQ(LastBody(),
+              u"<Journal>\r\n<Id>2,1</Id>\r\n<Guid>%1,%2</Guid>\r\n</Journal>"_s.arg(secondGuid, firstGuid));
+    ASSERT_EQ(Execute(Journal, {u"--id"_s, u"1"_s}).code, 0);
+    EXPECT_EQ(LastBody(), u"<Journal>\r\n<Id>1</Id>\r\n<Guid>%1</Guid>\r\n</Journal>"_s.arg(firstGuid));
+
+    outcome = Execute(
+        Thread, {u"--from"_s, u"2026-12-01"_s, u"--to"_s, u"2026-12-01"_s, u"--to-numbers"_s, u"Ann <0171 111>"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(LastSubject(), u"Discussion thread request"_s);
+    EXPECT_EQ(LastBody(), u"<DiscussionThreadRequest>\r\n<FromDate>2026-12-01</FromDate>\r\n<ToDate>2026-12-01"
+                          u"</ToDate>\r\n<Interlocutors><I><P><![CDATA[0171111]]></P><N><![CDATA[Ann]]></N></I>\r\n"
+                          u"</Interlocutors>\r\n</DiscussionThreadRequest>"_s);
+
+    ASSERT_EQ(Execute(Scheduled, {u"list"_s, u"--from"_s, u"2026-11-01"_s}).code, 0);
+    EXPECT_EQ(LastSubject(), u"Scheduled SMS list request"_s);
+    EXPECT_EQ(LastBody(), u"<ScheduledSmsListRequest>\r\n<FromDate>2026-11-01</FromDate>\r\n<ToDate>0</ToDate>\r\n"
+                          u"</ScheduledSmsListRequest>"_s);
+
+    outcome = Execute(Scheduled,
+                      {u"command"_s, u"--guid"_s, u"{A} {B}"_s, u"--new-date"_s, u"2030-01-02 08:30"_s, u"--hold"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(outcome.out, u"Request was sent successfully.\nPlease check your mailbox.\n"_s);
+    EXPECT_EQ(LastSubject(), u"Scheduled SMS command"_s);
+    EXPECT_EQ(LastBody(), u"<ScheduledSmsCommand>\r\n<Command>2</Command>\r\n<NewSendDate>2030-01-02 08:30"
+                          u"</NewSendDate>\r\n<GuidList>{A} {B}</GuidList>\r\n</ScheduledSmsCommand>"_s);
+}
+
+TEST_F(ServiceRequestCommand, AnUnreachableProviderIsExitCodeOne)
+{
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(u"1"_s));
+    const Outcome outcome = Execute(Scheduled, {u"list"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.contains(u"No connection to SMTP"_s)) << qPrintable(outcome.err);
+}

@@ -1,0 +1,217 @@
+// The four service request windows, headless: what they list, what they
+// check, and the mail that reaches the provider.
+
+#include "common/ui/MessageBox.h"
+#include "gateway/ui/FormScheduledSmsCommand.h"
+#include "gateway/ui/FormScheduledSmsListRequest.h"
+#include "gateway/ui/frmDiscussionThread.h"
+#include "gateway/ui/frmSendJournalRequest.h"
+#include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+#include "support/FakeMailConnection.h"
+#include "support/TempSettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class ServiceRequestWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TApplicationSettings::SetSMSGateway(u"sms@gateway.example"_s);
+        TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            boxes.append(shown);
+            return QMessageBox::Ok;
+        });
+        session.SetConnectionFactory([this](int) { return connection; });
+        ASSERT_TRUE(session.CheckMailConnection(false, true));
+        store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    }
+
+    void TearDown() override
+    {
+        TMessageBox::SetAnswerer({});
+        EXPECT_TRUE(session.Finish(30000));
+    }
+
+    QString Saved(const QString &text, const QString &recipients)
+    {
+        QString guid;
+        const qint64 id = store->SaveHistory(text, recipients, false, guid);
+        EXPECT_GT(id, 0);
+        guids.insert(QString::number(id), guid);
+        return QString::number(id);
+    }
+
+    template <typename T> static T *Find(QWidget &window, const char *name)
+    {
+        T *control = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    TempSettingsStore settings;
+    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>();
+    TProviderSession session;
+    std::unique_ptr<TDBConnection> store;
+    QList<TMessageBox::Shown> boxes;
+    QMap<QString, QString> guids;
+};
+
+} // namespace
+
+TEST_F(ServiceRequestWindowsTest, JournalListsTheHistoryAndSendsTheTickedRows)
+{
+    const QString first = Saved(u"Room change\r\nto 4.12"_s, u"Ann <0171111>;0172222;Bob <0173333>"_s);
+    const QString second = Saved(u"Lunch?"_s, u"0174444"_s);
+    TfrmSendJournalRequest window(nullptr, store.get(), session);
+    auto *list = Find<QTreeWidget>(window, "UlvHistory");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(Find<QLabel>(window, "UlCount")->text(), u"Count: 2"_s);
+    EXPECT_EQ(Find<QLabel>(window, "UlSelected")->text(), u"Selected: 0"_s);
+    QTreeWidgetItem *roomChange = list->findItems(u"Room change to 4.12"_s, Qt::MatchExactly, 1).value(0);
+    ASSERT_NE(roomChange, nullptr);
+    EXPECT_EQ(roomChange->text(2), u"3"_s);
+
+    // Nothing ticked: nothing sent.
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Please select SMS for journal request"_s);
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+
+    // Ticked rows leave the choice when the period no longer lists them.
+    Find<QCheckBox>(window, "UchbSelectAll")->click();
+    EXPECT_EQ(Find<QLabel>(window, "UlSelected")->text(), u"Selected: 2"_s);
+    const QDate today = QDate::currentDate();
+    Find<QDateEdit>(window, "UdtpTo")->setDate(today.addDays(-2));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(Find<QLabel>(window, "UlSelected")->text(), u"Selected: 0"_s);
+    Find<QDateEdit>(window, "UdtpTo")->setDate(today);
+    roomChange = list->findItems(u"Room change to 4.12"_s, Qt::MatchExactly, 1).value(0);
+    roomChange->setCheckState(0, Qt::Checked);
+    list->findItems(u"Lunch?"_s, Qt::MatchExactly, 1).value(0)->setCheckState(0, Qt::Checked);
+
+    boxes.clear();
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    const FakeMailConnection::SentMail mail = connection->SentMails()[0];
+    EXPECT_EQ(mail.Subject, u"Journal request"_s);
+    EXPECT_EQ(mail.Recipient, u"sms@gateway.example"_s);
+    EXPECT_EQ(mail.Text, u"<Journal>\r\n<Id>%1,%2</Id>\r\n<Guid>%3,%4</Guid>\r\n</Journal>"_s.arg(
+                             first, second, guids.value(first), guids.value(second)));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxes[0].text, u"Journal request was sent successfully.\r\nPlease check your mailbox."_s);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(ServiceRequestWindowsTest, DiscussionThreadChecksPeriodThenNumbers)
+{
+    TfrmDiscussionThread window(nullptr, store.get(), session);
+    auto *phones = Find<QLineEdit>(window, "UphbPhones");
+    auto *from = Find<QDateEdit>(window, "UdtpFrom");
+    auto *to = Find<QDateEdit>(window, "UdtpTo");
+    const struct
+    {
+        QString phones;
+        QDate from;
+        QString message;
+    } refused[] = {
+        {u"abc"_s, to->date().addDays(1), u"\"To\" date should be greater than \"From\" date."_s},
+        {{}, to->date(), u"Please fill in the \"Phone Numbers\" before sending a request."_s},
+        {u"0171; 12a4"_s, to->date(),
+         u"Phone number list contains wrong phone number(s) (only numerals are allowed): \r\n\"12a4\""_s},
+    };
+    for (const auto &c : refused) {
+        boxes.clear();
+        phones->setText(c.phones);
+        from->setDate(c.from);
+        window.UbtnSendRequestClick();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.message);
+    }
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+
+    // One day is a period.
+    boxes.clear();
+    phones->setText(u"Ann <0171 111>; 0172222; 0171111"_s);
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Subject, u"Discussion thread request"_s);
+    const QString day = to->date().toString(u"yyyy-MM-dd"_s);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<DiscussionThreadRequest>\r\n<FromDate>%1</FromDate>\r\n<ToDate>%1</ToDate>\r\n<Interlocutors>"
+              u"<I><P><![CDATA[0171111]]></P><N><![CDATA[Ann]]></N></I>\r\n"
+              u"<I><P><![CDATA[0172222]]></P><N><![CDATA[]]></N></I>\r\n</Interlocutors>\r\n"
+              u"</DiscussionThreadRequest>"_s.arg(day));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(ServiceRequestWindowsTest, ScheduledListWithOpenBoundsAndARefusal)
+{
+    connection->SetSendResult(false);
+    TFormScheduledSmsListRequest window(nullptr, session);
+    Find<QCheckBox>(window, "UchbFrom")->setChecked(false);
+    Find<QCheckBox>(window, "UchbTo")->setChecked(false);
+    EXPECT_FALSE(Find<QDateEdit>(window, "UdtpFrom")->isEnabled());
+    window.UbtnSendClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<ScheduledSmsListRequest>\r\n<FromDate>0</FromDate>\r\n<ToDate>0</ToDate>\r\n"
+              u"</ScheduledSmsListRequest>"_s);
+    // Refused: the window stays with what was entered.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        u"Request could not be sent.\r\nPlease check settings or contact your system administrator."_s));
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_FALSE(Find<QCheckBox>(window, "UchbFrom")->isChecked());
+}
+
+TEST_F(ServiceRequestWindowsTest, ScheduledCommandTakesTheGuidsAsTyped)
+{
+    TFormScheduledSmsCommand window(nullptr, session);
+    window.UbtnSendClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Please input GUID"_s);
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+
+    const QString typed = u" {A}, {B} "_s;
+    Find<QLineEdit>(window, "UedtGuid")->setText(typed);
+    Find<QCheckBox>(window, "UchbChangeSendDate")->setChecked(false);
+    Find<QCheckBox>(window, "UchbApplyCommand")->setChecked(true);
+    // "Apply Command" without a chosen command sends command 0.
+    window.UbtnSendClick();
+    Find<QComboBox>(window, "UcbCommand")->setCurrentIndex(2); // Release
+    window.UbtnSendClick();
+    ASSERT_EQ(connection->SentMails().size(), 2);
+    EXPECT_EQ(connection->SentMails()[0].Subject, u"Scheduled SMS command"_s);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<ScheduledSmsCommand>\r\n<Command>0</Command>\r\n<NewSendDate>0</NewSendDate>\r\n<GuidList>"_s + typed +
+                  u"</GuidList>\r\n</ScheduledSmsCommand>"_s);
+    EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"<Command>3</Command>\r\n<NewSendDate>0</NewSendDate>"_s));
+}
+
+TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)
+{
+    TApplicationSettings::SetSMSGateway(QString());
+    TFormScheduledSmsListRequest window(nullptr, session);
+    window.UbtnSendClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(u"Server E-mail address"_s));
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+}
