@@ -1,5 +1,6 @@
 // pagora-cli: the headless front end for scripts and administrators.
 #include "app/CountCommand.h"
+#include "app/DialPlanCommand.h"
 #include "app/SendCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
@@ -21,6 +22,10 @@ int Usage(QTextStream &err)
                       "                                  send an SMS (\"pagora-cli send --help\" for the options)\n"
                       "  count --text TEXT               print the encoding, the SMS segments and the\n"
                       "                                  characters that force UCS-2\n"
+                      "  dialplan test [--file FILE] NUMBER...\n"
+                      "                                  print how the dial plan converts each number,\n"
+                      "                                  one step a line\n"
+                      "  dialplan check [FILE]           check that every pattern of a dial plan is valid\n"
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
@@ -58,6 +63,8 @@ int main(int argc, char *argv[])
         QTextStream in(stdin);
         return RunCountCommand(arguments.mid(1), in, out, err);
     }
+    if (command == "dialplan"_L1)
+        return RunDialPlanCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {

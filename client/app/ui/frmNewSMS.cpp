@@ -7,6 +7,7 @@
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
+#include "dialplan/ui/DialPlanManagerForm.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
 #include "recipients/ui/ReplyAddressSearch.h"
@@ -330,6 +331,12 @@ void TfrmNewSMS::CreateMenus()
     connect(actClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
     actSettings->setEnabled(true);
     connect(actSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+    actDialPlan->setEnabled(true);
+    connect(actDialPlan, &QAction::triggered, this, [this] {
+        TDialPlanConfigForm dialPlan(this, TApplicationSettings::GetDialPlan());
+        if (dialPlan.IsFormInited())
+            dialPlan.exec();
+    });
 }
 
 void TfrmNewSMS::CreateAutocomplete()
