@@ -1053,5 +1053,9 @@ Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;,
         <source>Invalid input.</source>
         <translation>Ungültige Eingabe.</translation>
     </message>
+    <message>
+        <source>This is not a valid phone number: sending would refuse it.</source>
+        <translation>Das ist keine gültige Telefonnummer: beim Senden würde sie abgelehnt.</translation>
+    </message>
 </context>
 </TS>

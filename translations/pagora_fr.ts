@@ -1053,5 +1053,9 @@ Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x
         <source>Invalid input.</source>
         <translation>Saisie non valide.</translation>
     </message>
+    <message>
+        <source>This is not a valid phone number: sending would refuse it.</source>
+        <translation>Ce n&apos;est pas un numéro de téléphone valide : l&apos;envoi le refuserait.</translation>
+    </message>
 </context>
 </TS>

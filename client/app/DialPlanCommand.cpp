@@ -75,6 +75,10 @@ int Test(const QStringList &arguments, QTextStream &out, QTextStream &err)
             out << u"  "_s << line << Qt::endl;
         if (trace.Failed())
             result = kInvalid;
+        // What sending makes of it: the same cleaning and plan, then the check
+        // that refuses anything but digits after an optional "+".
+        else if (!TResolveAddressString(cleaned, plan).IsCorrectAddresses())
+            out << u"  "_s << Pagora::tr("This is not a valid phone number: sending would refuse it.") << Qt::endl;
     }
     return result;
 }

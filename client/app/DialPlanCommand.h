@@ -9,7 +9,8 @@
 //       punctuation as the recipient parser cleans it (when that differs),
 //       then one line per pattern the plan reaches (skipped, no match, the
 //       rule with the number before and after it, where a final pattern
-//       stopped the plan) and the result that would be sent.
+//       stopped the plan) and the result that would be sent, with a note
+//       when sending would refuse it as no valid phone number.
 //   dialplan check [FILE]
 //       Loads the plan and compiles every pattern; prints each invalid one
 //       with its position and the reason.

@@ -91,6 +91,17 @@ TEST_F(DialPlanCommandTest, TestUsesThePlanOfTheSettings)
     EXPECT_TRUE(out.endsWith(u"  Result: \"+49171\"\n"_s)) << out.toStdString();
 }
 
+TEST_F(DialPlanCommandTest, TestSaysWhenSendingWouldRefuseTheResult)
+{
+    const QString path = Write(u"plan.xml"_s, kPlan);
+    EXPECT_EQ(Run({u"test"_s, u"--file"_s, path, u"0171x"_s}), 0);
+    EXPECT_TRUE(out.endsWith(u"  Result: \"0171x\"\n"
+                             u"  This is not a valid phone number: sending would refuse it.\n"_s))
+        << out.toStdString();
+    EXPECT_EQ(Run({u"test"_s, u"--file"_s, path, u"+49 171"_s}), 0);
+    EXPECT_FALSE(out.contains(u"not a valid phone number"_s)) << out.toStdString();
+}
+
 TEST_F(DialPlanCommandTest, TestStopsAtAnInvalidPatternWithExitCode2)
 {
     const QString path = Write(u"bad.xml"_s, kInvalidPlan);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,15 @@ public:
     std::function<void(int from, int to)> OnMove;
 
 protected:
+    // Enter opens the row's editor (itemActivated) and goes no further: the
+    // view would pass it on to the window, which must not take it for "Save".
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTreeWidget::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+    }
+
     void dragEnterEvent(QDragEnterEvent *event) override
     {
         if (event->source() == this)
@@ -145,6 +155,7 @@ void TDialPlanConfigForm::CreateControls()
     UlstTrace->setObjectName(u"UlstTrace"_s);
     UlstTrace->setSelectionMode(QAbstractItemView::NoSelection);
     UlstTrace->setFocusPolicy(Qt::NoFocus);
+    UlstTrace->setWordWrap(true);
     UlblTestResult = new QLabel(UgrpTest);
     UlblTestResult->setObjectName(u"UlblTestResult"_s);
     UlblTestResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -154,11 +165,14 @@ void TDialPlanConfigForm::CreateControls()
     testLayout->addWidget(UlstTrace, 1);
     testLayout->addWidget(UlblTestResult);
 
+    // No default button: Enter in the test field or the list must not save
+    // and close the window.
     UbtnSave = new QPushButton(Pagora::tr("Save"), this);
     UbtnSave->setObjectName(u"UbtnSave"_s);
-    UbtnSave->setDefault(true);
+    UbtnSave->setAutoDefault(false);
     UbtnCancel = new QPushButton(Pagora::tr("Cancel"), this);
     UbtnCancel->setObjectName(u"UbtnCancel"_s);
+    UbtnCancel->setAutoDefault(false);
     connect(UbtnSave, &QPushButton::clicked, this, &TDialPlanConfigForm::UbtnSaveClick);
     connect(UbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -180,11 +194,11 @@ void TDialPlanConfigForm::CreateControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bars);
-    layout->addWidget(lvAllPatterns, 3);
+    layout->addWidget(lvAllPatterns, 1);
     layout->addWidget(UlblPatternErrors);
-    layout->addWidget(UgrpTest, 2);
+    layout->addWidget(UgrpTest, 1);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(760, 600);
 }
 
 void TDialPlanConfigForm::CreateActions()
@@ -352,10 +366,15 @@ void TDialPlanConfigForm::RunTest()
             line->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
         }
     }
-    const QStringList lines = trace.Lines();
-    UlblTestResult->setText(lines.constLast());
+    QString result = trace.Lines().constLast();
+    // What sending makes of the number: the same cleaning and plan, then the
+    // check that refuses anything but digits after an optional "+".
+    const bool refused = !trace.Failed() && !TResolveAddressString(cleaned, fDialPlan).IsCorrectAddresses();
+    if (refused)
+        result += u"\n"_s + Pagora::tr("This is not a valid phone number: sending would refuse it.");
+    UlblTestResult->setText(result);
     QFont font = UlblTestResult->font();
-    font.setBold(!trace.Failed());
+    font.setBold(!trace.Failed() && !refused);
     UlblTestResult->setFont(font);
 }
 
@@ -375,7 +394,7 @@ QStringList TDialPlanConfigForm::TestTraceLines() const
     for (int i = 0; i < UlstTrace->count(); ++i)
         lines.append(UlstTrace->item(i)->text());
     if (!UlblTestResult->text().isEmpty())
-        lines.append(UlblTestResult->text());
+        lines.append(UlblTestResult->text().split(u'\n'));
     return lines;
 }
 

@@ -395,13 +395,15 @@ TEST_F(DialPlanConfigFormTest, TheTestFieldTracesANumberThroughThreeRulesAndAFin
             uR"(2. "+490.": Replace the first occurrence of "+490" with "+49": "+4901712345" -> "+491712345")"_s,
             uR"(3. "+49x.": Insert "-" in position 6: "+491712345" -> "+4917-12345"; final: the plan stops here)"_s,
             uR"(Result: "+4917-12345")"_s,
+            // The hyphen stays in the number the plan gives.
+            u"This is not a valid phone number: sending would refuse it."_s,
         }));
     EXPECT_EQ(form->TestMatchedRows(), (QList<int>{0, 1, 2}));
 
     // Live: a change of the plan shows at once.
     Select({2});
     RunEditor(Action("actEditRule"), {u"+49x."_s, TDialRuleType::tpInsert, u"-"_s, u"6"_s, 3, false});
-    EXPECT_EQ(form->TestTraceLines().constLast(), u"Result: \"4917-12345\""_s);
+    EXPECT_EQ(form->TestTraceLines().at(5), u"Result: \"4917-12345\""_s);
     EXPECT_EQ(form->TestMatchedRows(), (QList<int>{0, 1, 2, 3}));
 
     TypeTestNumber(QString());
@@ -445,4 +447,35 @@ TEST_F(DialPlanConfigFormTest, AFileThatCannotBeLoadedIsReportedAndTheListStarts
     EXPECT_TRUE(boxes.isEmpty());
     QTest::mouseClick(fresh.findChild<QPushButton *>(u"UbtnSave"_s), Qt::LeftButton);
     EXPECT_EQ(Read(PathOf(u"new/DialPlan.xml"_s)), QByteArray("<DialPlan />\n"));
+}
+
+TEST_F(DialPlanConfigFormTest, EnterNeverSavesTheWindowAndOpensTheEditorOnARow)
+{
+    Open(PrefixThenTrunkZero());
+    TypeTestNumber(u"0171"_s);
+    QTest::keyClick(Find<QLineEdit>(u"UedtTestNumber"_s), Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+
+    Select({1});
+    List()->setFocus();
+    bool opened = false;
+    WhenModalShows<TUDialRuleEditor>([&opened](TUDialRuleEditor *editor) {
+        opened = editor->PatternString() == u"+490."_s;
+        editor->reject();
+    });
+    QTest::keyClick(List(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }, 5000));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Read(form->XmlFile()), PlanText(PrefixThenTrunkZero()));
+}
+
+TEST_F(DialPlanConfigFormTest, TheTestFieldSaysWhenSendingWouldRefuseTheResult)
+{
+    Open(PrefixThenTrunkZero());
+    TypeTestNumber(u"0171a"_s);
+    EXPECT_EQ(form->TestTraceLines().mid(2),
+              (QStringList{u"Result: \"0171a\""_s, u"This is not a valid phone number: sending would refuse it."_s}));
+    TypeTestNumber(u"0171"_s);
+    EXPECT_EQ(form->TestTraceLines().constLast(), u"Result: \"+49171\""_s);
 }
