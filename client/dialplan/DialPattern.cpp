@@ -88,17 +88,15 @@ public:
         return false;
     }
 
+    // The engine's reason when the expression did not compile; empty otherwise.
+    const QString &CompileError() const { return fError; }
+
 private:
     [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void Fail(const QString &reason) const
     {
         throw Exception(InvalidPatternMessage(fPatternString, reason));
     }
 
-public:
-    // The engine's reason when the expression did not compile; empty otherwise.
-    const QString &CompileError() const { return fError; }
-
-private:
     QString fPatternString;
     QString fError;
     bool fJit = false;

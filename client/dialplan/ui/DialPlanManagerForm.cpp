@@ -103,8 +103,8 @@ TDialPlanConfigForm::TDialPlanConfigForm(QWidget *owner, const QString &xmlFile)
     CreateActions();
 
     if (!xmlFile.isEmpty() && QFileInfo::exists(xmlFile) && !fDialPlan.LoadFromXml(xmlFile)) {
+        // The plan stays empty.
         TMessageBox::Warning(this, Pagora::tr("Cannot load dial plan. ") + fDialPlan.LastError());
-        fDialPlan.PatternList().clear();
     }
     FillList();
     fIsFormInited = true;
