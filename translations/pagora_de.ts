@@ -884,48 +884,6 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Die Änderungen verwerfen?</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
-                                  das Journal gesendeter SMS beim Gateway anfordern
-  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
-                                  die mit Nummern ausgetauschten Nachrichten anfordern
-  scheduled list [--from DATUM] [--to DATUM]
-  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  geplante SMS beim Gateway auflisten oder ändern
-  contacts books | list BUCH | search TEXT [--book BUCH ...]
-                                  die Adressbücher und Kontakte des Anbieters
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
         <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT.</translation>
     </message>
@@ -1076,6 +1034,314 @@ Befehle:
     <message>
         <source>Selected: </source>
         <translation>Ausgewählt: </translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
+                                  das Journal gesendeter SMS beim Gateway anfordern
+  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
+                                  die mit Nummern ausgetauschten Nachrichten anfordern
+  scheduled list [--from DATUM] [--to DATUM]
+  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  geplante SMS beim Gateway auflisten oder ändern
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  dialplan test [--file DATEI] NUMMER...
+                                  zeigen, wie der Wählplan jede Nummer umwandelt,
+                                  ein Schritt je Zeile
+  dialplan check [DATEI]          prüfen, ob jedes Muster eines Wählplans gültig ist
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli dialplan test [--file FILE] NUMBER...
+       pagora-cli dialplan check [FILE]
+Without a file, the dial plan of the settings is used.</source>
+        <translation>Aufruf: pagora-cli dialplan test [--file DATEI] NUMMER...
+        pagora-cli dialplan check [DATEI]
+Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
+    </message>
+    <message>
+        <source>Cannot load dial plan. </source>
+        <translation>Der Wählplan kann nicht geladen werden. </translation>
+    </message>
+    <message>
+        <source>Number &quot;%1&quot;</source>
+        <translation>Nummer „%1“</translation>
+    </message>
+    <message>
+        <source>Cleaned of punctuation: &quot;%1&quot;</source>
+        <translation>Ohne Satzzeichen: „%1“</translation>
+    </message>
+    <message>
+        <source>This is not a valid phone number: sending would refuse it.</source>
+        <translation>Das ist keine gültige Telefonnummer: beim Senden würde sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>There is no dial plan file (%1): numbers are sent as typed.</source>
+        <translation>Es gibt keine Wählplan-Datei (%1): Nummern werden so gesendet, wie sie eingegeben sind.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 patterns are not valid.</source>
+        <translation>%1: %2 von %3 Mustern sind ungültig.</translation>
+    </message>
+    <message>
+        <source>%1: %2 patterns, all valid.</source>
+        <translation>%1: %2 Muster, alle gültig.</translation>
+    </message>
+    <message>
+        <source>disabled, skipped</source>
+        <translation>deaktiviert, übersprungen</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>passt nicht</translation>
+    </message>
+    <message>
+        <source>matched, no rule: &quot;%1&quot; stays</source>
+        <translation>passt, keine Regel: „%1“ bleibt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>%1: „%2“ -&gt; „%3“</translation>
+    </message>
+    <message>
+        <source>final: the plan stops here</source>
+        <translation>final: der Plan endet hier</translation>
+    </message>
+    <message>
+        <source>No result: the number cannot be converted.</source>
+        <translation>Kein Ergebnis: die Nummer kann nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Result: &quot;%1&quot;</source>
+        <translation>Ergebnis: „%1“</translation>
+    </message>
+    <message>
+        <source>Dial plan configuration</source>
+        <translation>Wählplan-Konfiguration</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Test a number</source>
+        <translation>Nummer testen</translation>
+    </message>
+    <message>
+        <source>Type a phone number to see what the dial plan makes of it</source>
+        <translation>Geben Sie eine Telefonnummer ein, um zu sehen, was der Wählplan daraus macht</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Regel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete rule(s)</source>
+        <translation>Regel(n) löschen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Import list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Delete selected rule(s)?</source>
+        <translation>Ausgewählte Regel(n) löschen?</translation>
+    </message>
+    <message>
+        <source>Cannot save dial plan. </source>
+        <translation>Der Wählplan kann nicht gespeichert werden. </translation>
+    </message>
+    <message>
+        <source>Export complete.</source>
+        <translation>Export abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation>XML-Datei</translation>
+    </message>
+    <message>
+        <source>Any file</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Load dial plan...</source>
+        <translation>Wählplan laden...</translation>
+    </message>
+    <message>
+        <source>Save dial plan...</source>
+        <translation>Wählplan speichern...</translation>
+    </message>
+    <message>
+        <source>Dial plan.xml</source>
+        <translation>Wählplan.xml</translation>
+    </message>
+    <message>
+        <source>Add new rule</source>
+        <translation>Neue Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Activate the rule</source>
+        <translation>Regel aktivieren</translation>
+    </message>
+    <message>
+        <source>Mark this rule as Active (enable the rule).</source>
+        <translation>Diese Regel als aktiv markieren (Regel aktivieren).</translation>
+    </message>
+    <message>
+        <source>Enter the pattern for number to apply this rule for.<byte value="xd"/>
+You can use RegExp as well as &quot;x&quot;, &quot;z&quot;, &quot;n&quot; symbols.</source>
+        <translation>Geben Sie das Muster der Nummern ein, auf die diese Regel angewendet wird.<byte value="xd"/>
+Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;, &quot;n&quot; verwenden.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the first occurrence</source>
+        <translation>Erstes Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <source>Select the rule from the list.</source>
+        <translation>Wählen Sie die Regel aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Position in rules list</source>
+        <translation>Position in der Regelliste</translation>
+    </message>
+    <message>
+        <source>Position in rules list where this rule will be added/moved (1-based).</source>
+        <translation>Position in der Regelliste, an die diese Regel eingefügt/verschoben wird (ab 1).</translation>
+    </message>
+    <message>
+        <source>Make it Final</source>
+        <translation>Als final markieren</translation>
+    </message>
+    <message>
+        <source>Mark this rule as Final.</source>
+        <translation>Diese Regel als final markieren.</translation>
+    </message>
+    <message>
+        <source>Enter the phone number position (1-based).</source>
+        <translation>Geben Sie die Position in der Telefonnummer ein (ab 1).</translation>
+    </message>
+    <message>
+        <source>Enter the prefix to insert.</source>
+        <translation>Geben Sie das einzufügende Präfix ein.</translation>
+    </message>
+    <message>
+        <source>Enter the substring to insert.</source>
+        <translation>Geben Sie den einzufügenden Text ein.</translation>
+    </message>
+    <message>
+        <source>in position</source>
+        <translation>an Position</translation>
+    </message>
+    <message>
+        <source>Enter the amount of symbols.</source>
+        <translation>Geben Sie die Anzahl der Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>from position</source>
+        <translation>ab Position</translation>
+    </message>
+    <message>
+        <source>Enter the old substring.</source>
+        <translation>Geben Sie den alten Text ein.</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>Enter the new substring.</source>
+        <translation>Geben Sie den neuen Text ein.</translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation>Ungültige Eingabe.</translation>
     </message>
 </context>
 </TS>

@@ -884,48 +884,6 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>Abandonner les modifications ?</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  demander à la passerelle le journal des SMS envoyés
-  thread [--from DATE] [--to DATE] --to-numbers TEXTE
-                                  demander les messages échangés avec des numéros
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  lister ou modifier les SMS planifiés à la passerelle
-  contacts books | list CARNET | search TEXTE [--book CARNET ...]
-                                  les carnets d&apos;adresses et les contacts du fournisseur
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
         <translation>« %1 » n&apos;est pas une date de la forme AAAA-MM-JJ.</translation>
     </message>
@@ -1076,6 +1034,314 @@ Commandes :
     <message>
         <source>Selected: </source>
         <translation>Sélectionnés : </translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  demander à la passerelle le journal des SMS envoyés
+  thread [--from DATE] [--to DATE] --to-numbers TEXTE
+                                  demander les messages échangés avec des numéros
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  lister ou modifier les SMS planifiés à la passerelle
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  dialplan test [--file FICHIER] NUMÉRO...
+                                  montrer comment le plan de numérotation convertit
+                                  chaque numéro, une étape par ligne
+  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli dialplan test [--file FILE] NUMBER...
+       pagora-cli dialplan check [FILE]
+Without a file, the dial plan of the settings is used.</source>
+        <translation>Usage : pagora-cli dialplan test [--file FICHIER] NUMÉRO...
+        pagora-cli dialplan check [FICHIER]
+Sans fichier, le plan de numérotation des paramètres est utilisé.</translation>
+    </message>
+    <message>
+        <source>Cannot load dial plan. </source>
+        <translation>Impossible de charger le plan de numérotation. </translation>
+    </message>
+    <message>
+        <source>Number &quot;%1&quot;</source>
+        <translation>Numéro « %1 »</translation>
+    </message>
+    <message>
+        <source>Cleaned of punctuation: &quot;%1&quot;</source>
+        <translation>Sans ponctuation : « %1 »</translation>
+    </message>
+    <message>
+        <source>This is not a valid phone number: sending would refuse it.</source>
+        <translation>Ce n&apos;est pas un numéro de téléphone valide : l&apos;envoi le refuserait.</translation>
+    </message>
+    <message>
+        <source>There is no dial plan file (%1): numbers are sent as typed.</source>
+        <translation>Il n&apos;y a pas de fichier de plan de numérotation (%1) : les numéros sont envoyés tels que saisis.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 patterns are not valid.</source>
+        <translation>%1 : %2 motifs sur %3 ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>%1: %2 patterns, all valid.</source>
+        <translation>%1 : %2 motifs, tous valides.</translation>
+    </message>
+    <message>
+        <source>disabled, skipped</source>
+        <translation>désactivé, ignoré</translation>
+    </message>
+    <message>
+        <source>no match</source>
+        <translation>ne correspond pas</translation>
+    </message>
+    <message>
+        <source>matched, no rule: &quot;%1&quot; stays</source>
+        <translation>correspond, aucune règle : « %1 » reste</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <translation>%1 : « %2 » -&gt; « %3 »</translation>
+    </message>
+    <message>
+        <source>final: the plan stops here</source>
+        <translation>final : le plan s&apos;arrête ici</translation>
+    </message>
+    <message>
+        <source>No result: the number cannot be converted.</source>
+        <translation>Aucun résultat : le numéro ne peut pas être converti.</translation>
+    </message>
+    <message>
+        <source>Result: &quot;%1&quot;</source>
+        <translation>Résultat : « %1 »</translation>
+    </message>
+    <message>
+        <source>Dial plan configuration</source>
+        <translation>Configuration du plan de numérotation</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Test a number</source>
+        <translation>Tester un numéro</translation>
+    </message>
+    <message>
+        <source>Type a phone number to see what the dial plan makes of it</source>
+        <translation>Saisissez un numéro de téléphone pour voir ce qu&apos;en fait le plan de numérotation</translation>
+    </message>
+    <message>
+        <source>Add rule</source>
+        <translation>Ajouter une règle</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Modifier la règle</translation>
+    </message>
+    <message>
+        <source>Delete rule(s)</source>
+        <translation>Supprimer la/les règle(s)</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Import list</source>
+        <translation>Importer la liste</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Exporter la liste</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Delete selected rule(s)?</source>
+        <translation>Supprimer la/les règle(s) sélectionnée(s) ?</translation>
+    </message>
+    <message>
+        <source>Cannot save dial plan. </source>
+        <translation>Impossible d&apos;enregistrer le plan de numérotation. </translation>
+    </message>
+    <message>
+        <source>Export complete.</source>
+        <translation>Exportation terminée.</translation>
+    </message>
+    <message>
+        <source>Xml file</source>
+        <translation>Fichier XML</translation>
+    </message>
+    <message>
+        <source>Any file</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Load dial plan...</source>
+        <translation>Charger le plan de numérotation...</translation>
+    </message>
+    <message>
+        <source>Save dial plan...</source>
+        <translation>Enregistrer le plan de numérotation...</translation>
+    </message>
+    <message>
+        <source>Dial plan.xml</source>
+        <translation>Plan de numérotation.xml</translation>
+    </message>
+    <message>
+        <source>Add new rule</source>
+        <translation>Ajouter une nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Activate the rule</source>
+        <translation>Activer la règle</translation>
+    </message>
+    <message>
+        <source>Mark this rule as Active (enable the rule).</source>
+        <translation>Marquer cette règle comme active (activer la règle).</translation>
+    </message>
+    <message>
+        <source>Enter the pattern for number to apply this rule for.<byte value="xd"/>
+You can use RegExp as well as &quot;x&quot;, &quot;z&quot;, &quot;n&quot; symbols.</source>
+        <translation>Saisissez le motif des numéros auxquels cette règle s&apos;applique.<byte value="xd"/>
+Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x&quot;, &quot;z&quot;, &quot;n&quot;.</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the first occurrence</source>
+        <translation>Remplacer la première occurrence</translation>
+    </message>
+    <message>
+        <source>Select the rule from the list.</source>
+        <translation>Choisissez la règle dans la liste.</translation>
+    </message>
+    <message>
+        <source>Position in rules list</source>
+        <translation>Position dans la liste des règles</translation>
+    </message>
+    <message>
+        <source>Position in rules list where this rule will be added/moved (1-based).</source>
+        <translation>Position dans la liste des règles où cette règle sera ajoutée/déplacée (à partir de 1).</translation>
+    </message>
+    <message>
+        <source>Make it Final</source>
+        <translation>La rendre finale</translation>
+    </message>
+    <message>
+        <source>Mark this rule as Final.</source>
+        <translation>Marquer cette règle comme finale.</translation>
+    </message>
+    <message>
+        <source>Enter the phone number position (1-based).</source>
+        <translation>Saisissez la position dans le numéro de téléphone (à partir de 1).</translation>
+    </message>
+    <message>
+        <source>Enter the prefix to insert.</source>
+        <translation>Saisissez le préfixe à insérer.</translation>
+    </message>
+    <message>
+        <source>Enter the substring to insert.</source>
+        <translation>Saisissez le texte à insérer.</translation>
+    </message>
+    <message>
+        <source>in position</source>
+        <translation>à la position</translation>
+    </message>
+    <message>
+        <source>Enter the amount of symbols.</source>
+        <translation>Saisissez le nombre de caractères.</translation>
+    </message>
+    <message>
+        <source>from position</source>
+        <translation>à partir de la position</translation>
+    </message>
+    <message>
+        <source>Enter the old substring.</source>
+        <translation>Saisissez l&apos;ancien texte.</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>Enter the new substring.</source>
+        <translation>Saisissez le nouveau texte.</translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation>Saisie non valide.</translation>
     </message>
 </context>
 </TS>

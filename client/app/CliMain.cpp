@@ -1,6 +1,7 @@
 // pagora-cli: the headless front end for scripts and administrators.
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
+#include "app/DialPlanCommand.h"
 #include "app/SendCommand.h"
 #include "app/ServiceRequestCommand.h"
 #include "settings/ConfigCommand.h"
@@ -33,6 +34,10 @@ int Usage(QTextStream &err)
                       "                                  list or change scheduled SMS at the gateway\n"
                       "  contacts books | list BOOK | search TEXT [--book BOOK ...]\n"
                       "                                  the provider's address books and contacts\n"
+                      "  dialplan test [--file FILE] NUMBER...\n"
+                      "                                  print how the dial plan converts each number,\n"
+                      "                                  one step a line\n"
+                      "  dialplan check [FILE]           check that every pattern of a dial plan is valid\n"
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
@@ -78,6 +83,8 @@ int main(int argc, char *argv[])
         return RunScheduledCommand(arguments.mid(1), out, err);
     if (command == "contacts"_L1)
         return RunContactsCommand(arguments.mid(1), out, err);
+    if (command == "dialplan"_L1)
+        return RunDialPlanCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {

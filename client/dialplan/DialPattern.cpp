@@ -19,6 +19,11 @@ struct MatchDataDeleter
     void operator()(pcre2_match_data *data) const { pcre2_match_data_free(data); }
 };
 
+QString InvalidPatternMessage(const QString &patternString, const QString &reason)
+{
+    return Pagora::tr("Dial plan pattern \"%1\" is not valid: %2").arg(patternString, reason);
+}
+
 QString EngineMessage(int errorCode)
 {
     PCRE2_UCHAR buffer[256];
@@ -83,10 +88,13 @@ public:
         return false;
     }
 
+    // The engine's reason when the expression did not compile; empty otherwise.
+    const QString &CompileError() const { return fError; }
+
 private:
     [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void Fail(const QString &reason) const
     {
-        throw Exception(Pagora::tr("Dial plan pattern \"%1\" is not valid: %2").arg(fPatternString, reason));
+        throw Exception(InvalidPatternMessage(fPatternString, reason));
     }
 
     QString fPatternString;
@@ -139,6 +147,12 @@ const TDialPattern::TCompiled &TDialPattern::Compiled() const
 bool TDialPattern::Matches(const QString &phoneNumber) const
 {
     return Compiled().Matches(TCompiled::TSubject(phoneNumber));
+}
+
+QString TDialPattern::PatternError() const
+{
+    const QString &reason = Compiled().CompileError();
+    return reason.isEmpty() ? QString() : InvalidPatternMessage(fPatternString, reason);
 }
 
 bool TDialPattern::OperateString(QString &phoneNumber) const

@@ -48,6 +48,11 @@ public:
     // when the pattern is not a valid expression or the engine gives up.
     bool Matches(const QString &phoneNumber) const;
 
+    // Why the pattern cannot match anything, as Matches would throw it
+    // ("Dial plan pattern "(" is not valid: ..."); empty for a valid pattern.
+    // Compiles the pattern (and keeps it) without matching a number.
+    QString PatternError() const;
+
     // Rewrites a matching number with the rule. Returns whether the next
     // pattern is to be tried: true on no match, otherwise !IsFinal().
     // Throws as Matches does.

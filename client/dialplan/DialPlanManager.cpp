@@ -147,6 +147,17 @@ bool TDialPlanManager::SaveToXml(const QString &toXmlFile)
     return true;
 }
 
+QStringList TDialPlanManager::PatternErrors() const
+{
+    QStringList errors;
+    for (const TDialPattern &pattern : fPatternList) {
+        QString error = pattern.PatternError();
+        if (!error.isEmpty())
+            errors.append(std::move(error));
+    }
+    return errors;
+}
+
 QString TDialPlanManager::ConvertNumber(const QString &phoneNumber) const
 {
     return TDialPattern::RunPlan(fPatternList, QString(phoneNumber));

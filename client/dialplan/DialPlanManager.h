@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The dial plan: an ordered list of patterns that rewrites phone numbers, and
 // its XML file (DialPlan.xml). Load and save failures never throw: they return
@@ -27,6 +28,11 @@ public:
     // a valid expression.
     QString ConvertNumber(const QString &phoneNumber) const;
     QString ConvertNumber(QString &&phoneNumber) const;
+
+    // The readable error (TDialPattern::PatternError) of every pattern that
+    // is not a valid expression, enabled or not, in plan order; empty when
+    // every pattern can be used. The editor refuses to import such a plan.
+    QStringList PatternErrors() const;
 
     // In plan order; the editor changes the plan through it.
     QList<TDialPattern> &PatternList() { return fPatternList; }

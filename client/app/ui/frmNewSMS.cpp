@@ -7,6 +7,7 @@
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
+#include "dialplan/ui/DialPlanManagerForm.h"
 #include "gateway/ui/FormScheduledSmsCommand.h"
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 #include "gateway/ui/frmDiscussionThread.h"
@@ -348,6 +349,12 @@ void TfrmNewSMS::CreateMenus()
     connect(actDiscussionThread, &QAction::triggered, this, &TfrmNewSMS::UbtnDiscussionThreadClick);
     connect(actScheduledList, &QAction::triggered, this, &TfrmNewSMS::UmniScheduledSMSesClick);
     connect(actEditScheduled, &QAction::triggered, this, &TfrmNewSMS::UmniEditscheduledSMSClick);
+    actDialPlan->setEnabled(true);
+    connect(actDialPlan, &QAction::triggered, this, [this] {
+        TDialPlanConfigForm dialPlan(this, TApplicationSettings::GetDialPlan());
+        if (dialPlan.IsFormInited())
+            dialPlan.exec();
+    });
 }
 
 void TfrmNewSMS::CreateAutocomplete()
