@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 
+#include "addressbook/ui/frmAddress.h"
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
@@ -168,8 +169,9 @@ void TfrmNewSMS::CreateControls()
     connect(UbtnSendSMS, &QToolButton::clicked, this, &TfrmNewSMS::tbSendClick);
     connect(UbtnCancel, &QToolButton::clicked, this, &TfrmNewSMS::tbCancelClick);
     connect(UbtnSettings, &QToolButton::clicked, this, &TfrmNewSMS::tbSettingsClick);
+    connect(UbtnPhoneNumbers, &QToolButton::clicked, this, &TfrmNewSMS::tbPhoneNumbersClick);
     // Their windows are not part of the program yet.
-    fButtonsWithoutWindow = {UbtnPhoneNumbers, UbtnJournals, UbtnDiscussionThread};
+    fButtonsWithoutWindow = {UbtnJournals, UbtnDiscussionThread};
     for (QToolButton *button : std::as_const(fButtonsWithoutWindow))
         button->setEnabled(false);
     column->addWidget(toolsPanel);
@@ -330,6 +332,7 @@ void TfrmNewSMS::CreateMenus()
     connect(actClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
     actSettings->setEnabled(true);
     connect(actSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+    connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
 }
 
 void TfrmNewSMS::CreateAutocomplete()
@@ -772,6 +775,30 @@ void TfrmNewSMS::SendFinished(bool lastAccepted)
 void TfrmNewSMS::tbCancelClick()
 {
     close();
+}
+
+void TfrmNewSMS::tbPhoneNumbersClick()
+{
+    SetBusy(true);
+    fSession.StopReconnectTimer();
+    if (CheckMailConnection(true, false)) {
+        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), fDatabase.get());
+        if (address.exec() == QDialog::Accepted) {
+            UPhoneBox->ClearContactList();
+            for (const QString &item : address.GetAddress())
+                UPhoneBox->AddContactItem(item);
+            UPhoneBox->UpdateText();
+            UMessageText->setFocus();
+        }
+        if (!fSession.Connected()) {
+            fSession.SetState(TProviderState::NotAvailable);
+            UpdateStatusBar();
+            ShowError(Pagora::tr("Error occured while working with address books.") + u"\r\n"_s +
+                      Pagora::tr("Please check settings or contact your system administrator."));
+        }
+    }
+    SetBusy(false);
+    fSession.StartReconnectTimer();
 }
 
 void TfrmNewSMS::tbSettingsClick()

@@ -106,6 +106,8 @@ private:
     void SendFinished(bool lastAccepted);
     TSMSOrder CurrentOrder() const;
     void tbCancelClick();
+    // The address book window; its list replaces the recipients on OK.
+    void tbPhoneNumbersClick();
     // The settings window; afterwards the session connects anew if the
     // window asked for it, and the window follows the changed settings
     // (language, connection type).
