@@ -288,6 +288,7 @@ TEST_F(AddressWindowTest, GroupsComeFromTheStore)
 TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)
 {
     auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
     auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
     EXPECT_TRUE(list->isColumnHidden(1));  // E-mail address
     EXPECT_FALSE(list->isColumnHidden(5)); // Home phone

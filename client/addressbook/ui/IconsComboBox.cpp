@@ -9,7 +9,7 @@ TIconsComboBox::TIconsComboBox(QWidget *owner) : QComboBox(owner) {}
 
 void TIconsComboBox::AddItem(const QString &text, int imageIndex)
 {
-    const bool shown = imageIndex != 0 && imageIndex > 0 && imageIndex < fImageList.size();
+    const bool shown = imageIndex > 0 && imageIndex < fImageList.size();
     // An empty icon still reserves the image's width, so the texts line up.
     addItem(shown ? fImageList.at(imageIndex) : QIcon(), text, imageIndex);
 }
