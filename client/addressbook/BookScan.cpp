@@ -12,8 +12,8 @@ QString TBookScan::PickPhoneNumber(const TContact &contact, const QList<qint32> 
     for (const qint32 id : priorities) {
         if (id == 0)
             break;
-        const auto kind = std::find_if(PhoneKinds.cbegin(), PhoneKinds.cend(),
-                                       [id](const TPhoneKind &k) { return k.Tag == id; });
+        const auto kind =
+            std::find_if(PhoneKinds.cbegin(), PhoneKinds.cend(), [id](const TPhoneKind &k) { return k.Tag == id; });
         if (kind == PhoneKinds.cend() || !kind->Field)
             continue;
         const QString &value = contact.*(kind->Field);
@@ -32,8 +32,7 @@ TBookScanResult TBookScan::Scan(const QString &bookName, const QList<TContact> &
     TBookScanResult result;
     const QList<qint32> defaults = DefaultPhoneFieldPriorities();
     for (const TContact &contact : contacts) {
-        const QList<qint32> priorities =
-            store ? store->GetPhonePriorities(bookName, contact.EMailAddress) : defaults;
+        const QList<qint32> priorities = store ? store->GetPhonePriorities(bookName, contact.EMailAddress) : defaults;
         const QString number = PickPhoneNumber(contact, priorities, dialPlan);
         if (number.isEmpty()) {
             ++result.WithoutNumbers;

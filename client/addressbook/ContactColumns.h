@@ -8,7 +8,7 @@
 // column settings hold one flag for each of these 21 columns.
 struct TContactColumn
 {
-    const char *Caption;       // translate with Pagora::tr
+    const char *Caption; // translate with Pagora::tr
     QString TContact::*Field;
 };
 

@@ -59,8 +59,8 @@ private:
 
     TContactListModel *fContacts = nullptr;
     TContactSearchField fField = TContactSearchField::Name;
-    QString fText;     // as given
-    QString fLowered;  // the search text lower-cased
-    QList<QString> fKeys; // the chosen field of every contact, lower-cased
+    QString fText;          // as given
+    QString fLowered;       // the search text lower-cased
+    QList<QString> fKeys;   // the chosen field of every contact, lower-cased
     std::vector<int> fRows; // source rows shown, ascending
 };

@@ -36,8 +36,8 @@ int TSelectedPhones::AddPairs(QStringList &rows, const TPhonePairs &pairs, QStri
     int added = 0;
     for (const auto &[number, name] : pairs) {
         const QString text = RowText(number, name);
-        const bool present = std::any_of(rows.cbegin(), rows.cend(),
-                                          [&](const QString &row) { return SameRow(row, text); });
+        const bool present =
+            std::any_of(rows.cbegin(), rows.cend(), [&](const QString &row) { return SameRow(row, text); });
         if (present) {
             duplicates.append(number);
         } else {

@@ -40,8 +40,8 @@ TEST(BookScan, TakesTheFirstFieldWithAValidNumberAsItStands)
     const QList<Case> cases{
         {ann, {Mobile, Office, Home}, u"+49 (30) 123-4"_s}, // a wrong number passes to the next field
         {ann, {Home, Office}, u"0301111"_s},
-        {ann, {Pager, 0, Home}, QString()},                 // 0 ends the walk
-        {ann, {Phone, 0x12345678, Home}, u"0301111"_s},     // "Phone" and unknown ids are passed over
+        {ann, {Pager, 0, Home}, QString()},             // 0 ends the walk
+        {ann, {Phone, 0x12345678, Home}, u"0301111"_s}, // "Phone" and unknown ids are passed over
         {ann, {}, QString()},
         {bob, DefaultPhoneFieldPriorities(), u"0302222"_s},
     };

@@ -58,7 +58,9 @@ TEST_F(ContactFilterModelTest, EachFieldMatchesFromItsStartOnly)
     };
     const QList<Case> cases{
         {TContactSearchField::Name, u"sm"_s, {u"Smilla Jones"_s}},
-        {TContactSearchField::Name, u""_s, {u"Anna Smith"_s, u"Bob Blacksmith"_s, u"Smilla Jones"_s, u"\u00c9mile SMYTHE"_s}},
+        {TContactSearchField::Name,
+         u""_s,
+         {u"Anna Smith"_s, u"Bob Blacksmith"_s, u"Smilla Jones"_s, u"\u00c9mile SMYTHE"_s}},
         {TContactSearchField::FirstName, u"BO"_s, {u"Bob Blacksmith"_s}},
         // "Blacksmith" holds "sm" later: not a match.
         {TContactSearchField::LastName, u"sm"_s, {u"Anna Smith"_s, u"\u00c9mile SMYTHE"_s}},

@@ -14,15 +14,16 @@ TEST(SelectedPhones, SameRecipientUnderAnotherSpelling)
     };
     const QList<Case> cases{
         {u"Ann <+49 171 1234>"_s, u"Ann <0049171-1234>"_s, true},
-        {u"Ann <+49 171 1234>"_s, u"Bob <+49 171 1234>"_s, true},  // one handset, whoever holds it
-        {u"ANN  <abc>"_s, u"ann <ABC>"_s, true},                    // no digits: blanks and case ignored
-        {u"Ann <abc>"_s, u"Bob <xyz>"_s, true},                     // both keys empty
+        {u"Ann <+49 171 1234>"_s, u"Bob <+49 171 1234>"_s, true}, // one handset, whoever holds it
+        {u"ANN  <abc>"_s, u"ann <ABC>"_s, true},                  // no digits: blanks and case ignored
+        {u"Ann <abc>"_s, u"Bob <xyz>"_s, true},                   // both keys empty
         {u"Ann <+49 171 1234>"_s, u"Ann <+49 171 1235>"_s, false},
-        {u"Ann <0171 1234>"_s, u"Ann <171 1234>"_s, false},         // only "00" is dropped
-        {u"4917 <1>"_s, u"x <4917>"_s, false},                       // the key comes from between the brackets
+        {u"Ann <0171 1234>"_s, u"Ann <171 1234>"_s, false}, // only "00" is dropped
+        {u"4917 <1>"_s, u"x <4917>"_s, false},              // the key comes from between the brackets
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TSelectedPhones::SameRow(c.row, c.text), c.same) << c.row.toStdString() << " | " << c.text.toStdString();
+        EXPECT_EQ(TSelectedPhones::SameRow(c.row, c.text), c.same)
+            << c.row.toStdString() << " | " << c.text.toStdString();
 }
 
 TEST(SelectedPhones, AddsNewRowsAndNamesTheDuplicates)

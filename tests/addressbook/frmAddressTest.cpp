@@ -370,8 +370,9 @@ TEST_F(AddressWindowTest, CancelledSlowLoadShowsWhatWasReadAndLeavesTheWindowUsa
 
     // The provider stops at its next page; what it read shows up.
     connection->ReleaseBookPage();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ContactNames(window.get()) == QStringList{u"Ann Smith"_s, u"Bob Blacksmith"_s}; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return ContactNames(window.get()) == QStringList{u"Ann Smith"_s, u"Bob Blacksmith"_s};
+    }));
     EXPECT_TRUE(window->ContactListIncomplete());
 
     // Still usable: the groups view and OK work.

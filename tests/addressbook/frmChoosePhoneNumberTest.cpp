@@ -11,8 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const TPhoneNumbers kThreeNumbers{
-    {u"Mobile"_s, u"+49 171 1"_s}, {u"Office"_s, u"030 1"_s}, {u"Home"_s, u"030 2"_s}};
+const TPhoneNumbers kThreeNumbers{{u"Mobile"_s, u"+49 171 1"_s}, {u"Office"_s, u"030 1"_s}, {u"Home"_s, u"030 2"_s}};
 
 } // namespace
 
@@ -47,5 +46,6 @@ TEST(frmChoosePhoneNumber, OneBoxPerNumberAndOkOnlyWhileOneIsTicked)
     checks[2]->setChecked(true);
     checks[0]->setChecked(true);
     // In the order of the boxes, each with the contact's name.
-    EXPECT_EQ(window.CollectChosenPhones(), (TPhonePairs{{u"+49 171 1"_s, u"Jane Doe"_s}, {u"030 2"_s, u"Jane Doe"_s}}));
+    EXPECT_EQ(window.CollectChosenPhones(),
+              (TPhonePairs{{u"+49 171 1"_s, u"Jane Doe"_s}, {u"030 2"_s, u"Jane Doe"_s}}));
 }

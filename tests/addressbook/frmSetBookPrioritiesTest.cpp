@@ -71,7 +71,8 @@ TEST_F(SetBookPrioritiesTest, ShowsTheOfferedPhoneFieldsOfTheChosenBook)
     books->setCurrentIndex(0);
     // Only phone fields; available ones sorted, priorities in the default order.
     EXPECT_EQ(Texts(Find<QListWidget>(window, u"UlstFields"_s)), (QStringList{u"Business"_s, u"Home"_s, u"Mobile"_s}));
-    EXPECT_EQ(Texts(Find<QListWidget>(window, u"UlstPriority"_s)), (QStringList{u"Mobile"_s, u"Business"_s, u"Home"_s}));
+    EXPECT_EQ(Texts(Find<QListWidget>(window, u"UlstPriority"_s)),
+              (QStringList{u"Mobile"_s, u"Business"_s, u"Home"_s}));
 }
 
 TEST_F(SetBookPrioritiesTest, EditsRoundTripThroughTheStoreOnOkOnly)

@@ -23,7 +23,6 @@ int TIconsComboBox::ImageIndex(int item) const
 QList<QIcon> TIconsComboBox::BookTypeImages()
 {
     const QStyle *style = QApplication::style();
-    return {QIcon(),
-            QIcon::fromTheme(u"x-office-address-book"_s, style->standardIcon(QStyle::SP_DirIcon)),
+    return {QIcon(), QIcon::fromTheme(u"x-office-address-book"_s, style->standardIcon(QStyle::SP_DirIcon)),
             QIcon::fromTheme(u"system-users"_s, style->standardIcon(QStyle::SP_DriveNetIcon))};
 }

@@ -33,7 +33,8 @@ bool TListViewEx::eventFilter(QObject *watched, QEvent *event)
             const int x = mouse->position().toPoint().x();
             // The grip lies a few pixels around a section's right edge.
             const int column = header()->logicalIndexAt(x - 4);
-            if (column >= 0 && std::abs(header()->sectionViewportPosition(column) + header()->sectionSize(column) - x) <= 4) {
+            if (column >= 0 &&
+                std::abs(header()->sectionViewportPosition(column) + header()->sectionSize(column) - x) <= 4) {
                 fResizing = column;
                 Q_EMIT OnBeginColumnResize(this, column, header()->sectionSize(column));
             }

@@ -56,8 +56,7 @@ bool IsEnter(const QKeyEvent *key)
 
 } // namespace
 
-TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStringList &Items,
-                         TDBConnection *Database)
+TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStringList &Items, TDBConnection *Database)
     : QDialog(owner), fSession(session), fDatabase(Database)
 {
     setObjectName(u"frmAddress"_s);
@@ -239,9 +238,9 @@ void TfrmAddress::CreateControls()
     connect(UlvBooks, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { UpmBooks->popup(UlvBooks->viewport()->mapToGlobal(pos)); });
 
-    for (QWidget *list : {static_cast<QWidget *>(UlvContacts), static_cast<QWidget *>(UlvGroups),
-                          static_cast<QWidget *>(UlvBooks), static_cast<QWidget *>(UlvSelected),
-                          static_cast<QWidget *>(UedtSearchString)})
+    for (QWidget *list :
+         {static_cast<QWidget *>(UlvContacts), static_cast<QWidget *>(UlvGroups), static_cast<QWidget *>(UlvBooks),
+          static_cast<QWidget *>(UlvSelected), static_cast<QWidget *>(UedtSearchString)})
         list->installEventFilter(this);
 }
 
@@ -476,8 +475,7 @@ void TfrmAddress::AddFromGroups()
     if (!row || !row->isSelected())
         return;
     const QString id = row->text(kGroupIdColumn);
-    const auto group =
-        std::find_if(Groups.cbegin(), Groups.cend(), [&id](const TDBGroup &g) { return g.ID() == id; });
+    const auto group = std::find_if(Groups.cbegin(), Groups.cend(), [&id](const TDBGroup &g) { return g.ID() == id; });
     if (group == Groups.cend())
         return;
     if (group->Contacts().isEmpty()) {
@@ -509,12 +507,11 @@ void TfrmAddress::UbtnCheckBookClick()
     if (fView != TView::Books || SelectedBookNames().isEmpty())
         return;
     const TBooksSummary summary = ProcessSelectedBooks(false);
-    TMessageBox::Information(this,
-                             u"%1: %2.\r\n%3: %4."_s.arg(Pagora::tr("Users with phone numbers"),
-                                                         QString::number(summary.WithNumbers),
-                                                         Pagora::tr("Users without phone numbers"),
-                                                         QString::number(summary.WithoutNumbers)),
-                             Pagora::tr("Information"));
+    TMessageBox::Information(
+        this,
+        u"%1: %2.\r\n%3: %4."_s.arg(Pagora::tr("Users with phone numbers"), QString::number(summary.WithNumbers),
+                                    Pagora::tr("Users without phone numbers"), QString::number(summary.WithoutNumbers)),
+        Pagora::tr("Information"));
 }
 
 QStringList TfrmAddress::SelectedBookNames() const

@@ -29,8 +29,7 @@ template <class T> T Ask(TProviderOperation *operation)
 
 TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &session, TDBConnection &store,
                                              const QString &bookName)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fDB(store),
-      fInitBookName(bookName)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fDB(store), fInitBookName(bookName)
 {
     setObjectName(u"frmSetBookPriorities"_s);
     setWindowTitle(Pagora::tr("Set default field priorities for address book"));

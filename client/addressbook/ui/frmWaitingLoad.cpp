@@ -15,8 +15,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TfrmWaitingLoad::TfrmWaitingLoad(QWidget *owner, TProviderSession &session, const QString &bookName)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), fSession(session),
-      fBookName(bookName)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), fSession(session), fBookName(bookName)
 {
     setObjectName(u"frmWaitingLoad"_s);
     setWindowTitle(Pagora::tr("Please wait..."));
