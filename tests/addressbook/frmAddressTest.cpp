@@ -28,6 +28,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
+#include <chrono>
+#include <semaphore>
+#include <thread>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -381,4 +386,31 @@ TEST_F(AddressWindowTest, CancelledSlowLoadShowsWhatWasReadAndLeavesTheWindowUsa
     EXPECT_FALSE(Find<QLabel>(window.get(), u"UlIncomplete"_s)->isVisible());
     Find<QPushButton>(window.get(), u"UbtnOk"_s)->click();
     EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(AddressWindowTest, BookListDoesNotWaitForACancelledLoadStillRunning)
+{
+    connection->HoldBookLoad();
+    auto window = Open(2);
+    WhenModalShows<TfrmWaitingLoad>(
+        [](TfrmWaitingLoad *wait) { wait->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+    Choose(window.get(), 0);
+    ASSERT_TRUE(window->ContactListIncomplete());
+
+    // Should the window wait for the provider after all (blocking this
+    // thread), another thread lets the load go on after a while, and the test
+    // fails instead of hanging.
+    std::atomic<bool> released = false;
+    std::binary_semaphore finished{0};
+    std::thread fallback([&] {
+        if (!finished.try_acquire_for(std::chrono::seconds(3))) {
+            released = true;
+            connection->ReleaseBookPage();
+        }
+    });
+    Choose(window.get(), 3);
+    EXPECT_FALSE(released);
+    EXPECT_EQ(Find<QTreeWidget>(window.get(), u"UlvBooks"_s)->topLevelItemCount(), 2);
+    finished.release();
+    fallback.join();
 }

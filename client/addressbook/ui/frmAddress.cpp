@@ -341,7 +341,9 @@ void TfrmAddress::ShowBooks()
     UlContactList->setText(Pagora::tr("Book list"));
     UlContactList->setBuddy(UlvBooks);
     const QList<QIcon> images = UcbbAddressBooks->ImageList();
-    for (const TAddressBook &book : Ask<QList<TAddressBook>>(fSession.GetAddressBookList())) {
+    // The list read when the window opened: asking the provider again would
+    // wait behind a cancelled load that is still running.
+    for (const TAddressBook &book : std::as_const(fAddressBooks)) {
         if (book.BookType == 0)
             continue;
         auto *item = new QTreeWidgetItem(UlvBooks, {book.Name});
