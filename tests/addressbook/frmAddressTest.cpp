@@ -414,3 +414,27 @@ TEST_F(AddressWindowTest, BookListDoesNotWaitForACancelledLoadStillRunning)
     finished.release();
     fallback.join();
 }
+
+TEST_F(AddressWindowTest, DoubleClickOnASelectedRowRemovesEverySelectedRow)
+{
+    auto window = Open(2, {u"A <1>"_s, u"B <2>"_s, u"C <3>"_s, u"D <4>"_s});
+    auto *selected = Find<QListWidget>(window.get(), u"UlvSelected"_s);
+    selected->setFocus();
+    for (const int row : {0, 1, 3})
+        selected->item(row)->setSelected(true);
+    // As a mouse does it: the first click narrows the selection to the row
+    // clicked when released, then the double-click follows.
+    const QPoint b = selected->visualItemRect(selected->item(1)).center();
+    QTest::mouseClick(selected->viewport(), Qt::LeftButton, {}, b);
+    QTest::mouseDClick(selected->viewport(), Qt::LeftButton, {}, b);
+    EXPECT_EQ(Selected(*window), QStringList{u"C <3>"_s});
+
+    // On a row that was not selected, only that row goes.
+    window.reset();
+    auto next = Open(2, {u"A <1>"_s, u"B <2>"_s, u"C <3>"_s});
+    auto *list = Find<QListWidget>(next.get(), u"UlvSelected"_s);
+    list->item(0)->setSelected(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(Selected(*next), (QStringList{u"A <1>"_s, u"B <2>"_s}));
+}

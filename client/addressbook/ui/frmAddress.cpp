@@ -18,8 +18,10 @@
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -35,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -222,7 +226,6 @@ void TfrmAddress::CreateControls()
     connect(UlvContacts, &QAbstractItemView::doubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
     connect(UlvGroups, &QTreeWidget::itemDoubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
     connect(UlvBooks, &QTreeWidget::itemDoubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
-    connect(UlvSelected, &QListWidget::itemDoubleClicked, this, &TfrmAddress::RemoveSelected);
     connect(UbtnColumns, &QPushButton::clicked, this, &TfrmAddress::UbtnColumnsClick);
     connect(UbtnCheckBook, &QPushButton::clicked, this, &TfrmAddress::UbtnCheckBookClick);
     connect(UbtnEditFieldPriorities, &QPushButton::clicked, this, &TfrmAddress::UbtnEditFieldPrioritiesClick);
@@ -242,6 +245,7 @@ void TfrmAddress::CreateControls()
          {static_cast<QWidget *>(UlvContacts), static_cast<QWidget *>(UlvGroups), static_cast<QWidget *>(UlvBooks),
           static_cast<QWidget *>(UlvSelected), static_cast<QWidget *>(UedtSearchString)})
         list->installEventFilter(this);
+    UlvSelected->viewport()->installEventFilter(this);
 }
 
 void TfrmAddress::FillBookSelector()
@@ -590,6 +594,7 @@ void TfrmAddress::ApplyColumns()
 
 void TfrmAddress::RemoveSelected()
 {
+    fSelectionAtPress.clear();
     const QList<QListWidgetItem *> selected = UlvSelected->selectedItems();
     for (QListWidgetItem *item : selected)
         delete item;
@@ -633,8 +638,58 @@ void TfrmAddress::ShowHint(const QString &text)
     QToolTip::showText(QCursor::pos(), text, this, {}, kHintTimeout);
 }
 
+bool TfrmAddress::SelectedListMouse(QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPersistentModelIndex clicked(UlvSelected->indexAt(mouse->position().toPoint()));
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The second press of a double-click finds the selection already
+        // narrowed: keep what the first one saw.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const bool secondPress =
+            now - fPressTime <= qint64(QApplication::doubleClickInterval()) && fSelectionAtPress.contains(clicked);
+        fPressTime = now;
+        if (!secondPress) {
+            fSelectionAtPress.clear();
+            if (clicked.isValid() && UlvSelected->selectionModel()->isSelected(clicked)) {
+                for (const QModelIndex &index : UlvSelected->selectionModel()->selectedIndexes())
+                    fSelectionAtPress.append(index);
+            } else {
+                fSelectionAtPress.append(clicked);
+            }
+        }
+        return false;
+    }
+    // A double-click removes the rows selected when it began.
+    if (!clicked.isValid())
+        return false;
+    QList<int> rows;
+    for (const QPersistentModelIndex &index : std::as_const(fSelectionAtPress)) {
+        if (index.isValid())
+            rows.append(index.row());
+    }
+    if (!fSelectionAtPress.contains(clicked)) {
+        rows = {clicked.row()};
+        if (UlvSelected->selectionModel()->isSelected(clicked)) {
+            rows.clear();
+            for (const QModelIndex &index : UlvSelected->selectionModel()->selectedIndexes())
+                rows.append(index.row());
+        }
+    }
+    fSelectionAtPress.clear();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int row : rows)
+        delete UlvSelected->takeItem(row);
+    return true;
+}
+
 bool TfrmAddress::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == UlvSelected->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        return SelectedListMouse(event);
     if (event->type() == QEvent::FocusIn) {
         if (watched == UlvContacts || watched == UlvGroups || watched == UlvBooks)
             UlvSelected->clearSelection();

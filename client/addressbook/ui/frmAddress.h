@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,7 @@ private:
     void UbtnColumnsClick();
     void ApplyColumns();
     void RemoveSelected();
+    bool SelectedListMouse(QEvent *event);
     void UpdateGroupMenu();
 
     // Appends the pairs that are not listed yet; names the others in a notice.
@@ -107,6 +109,11 @@ private:
     bool fIncomplete = false;
     int fLoadSerial = 0; // which load the contact list shows; late results of older ones are dropped
     QString fLastHint;
+    // The rows selected when a click began on a selected row: the list keeps
+    // only the clicked row selected once the button is released, but a
+    // double-click removes them all.
+    QList<QPersistentModelIndex> fSelectionAtPress;
+    qint64 fPressTime = 0;
 
     TContactListModel *fContacts = nullptr;
     TContactFilterModel *fFilter = nullptr;
