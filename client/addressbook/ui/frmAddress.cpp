@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -57,6 +59,25 @@ bool IsEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
+
+// Every contact row shows the contact icon beside its name; the model
+// behind the list has no images (it builds without the GUI).
+class TContactIconDelegate : public QStyledItemDelegate
+{
+public:
+    TContactIconDelegate(const QIcon &icon, QObject *parent) : QStyledItemDelegate(parent), fIcon(icon) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = fIcon;
+    }
+
+private:
+    QIcon fIcon;
+};
 
 } // namespace
 
@@ -125,6 +146,9 @@ void TfrmAddress::CreateControls()
     UlvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     UlvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UlvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
+    UlvContacts->setItemDelegateForColumn(
+        0, new TContactIconDelegate(QIcon::fromTheme(u"x-office-contact"_s, style()->standardIcon(QStyle::SP_FileIcon)),
+                                    UlvContacts));
     UlContactList->setBuddy(UlvContacts);
     left->addWidget(UlvContacts, 1);
 
