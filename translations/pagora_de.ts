@@ -254,104 +254,12 @@
         <translation>Senden am:</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <source>Load vCard...</source>
-        <translation>vCard laden...</translation>
-    </message>
-    <message>
-        <source>Load template...</source>
-        <translation>Vorlage laden...</translation>
-    </message>
-    <message>
-        <source>Save as template...</source>
-        <translation>Als Vorlage speichern...</translation>
-    </message>
-    <message>
-        <source>Save as text...</source>
-        <translation>Als Text speichern...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Address book...</source>
-        <translation>Adressbuch...</translation>
-    </message>
-    <message>
-        <source>Groups editor...</source>
-        <translation>Gruppeneditor...</translation>
-    </message>
-    <message>
-        <source>Save to csv...</source>
-        <translation>Als CSV speichern...</translation>
-    </message>
-    <message>
-        <source>Add from csv...</source>
-        <translation>Aus CSV hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Dial plan configuration...</source>
-        <translation>Wählplan-Konfiguration...</translation>
-    </message>
-    <message>
-        <source>SMS Journal</source>
-        <translation>SMS-Journal</translation>
-    </message>
-    <message>
-        <source>Scheduled SMS list</source>
-        <translation>Liste geplanter SMS</translation>
-    </message>
-    <message>
-        <source>Edit scheduled SMS</source>
-        <translation>Geplante SMS bearbeiten</translation>
-    </message>
-    <message>
-        <source>Quick user&apos;s guide</source>
-        <translation>Kurzanleitung</translation>
-    </message>
-    <message>
-        <source>Quick configuration guide</source>
-        <translation>Kurzanleitung zur Konfiguration</translation>
-    </message>
-    <message>
-        <source>SMS Client manual</source>
-        <translation>Handbuch des SMS-Clients</translation>
-    </message>
-    <message>
-        <source>Pagora documentation</source>
-        <translation>Pagora-Dokumentation</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>SMS To: %1</source>
@@ -554,10 +462,6 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Associate outgoing messages with Receipient in mailbox</source>
-        <translation>Ausgehende Nachrichten im Postfach dem Empfänger zuordnen</translation>
-    </message>
-    <message>
         <source>Connection type</source>
         <translation>Verbindungsart</translation>
     </message>
@@ -636,28 +540,6 @@
     <message>
         <source>Sending %1 of %2...</source>
         <translation>Senden %1 von %2...</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
     </message>
     <message>
         <source>Usage: pagora-cli count --text TEXT
@@ -790,6 +672,242 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     <message>
         <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
         <translation>Die Antwort des Exchange-Servers ist kein gültiges XML: %1 (bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli contacts books
+       pagora-cli contacts list BOOK
+       pagora-cli contacts search TEXT [--book BOOK ...]
+A contact line holds the display name, the e-mail address and each number that can
+receive an SMS as KIND=NUMBER, separated by tabs. search looks in the books of the
+AddressBooks setting unless --book names others.</source>
+        <translation>Aufruf: pagora-cli contacts books
+        pagora-cli contacts list BUCH
+        pagora-cli contacts search TEXT [--book BUCH ...]
+Eine Kontaktzeile enthält den Anzeigenamen, die E-Mail-Adresse und jede Nummer, die
+eine SMS empfangen kann, als ART=NUMMER, durch Tabulatoren getrennt. search sucht in
+den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</translation>
+    </message>
+    <message>
+        <source>The provider did not answer.</source>
+        <translation>Der Anbieter hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The provider %1 has no address books.</source>
+        <translation>Der Anbieter %1 hat keine Adressbücher.</translation>
+    </message>
+    <message>
+        <source>Reading messages from Exchange is not supported.</source>
+        <translation>Das Lesen von Nachrichten aus Exchange wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Login in Settings window.</source>
+        <translation>Bitte tragen Sie die Exchange-Anmeldung im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Password in Settings window.</source>
+        <translation>Bitte tragen Sie das Exchange-Passwort im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange URL in Settings window.</source>
+        <translation>Bitte tragen Sie die Exchange-URL im Einstellungsfenster ein.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not accept the message.</source>
+        <translation>Der Exchange-Server hat die Nachricht nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The scheduled time %1 has already passed.</source>
+        <translation>Der geplante Zeitpunkt %1 ist bereits vorbei.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Load &amp;vCard...</source>
+        <translation>&amp;vCard laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Load template...</source>
+        <translation>Vorlage &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Als Vo&amp;rlage speichern...</translation>
+    </message>
+    <message>
+        <source>Save as te&amp;xt...</source>
+        <translation>Als &amp;Text speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Address book...</source>
+        <translation>&amp;Adressbuch...</translation>
+    </message>
+    <message>
+        <source>&amp;Groups editor...</source>
+        <translation>&amp;Gruppeneditor...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to csv...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd from csv...</source>
+        <translation>Aus CSV &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Dial plan configuration...</source>
+        <translation>&amp;Wählplan-Konfiguration...</translation>
+    </message>
+    <message>
+        <source>SMS &amp;Journal</source>
+        <translation>SMS-&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Discussion &amp;thread</source>
+        <translation>&amp;Gesprächsverlauf</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduled SMS list</source>
+        <translation>&amp;Liste geplanter SMS</translation>
+    </message>
+    <message>
+        <source>&amp;Edit scheduled SMS</source>
+        <translation>Geplante SMS &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Quick &amp;user&apos;s guide</source>
+        <translation>&amp;Kurzanleitung</translation>
+    </message>
+    <message>
+        <source>Quick &amp;configuration guide</source>
+        <translation>Kurzanleitung zur K&amp;onfiguration</translation>
+    </message>
+    <message>
+        <source>SMS Client &amp;manual</source>
+        <translation>&amp;Handbuch des SMS-Clients</translation>
+    </message>
+    <message>
+        <source>Pagora &amp;documentation</source>
+        <translation>Pagora-&amp;Dokumentation</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Send the SMS to the recipients (Ctrl+D)</source>
+        <translation>Die SMS an die Empfänger senden (Strg+D)</translation>
+    </message>
+    <message>
+        <source>Close the window (Esc)</source>
+        <translation>Das Fenster schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Pick recipients from the address books</source>
+        <translation>Empfänger aus den Adressbüchern wählen</translation>
+    </message>
+    <message>
+        <source>Provider, gateway and language settings</source>
+        <translation>Einstellungen für Anbieter, Gateway und Sprache</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for the journal of the messages sent</source>
+        <translation>Das Journal der gesendeten Nachrichten beim Gateway anfordern</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for the messages exchanged with a number</source>
+        <translation>Die mit einer Nummer ausgetauschten Nachrichten beim Gateway anfordern</translation>
+    </message>
+    <message>
+        <source>Not available in this version.</source>
+        <translation>In dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Send the SMS now instead?</source>
+        <translation>Die SMS stattdessen jetzt senden?</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535.</source>
+        <translation>Bitte geben Sie einen Port von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>The sender address is not valid.</source>
+        <translation>Die Absenderadresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Associate outgoing messages with recipient in mailbox</source>
+        <translation>Ausgehende Nachrichten im Postfach dem Empfänger zuordnen</translation>
+    </message>
+    <message>
+        <source>Sender address</source>
+        <translation>Absenderadresse</translation>
+    </message>
+    <message>
+        <source>the login</source>
+        <translation>die Anmeldung</translation>
+    </message>
+    <message>
+        <source>Could not connect to the provider, so its address books cannot be listed.</source>
+        <translation>Keine Verbindung zum Anbieter, daher können seine Adressbücher nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <source>Discard the changes?</source>
+        <translation>Die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Display name</source>

@@ -254,104 +254,12 @@
         <translation>Envoyer le :</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
     <message>
-        <source>Load vCard...</source>
-        <translation>Charger une vCard...</translation>
-    </message>
-    <message>
-        <source>Load template...</source>
-        <translation>Charger un modèle...</translation>
-    </message>
-    <message>
-        <source>Save as template...</source>
-        <translation>Enregistrer comme modèle...</translation>
-    </message>
-    <message>
-        <source>Save as text...</source>
-        <translation>Enregistrer en tant que texte...</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Address book...</source>
-        <translation>Carnet d&apos;adresses...</translation>
-    </message>
-    <message>
-        <source>Groups editor...</source>
-        <translation>Éditeur de groupes...</translation>
-    </message>
-    <message>
-        <source>Save to csv...</source>
-        <translation>Enregistrer en CSV...</translation>
-    </message>
-    <message>
-        <source>Add from csv...</source>
-        <translation>Ajouter depuis un CSV...</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Paramètres...</translation>
-    </message>
-    <message>
-        <source>Dial plan configuration...</source>
-        <translation>Configuration du plan de numérotation...</translation>
-    </message>
-    <message>
-        <source>SMS Journal</source>
-        <translation>Journal des SMS</translation>
-    </message>
-    <message>
-        <source>Scheduled SMS list</source>
-        <translation>Liste des SMS planifiés</translation>
-    </message>
-    <message>
-        <source>Edit scheduled SMS</source>
-        <translation>Modifier un SMS planifié</translation>
-    </message>
-    <message>
-        <source>Quick user&apos;s guide</source>
-        <translation>Guide rapide de l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Quick configuration guide</source>
-        <translation>Guide rapide de configuration</translation>
-    </message>
-    <message>
-        <source>SMS Client manual</source>
-        <translation>Manuel du client SMS</translation>
-    </message>
-    <message>
-        <source>Pagora documentation</source>
-        <translation>Documentation de Pagora</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>SMS To: %1</source>
@@ -554,10 +462,6 @@
         <translation>Français</translation>
     </message>
     <message>
-        <source>Associate outgoing messages with Receipient in mailbox</source>
-        <translation>Associer les messages sortants au destinataire dans la boîte aux lettres</translation>
-    </message>
-    <message>
         <source>Connection type</source>
         <translation>Type de connexion</translation>
     </message>
@@ -636,28 +540,6 @@
     <message>
         <source>Sending %1 of %2...</source>
         <translation>Envoi %1 sur %2...</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
     </message>
     <message>
         <source>Usage: pagora-cli count --text TEXT
@@ -790,6 +672,242 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     <message>
         <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
         <translation>La réponse du serveur Exchange n&apos;est pas du XML valide : %1 (à l&apos;octet %2).</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli contacts books
+       pagora-cli contacts list BOOK
+       pagora-cli contacts search TEXT [--book BOOK ...]
+A contact line holds the display name, the e-mail address and each number that can
+receive an SMS as KIND=NUMBER, separated by tabs. search looks in the books of the
+AddressBooks setting unless --book names others.</source>
+        <translation>Usage : pagora-cli contacts books
+        pagora-cli contacts list CARNET
+        pagora-cli contacts search TEXTE [--book CARNET ...]
+Une ligne de contact contient le nom affiché, l&apos;adresse e-mail et chaque numéro qui peut
+recevoir un SMS sous la forme TYPE=NUMÉRO, séparés par des tabulations. search cherche
+dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>The provider did not answer.</source>
+        <translation>Le fournisseur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The provider %1 has no address books.</source>
+        <translation>Le fournisseur %1 n&apos;a pas de carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Reading messages from Exchange is not supported.</source>
+        <translation>La lecture des messages d&apos;Exchange n&apos;est pas prise en charge.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Login in Settings window.</source>
+        <translation>Veuillez saisir l&apos;identifiant Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange Password in Settings window.</source>
+        <translation>Veuillez saisir le mot de passe Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>Please fill the Exchange URL in Settings window.</source>
+        <translation>Veuillez saisir l&apos;URL Exchange dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>The Exchange server did not accept the message.</source>
+        <translation>Le serveur Exchange n&apos;a pas accepté le message.</translation>
+    </message>
+    <message>
+        <source>The scheduled time %1 has already passed.</source>
+        <translation>L&apos;heure planifiée %1 est déjà passée.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <translation>&amp;Contacts</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>Load &amp;vCard...</source>
+        <translation>Charger une &amp;vCard...</translation>
+    </message>
+    <message>
+        <source>&amp;Load template...</source>
+        <translation>&amp;Charger un modèle...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Enregistrer comme &amp;modèle...</translation>
+    </message>
+    <message>
+        <source>Save as te&amp;xt...</source>
+        <translation>Enregistrer en tant que &amp;texte...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Address book...</source>
+        <translation>&amp;Carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>&amp;Groups editor...</source>
+        <translation>É&amp;diteur de groupes...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to csv...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd from csv...</source>
+        <translation>&amp;Ajouter depuis un CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Paramètres...</translation>
+    </message>
+    <message>
+        <source>&amp;Dial plan configuration...</source>
+        <translation>Configuration du plan de &amp;numérotation...</translation>
+    </message>
+    <message>
+        <source>SMS &amp;Journal</source>
+        <translation>&amp;Journal des SMS</translation>
+    </message>
+    <message>
+        <source>Discussion &amp;thread</source>
+        <translation>&amp;Fil de discussion</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduled SMS list</source>
+        <translation>&amp;Liste des SMS planifiés</translation>
+    </message>
+    <message>
+        <source>&amp;Edit scheduled SMS</source>
+        <translation>&amp;Modifier un SMS planifié</translation>
+    </message>
+    <message>
+        <source>Quick &amp;user&apos;s guide</source>
+        <translation>&amp;Guide rapide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Quick &amp;configuration guide</source>
+        <translation>Guide rapide de &amp;configuration</translation>
+    </message>
+    <message>
+        <source>SMS Client &amp;manual</source>
+        <translation>&amp;Manuel du client SMS</translation>
+    </message>
+    <message>
+        <source>Pagora &amp;documentation</source>
+        <translation>&amp;Documentation de Pagora</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Send the SMS to the recipients (Ctrl+D)</source>
+        <translation>Envoyer le SMS aux destinataires (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Close the window (Esc)</source>
+        <translation>Fermer la fenêtre (Échap)</translation>
+    </message>
+    <message>
+        <source>Pick recipients from the address books</source>
+        <translation>Choisir des destinataires dans les carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Provider, gateway and language settings</source>
+        <translation>Paramètres du fournisseur, de la passerelle et de la langue</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for the journal of the messages sent</source>
+        <translation>Demander à la passerelle le journal des messages envoyés</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for the messages exchanged with a number</source>
+        <translation>Demander à la passerelle les messages échangés avec un numéro</translation>
+    </message>
+    <message>
+        <source>Not available in this version.</source>
+        <translation>Non disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Send the SMS now instead?</source>
+        <translation>Envoyer le SMS maintenant à la place ?</translation>
+    </message>
+    <message>
+        <source>Please enter a port from 1 to 65535.</source>
+        <translation>Veuillez saisir un port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The sender address is not valid.</source>
+        <translation>L&apos;adresse de l&apos;expéditeur n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Associate outgoing messages with recipient in mailbox</source>
+        <translation>Associer les messages sortants au destinataire dans la boîte aux lettres</translation>
+    </message>
+    <message>
+        <source>Sender address</source>
+        <translation>Adresse de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>the login</source>
+        <translation>l&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>Could not connect to the provider, so its address books cannot be listed.</source>
+        <translation>Connexion au fournisseur impossible : ses carnets d&apos;adresses ne peuvent pas être affichés.</translation>
+    </message>
+    <message>
+        <source>Discard the changes?</source>
+        <translation>Abandonner les modifications ?</translation>
     </message>
     <message>
         <source>Display name</source>

@@ -1,4 +1,5 @@
 // pagora-cli: the headless front end for scripts and administrators.
+#include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/SendCommand.h"
 #include "settings/ConfigCommand.h"
@@ -21,6 +22,8 @@ int Usage(QTextStream &err)
                       "                                  send an SMS (\"pagora-cli send --help\" for the options)\n"
                       "  count --text TEXT               print the encoding, the SMS segments and the\n"
                       "                                  characters that force UCS-2\n"
+                      "  contacts books | list BOOK | search TEXT [--book BOOK ...]\n"
+                      "                                  the provider's address books and contacts\n"
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
@@ -58,6 +61,8 @@ int main(int argc, char *argv[])
         QTextStream in(stdin);
         return RunCountCommand(arguments.mid(1), in, out, err);
     }
+    if (command == "contacts"_L1)
+        return RunContactsCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {

@@ -93,6 +93,10 @@ std::optional<TOptions> ParseOptions(const QStringList &arguments, QTextStream &
                 return std::nullopt;
             }
             options.order.putOnHold = option == "--hold"_L1;
+            if (!options.order.putOnHold && TSendJob::HasPassed(options.order.sendDate)) {
+                error = Pagora::tr("The scheduled time %1 has already passed.").arg(trimmed);
+                return std::nullopt;
+            }
         } else if (option == "--reply-subject"_L1) {
             options.order.replySubject = arguments[++i];
         } else if (option == "--bulk"_L1) {

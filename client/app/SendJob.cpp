@@ -69,6 +69,12 @@ QString TSendJob::Check()
     return {};
 }
 
+bool TSendJob::HasPassed(const QDateTime &scheduled, const QDateTime &now)
+{
+    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
+    return scheduled.isValid() && scheduled < minute;
+}
+
 QString TSendJob::SkippedLocalTimeMessage(const QString &shown)
 {
     return Pagora::tr("\"%1\" does not exist as a local time: the clock skips it when summer time begins. Please "

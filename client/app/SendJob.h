@@ -59,6 +59,9 @@ public:
     // The warning for a scheduled local time that does not exist: `shown` is
     // the time as the user gave it ("YYYY-MM-DD HH:MM").
     static QString SkippedLocalTimeMessage(const QString &shown);
+    // Whether a scheduled time lies in a minute that has already ended (the
+    // gateway gets times to the minute, so the current minute is still due).
+    static bool HasPassed(const QDateTime &scheduled, const QDateTime &now = QDateTime::currentDateTime());
     // The distinct numbers in the order typed, after a successful Check.
     const QList<TRecipientAddress> &Numbers() const { return fNumbers; }
     // What the send is about to do, after a successful Check; the caller

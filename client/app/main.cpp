@@ -1,3 +1,4 @@
+#include "app/ui/ToolTipTimingStyle.h"
 #include "app/ui/frmNewSMS.h"
 #include "session/ProviderSession.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Pagora"_s);
     QApplication::setOrganizationName(u"Velmar"_s);
     QApplication::setApplicationVersion(QStringLiteral(PAGORA_VERSION));
+    QApplication::setStyle(new TToolTipTimingStyle);
 
     // The provider session belongs to the program, not to a window.
     auto *session = new TProviderSession;

@@ -2,6 +2,7 @@
 
 #include "common/Pagora.h"
 #include "providers/PlaceholderMailConnection.h"
+#include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/smtp/SMTPConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,7 +62,8 @@ TProviderInfo SMTP()
                        u"SMTP"_s,
                        QT_TRANSLATE_NOOP("Pagora", "SMTP"),
                        Capabilities(false, false, false),
-                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s} +
+                       QStringList{u"SMTPLogin"_s, u"SMTPPassword"_s, u"SMTPDomain"_s, u"SMTPPort"_s, u"SMTPUseSSL"_s,
+                                   u"SMTPSender"_s} +
                            kProxyKeys,
                        {},
                        [] { return std::make_shared<TSMTPConnection>(); }};
@@ -70,6 +72,7 @@ TProviderInfo SMTP()
     info.Fields.Domain = u"SMTPDomain"_s;
     info.Fields.Port = u"SMTPPort"_s;
     info.Fields.UseSSL = u"SMTPUseSSL"_s;
+    info.Fields.Sender = u"SMTPSender"_s;
     info.Fields.UsesProxy = true;
     return info;
 }
@@ -82,7 +85,7 @@ TProviderInfo Exchange()
                        Capabilities(true, false, false),
                        QStringList{u"ExchangeLogin"_s, u"ExchangePassword"_s, u"ExchangeUrl"_s} + kProxyKeys,
                        {},
-                       Placeholder(TProviderCode::Exchange, u"Exchange"_s)};
+                       [] { return std::make_shared<TExchangeEWSConnection>(); }};
     info.Fields.Login = u"ExchangeLogin"_s;
     info.Fields.Password = u"ExchangePassword"_s;
     info.Fields.Domain = u"ExchangeUrl"_s;

@@ -553,6 +553,16 @@ bool TApplicationSettings::SetSMTPPassword(const QString &value)
 {
     return WriteText(Key::SMTPPassword, value);
 }
+QString TApplicationSettings::GetSMTPSender()
+{
+    return ReadText(Key::SMTPSender);
+}
+
+bool TApplicationSettings::SetSMTPSender(const QString &value)
+{
+    return WriteText(Key::SMTPSender, value);
+}
+
 QString TApplicationSettings::GetSMTPPort()
 {
     return ReadText(Key::SMTPPort);

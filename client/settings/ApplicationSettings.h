@@ -119,6 +119,9 @@ public:
     static bool SetSMTPPassword(const QString &value);
     static QString GetSMTPPort();
     static bool SetSMTPPort(const QString &value);
+    // The SMTP provider's sender (envelope and From header); empty: the login.
+    static QString GetSMTPSender();
+    static bool SetSMTPSender(const QString &value);
     static bool GetSMTPUseSSL();
     static bool SetSMTPUseSSL(bool value);
 

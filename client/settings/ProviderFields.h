@@ -12,6 +12,7 @@ struct TProviderFields
     QString Domain;
     QString Port;
     QString UseSSL;
+    QString Sender; // the sender address, where the provider lets it be chosen
     bool LoginReadOnly = false; // the signed-in address, not typed
     bool DomainIsUrl = false;   // label "URL", wide edit
     bool UsesProxy = false;

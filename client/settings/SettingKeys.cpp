@@ -54,6 +54,7 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::SMTPLogin, "SMTPLogin"_L1, H::User, T::Secret, ""_L1, false},
     {K::SMTPPassword, "SMTPPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
     {K::SMTPPort, "SMTPPort"_L1, H::User, T::Port, "25"_L1, false},
+    {K::SMTPSender, "SMTPSender"_L1, H::User, T::GatewayAddress, ""_L1, false},
     {K::SMTPUseSSL, "SMTPUseSSL"_L1, H::User, T::Boolean, "0"_L1, false},
 };
 

@@ -40,6 +40,7 @@ enum class TSettingKey {
     SMTPLogin,
     SMTPPassword,
     SMTPPort,
+    SMTPSender,
     SMTPUseSSL,
 };
 

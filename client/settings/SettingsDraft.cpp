@@ -31,6 +31,7 @@ constexpr Field kFields[] = {
     {Key::SMTPDomain, &D::SMTPDomain},
     {Key::SMTPPort, &D::SMTPPort},
     {Key::SMTPUseSSL, nullptr, &D::SMTPUseSSL},
+    {Key::SMTPSender, &D::SMTPSender},
     {Key::ProxyDomain, &D::ProxyDomain},
     {Key::ProxyPort, &D::ProxyPort},
     {Key::ProxyLogin, &D::ProxyLogin},
@@ -103,6 +104,8 @@ TProviderLayout TSettingsDraft::Layout(int connectionType) const
     layout.DomainLabelEnabled = layout.DomainEnabled;
     layout.PortLabelEnabled = layout.PortEnabled;
     layout.SignInVisible = fields.SignIn;
+    layout.SenderEnabled = Text(fields.Sender) != nullptr;
+    values.Sender = text(fields.Sender);
     values.Login = text(fields.Login);
     values.Password = text(fields.Password);
     values.Domain = text(fields.Domain);
@@ -129,6 +132,7 @@ void TSettingsDraft::Remember(int connectionType, const TShownProviderValues &sh
         {fields.Password, shown.Password},
         {fields.Domain, shown.Domain},
         {fields.Port, shown.Port},
+        {fields.Sender, shown.Sender},
     };
     for (const auto &[name, value] : texts)
         if (QString *field = Text(name))

@@ -15,6 +15,7 @@ struct TShownProviderValues
     QString Password;
     QString Domain; // SMTP server, or the Exchange address
     QString Port;
+    QString Sender; // the SMTP sender address; empty: the login
     bool UseSSL = false;
 
     QString ProxyDomain;
@@ -42,6 +43,7 @@ struct TProviderLayout
     bool ProxySwitchEnabled = false; // "Enable proxy"
     bool ProxyControlsEnabled = false;
     bool SignInVisible = false;
+    bool SenderEnabled = false; // shown only where the provider has one
 };
 
 // Everything the settings window saves, read from its controls.
@@ -76,6 +78,7 @@ public:
     QString SMTPDomain;
     QString SMTPPort;
     bool SMTPUseSSL = false;
+    QString SMTPSender;
     QString ProxyLogin;
     QString ProxyPassword;
     QString ProxyDomain;

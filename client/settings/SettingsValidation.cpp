@@ -13,6 +13,10 @@ TSettingsValidation::Failure TSettingsValidation::Validate(const Input &input)
     if (input.Gmail &&
         (input.GmailLogin.isEmpty() || !IsValidAddress(input.GmailLogin) || input.GmailRefreshToken.isEmpty()))
         return Failure::GmailSignIn;
+    if (input.HasPort && !IsValidPort(input.Port))
+        return Failure::Port;
+    if (!input.Sender.isEmpty() && !IsValidAddress(input.Sender))
+        return Failure::Sender;
     if (input.ProxyEnabled && !IsValidPort(input.ProxyPort))
         return Failure::ProxyPort;
     return Failure::None;
@@ -27,6 +31,10 @@ QString TSettingsValidation::Message(Failure failure)
         return Pagora::tr("Please sign in to Google Services.");
     case Failure::ProxyPort:
         return Pagora::tr("Please enter valid proxy port.");
+    case Failure::Port:
+        return Pagora::tr("Please enter a port from 1 to 65535.");
+    case Failure::Sender:
+        return Pagora::tr("The sender address is not valid.");
     case Failure::None:
         break;
     }

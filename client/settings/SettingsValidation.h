@@ -13,6 +13,8 @@ public:
         Gateway,     // "Server E-mail address is not valid."
         GmailSignIn, // "Please sign in to Google Services."
         ProxyPort,   // "Please enter valid proxy port."
+        Port,        // "Please enter a port from 1 to 65535."
+        Sender,      // "The sender address is not valid."
     };
 
     struct Input
@@ -23,6 +25,9 @@ public:
         QString GmailRefreshToken;
         bool ProxyEnabled = false;
         QString ProxyPort;
+        bool HasPort = false; // the provider's port edit is in use
+        QString Port;
+        QString Sender; // empty: the login is the sender
     };
 
     // The first check that fails, in the order the window reports them.

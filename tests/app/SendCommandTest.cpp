@@ -76,6 +76,8 @@ TEST_F(SendCommand, RefusesWhatTheWindowRefusesAndSendsNothing)
         {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--schedule"_s, u"2030-01-01 10:00"_s, u"--hold"_s,
           u"2030-01-01 10:00"_s},
          u"--schedule and --hold"_s},
+        {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--schedule"_s, u"2020-01-01 10:00"_s},
+         u"The scheduled time 2020-01-01 10:00 has already passed."_s},
         {{u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s, u"--urgent"_s}, u"--urgent"_s},
         {{u"--text"_s, u"hi"_s, u"--to"_s}, u"--to"_s},
     };

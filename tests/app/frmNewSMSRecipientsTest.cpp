@@ -69,6 +69,8 @@ protected:
         session->SetConnectionFactory([this](int) { return connection; });
         window = std::make_unique<TfrmNewSMS>(*session, arguments);
         window->show();
+        // The reply search runs once the window is up.
+        QApplication::processEvents();
         return *window;
     }
 

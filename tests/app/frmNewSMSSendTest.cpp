@@ -1,4 +1,5 @@
 #include "app/ui/frmNewSMS.h"
+#include "gateway/AbstractSMSMessage.h"
 #include "common/ui/MessageBox.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -81,7 +82,8 @@ protected:
         session->SetConnectionFactory([this](int) { return connection; });
         window = std::make_unique<TfrmNewSMS>(*session, QStringList{u"-ph"_s, recipients, u"-t"_s, text});
         window->show();
-        EXPECT_EQ(session->State(), TProviderState::Available);
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return session->State() == TProviderState::Available; }, 30000));
         return *window;
     }
 
@@ -253,6 +255,35 @@ TEST_F(SendFromWindowTest, AScheduledTimeTheClockSkipsIsNamed)
     }
     EXPECT_TRUE(connection->SentMails().isEmpty());
     EXPECT_TRUE(History().isEmpty());
+}
+
+TEST_F(SendFromWindowTest, AScheduledTimeThatHasPassedAsksToSendNow)
+{
+    TfrmNewSMS &w = Open(u"0171111"_s, u"Hi"_s);
+    auto *sendTime = w.findChild<QComboBox *>(u"UcbScheduledSMS"_s);
+    sendTime->setCurrentIndex(1);
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-3600);
+    w.findChild<QDateEdit *>(u"UdtpScheduledSMSDate"_s)->setDate(past.date());
+    w.findChild<QTimeEdit *>(u"UdtpScheduledSMSTime"_s)->setTime(past.time());
+
+    // No: back to the window, nothing sent.
+    answer = QMessageBox::No;
+    Send();
+    ASSERT_TRUE(SendEnded());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(boxes[0].text.contains(u"has already passed"_s)) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+    EXPECT_EQ(sendTime->currentIndex(), 1);
+
+    // Yes: sent now, without the past time.
+    answer = QMessageBox::Yes;
+    Send();
+    ASSERT_TRUE(SendEnded());
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    const QString pastText = TAbstractSMSMessage::SendDateText(past);
+    EXPECT_FALSE(connection->SentMails()[0].Text.contains(pastText)) << qPrintable(connection->SentMails()[0].Text);
+    EXPECT_EQ(sendTime->currentIndex(), 0);
 }
 
 TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)

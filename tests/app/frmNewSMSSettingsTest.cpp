@@ -166,6 +166,7 @@ TEST_F(SettingsFromWindowTest, TheSettingsWindowHearsTheRunningAttempt)
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
+    QApplication::processEvents(); // the window asks for the provider once it is up
     ASSERT_EQ(session.State(), TProviderState::Connecting);
     ASSERT_EQ(made.size(), 1);
 
@@ -193,6 +194,7 @@ TEST_F(SettingsFromWindowTest, AnAttemptStillRunningWhenTheWindowClosesReportsTo
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
+    QApplication::processEvents(); // the window asks for the provider once it is up
     ASSERT_EQ(session.State(), TProviderState::Connecting);
 
     OpenSettings([](TfrmSettings &) {});
@@ -284,7 +286,7 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsTheOneTheComposerSendsThrough)
     {
         TfrmNewSMS window(session, {u"-ph"_s, u"0171111"_s, u"-t"_s, u"Hello"_s});
         window.show();
-        ASSERT_EQ(session.State(), TProviderState::Available);
+        ASSERT_TRUE(QTest::qWaitFor([&session] { return session.State() == TProviderState::Available; }, 30000));
 
         bool ran = false;
         QTimer::singleShot(0, [&] {

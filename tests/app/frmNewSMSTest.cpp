@@ -4,6 +4,7 @@
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
+#include "settings/TranslationCatalogue.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 
@@ -12,6 +13,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QKeySequence>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,9 +83,15 @@ protected:
         }
     }
 
+    // The attempt the shown window starts (once it is up) has ended.
     bool AttemptEnded()
     {
-        return QTest::qWaitFor([this] { return session->State() != TProviderState::Connecting; }, 30000);
+        return QTest::qWaitFor(
+            [this] {
+                const TProviderState state = session->State();
+                return state != TProviderState::Connecting && state != TProviderState::Unknown;
+            },
+            30000);
     }
 
     template <typename T> T *Find(const QString &name) { return window->findChild<T *>(name); }
@@ -111,6 +121,8 @@ TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
     EXPECT_GE(w.minimumSizeHint().width(), 680);
 
     w.show();
+    // The provider is asked once the window is up.
+    QApplication::processEvents();
     EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
     EXPECT_EQ(Find<QComboBox>(u"UcbScheduledSMS"_s)->currentIndex(), 0);
     EXPECT_TRUE(session->ReconnectTimerActive());
@@ -168,42 +180,43 @@ TEST_F(NewSMSWindowTest, ShowsExactSegmentsAndReplacesTypographicCharacters)
     EXPECT_TRUE(replace->isHidden());
 }
 
-TEST_F(NewSMSWindowTest, CommandLineFillsOnceTheProviderAnswers)
+TEST_F(NewSMSWindowTest, CommandLineFillsTheWindowProviderOrNot)
 {
     {
         TfrmNewSMS &w = Open({u"-PH"_s, u"0171_123"_s, u"-t"_s, u"hello_world"_s, u"-s"_s, u"Lunch?"_s});
         w.show();
-        // Filled before the window is used: the first attempt was waited for.
         EXPECT_EQ(w.RecipientsText(), u"0171 123"_s);
         EXPECT_EQ(w.MessageText(), u"hello world"_s);
         EXPECT_EQ(w.ReplySMSSubject(), u"Lunch?"_s);
-        EXPECT_EQ(Panel(3), u" SMTP: available "_s);
+        EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 123"_s);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel(3) == u" SMTP: available "_s; }, 30000));
         EXPECT_EQ(made.size(), 1);
     }
     {
+        // What another program handed over stays although the provider
+        // cannot be reached; the failure is reported once the window is up.
         made.clear();
         TfrmNewSMS &w = Open({u"-ph"_s, u"0171_123"_s, u"-t"_s, u"hello"_s}, Outcome::Raise);
         w.show();
-        EXPECT_EQ(w.RecipientsText(), QString());
-        EXPECT_EQ(w.MessageText(), QString());
-        // The failed attempt is reported; the window's own check then warns
-        // and tries again in the background.
-        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_EQ(w.RecipientsText(), u"0171 123"_s);
+        EXPECT_EQ(w.MessageText(), u"hello"_s);
+        EXPECT_TRUE(boxes.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 30000));
+        ASSERT_TRUE(AttemptEnded());
+        ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
         EXPECT_TRUE(boxes[0].text.startsWith(u"No connection to SMTP\r\nException: refused\r\n"_s));
-        EXPECT_EQ(boxes[1].text, u"Email provider is not available."_s);
-        EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
-        ASSERT_TRUE(AttemptEnded());
-        EXPECT_EQ(boxes.size(), 2);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.RecipientsText(), u"0171 123"_s);
     }
     {
         made.clear();
+        boxes.clear();
         TfrmNewSMS &w = Open({u"-t"_s, u"hello"_s});
         w.show();
+        // The text goes only with recipients.
         EXPECT_EQ(w.MessageText(), QString());
-        // No waiting: the usual background attempt.
-        EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
         ASSERT_TRUE(AttemptEnded());
     }
 }
@@ -242,6 +255,8 @@ TEST_F(NewSMSWindowTest, CloseAsksOnlyWhenSomethingWasTyped)
             EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
             EXPECT_EQ(boxes[0].text, u"Are you sure you want to close Pagora?"_s);
             EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+            // Enter keeps what was typed.
+            EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
         }
         // Closing frees the connection (on the session's worker) and the store.
         EXPECT_EQ(session->HasConnection(), !c.closes);
@@ -400,15 +415,87 @@ TEST_F(NewSMSWindowTest, ContextMenuEnablesWhatCanBeDone)
     EXPECT_EQ(Text()->Text(), QString());
 }
 
-TEST_F(NewSMSWindowTest, LeavingTheRecipientsPutsThemIntoTheCaption)
+TEST_F(NewSMSWindowTest, KeyboardFirstFocusCaptionAndTab)
 {
     TfrmNewSMS &w = Open();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    Recipients()->setFocus();
+    // Typing starts in the recipients; no tool button is a tab stop.
+    EXPECT_EQ(QApplication::focusWidget(), Recipients());
+    for (QToolButton *button : Find<QWidget>(u"UToolsPanel"_s)->findChildren<QToolButton *>())
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << qPrintable(button->objectName());
     QTest::keyClicks(Recipients(), u"0171 123"_s);
-    Text()->setFocus();
+    // The caption follows while typing, not only when the box is left.
     EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 123"_s);
+    QTest::keyClick(Recipients(), Qt::Key_Tab);
+    QWidget *afterRecipients = QApplication::focusWidget();
+    EXPECT_NE(afterRecipients, Recipients());
+    Recipients()->clear();
+    EXPECT_EQ(w.windowTitle(), u"SMS To:"_s);
+
+    // Tab leaves the message text instead of typing a tab character.
+    Text()->setFocus();
+    QTest::keyClicks(Text(), u"Hi"_s);
+    QTest::keyClick(Text(), Qt::Key_Tab);
+    EXPECT_EQ(Text()->Text(), u"Hi"_s);
+    EXPECT_NE(QApplication::focusWidget(), Text());
+    w.close();
+
+    // Recipients from the command line: the text takes the focus.
+    TfrmNewSMS &filled = Open({u"-ph"_s, u"0171_123"_s});
+    filled.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&filled));
+    EXPECT_EQ(QApplication::focusWidget(), Text());
+}
+
+TEST_F(NewSMSWindowTest, MenusHaveUniqueAcceleratorsInEveryLanguage)
+{
+    TfrmNewSMS &w = Open();
+    for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        TTranslationCatalogue::SetLanguage(language);
+        QApplication::processEvents();
+        QList<QChar> titles;
+        for (QAction *menuAction : w.menuBar()->actions()) {
+            const QKeySequence title = QKeySequence::mnemonic(menuAction->text());
+            ASSERT_FALSE(title.isEmpty()) << qPrintable(menuAction->text());
+            EXPECT_FALSE(titles.contains(QChar(title[0].key()))) << qPrintable(menuAction->text());
+            titles.append(QChar(title[0].key()));
+            QList<QChar> keys;
+            for (QAction *entry : menuAction->menu()->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(entry->text());
+                ASSERT_FALSE(key.isEmpty()) << qPrintable(entry->text());
+                EXPECT_FALSE(keys.contains(QChar(key[0].key()))) << qPrintable(entry->text());
+                keys.append(QChar(key[0].key()));
+            }
+        }
+        // Tool tips say what a button does, and why one is disabled.
+        auto *journal = Find<QToolButton>(u"UbtnJournals"_s);
+        EXPECT_FALSE(journal->isEnabled());
+        EXPECT_TRUE(journal->toolTip().contains(u'\n')) << qPrintable(journal->toolTip());
+        EXPECT_FALSE(Find<QToolButton>(u"UbtnSendSMS"_s)->toolTip().isEmpty());
+        // The date picker speaks the interface's language.
+        auto *date = Find<QDateEdit>(u"UdtpScheduledSMSDate"_s);
+        EXPECT_EQ(date->locale().language(), QLocale(language).language());
+        EXPECT_EQ(date->displayFormat(), QLocale(language).dateFormat(QLocale::ShortFormat));
+    }
+    TTranslationCatalogue::SetLanguage(u"en"_s);
+}
+
+TEST_F(NewSMSWindowTest, SendTimeBoxFollowsTheLanguageBothWays)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    auto *sendTime = Find<QComboBox>(u"UcbScheduledSMS"_s);
+    const int english = sendTime->width();
+    TTranslationCatalogue::SetLanguage(u"fr"_s);
+    QApplication::processEvents();
+    EXPECT_NE(sendTime->width(), english);
+    TTranslationCatalogue::SetLanguage(u"en"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(sendTime->width(), english);
 }
 
 TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
@@ -442,12 +529,13 @@ TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWork
         WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, store.Root()));
     TfrmNewSMS &w = Open();
     EXPECT_EQ(w.Database(), nullptr);
+    // Reported over the window, once it is up.
+    EXPECT_TRUE(boxes.isEmpty());
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(boxes[0].text.isEmpty());
-
-    w.show();
-    ASSERT_TRUE(AttemptEnded());
     EXPECT_EQ(Panel(3), u" SMTP: available "_s);
     EXPECT_TRUE(w.close());
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,7 +207,9 @@ TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
 
     ChooseProvider(S::ConnectionGmail);
     EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"me@gmail.com"_s);
-    EXPECT_TRUE(Edit(u"UedtLogin"_s)->isReadOnly());
+    // Shown, not typed: the focus passes it by.
+    EXPECT_FALSE(Edit(u"UedtLogin"_s)->isEnabled());
+    EXPECT_FALSE(Edit(u"UedtSender"_s)->isVisible());
     EXPECT_FALSE(Edit(u"UedtDomain"_s)->isEnabled());
     EXPECT_TRUE(Edit(u"UedtDomain"_s)->text().isEmpty());
     auto *signIn = Find<QPushButton>(u"UbtnSignInToGoogle"_s);
@@ -216,7 +219,8 @@ TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
 
     ChooseProvider(S::ConnectionSMTP);
     EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), u"typed-user"_s);
-    EXPECT_FALSE(Edit(u"UedtLogin"_s)->isReadOnly());
+    EXPECT_TRUE(Edit(u"UedtLogin"_s)->isEnabled());
+    EXPECT_TRUE(Edit(u"UedtSender"_s)->isVisible());
     EXPECT_EQ(Edit(u"UedtDomain"_s)->text(), u"mail.typed.example"_s);
     EXPECT_EQ(Edit(u"UedtPort"_s)->text(), u"2525"_s);
     EXPECT_TRUE(Find<QCheckBox>(u"UchbUseSSL"_s)->isChecked());
@@ -286,6 +290,101 @@ TEST_F(SettingsWindowTest, ProxyPortTakesDigitsOnlyAndPastedTextIsValidated)
     Find<QCheckBox>(u"UcbEnableProxy"_s)->click();
     QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
     EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(SettingsWindowTest, ServerPortAndSenderAddressAreChecked)
+{
+    Open();
+    const struct
+    {
+        const char *edit;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"UedtPort", u"99999"_s, u"Please enter a port from 1 to 65535."_s},
+        {"UedtPort", u"0"_s, u"Please enter a port from 1 to 65535."_s},
+        {"UedtSender", u"sms@localhost"_s, u"The sender address is not valid."_s},
+        {"UedtSender", u"a@example.com\r\nRCPT TO:<b@example.com>"_s, u"The sender address is not valid."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit);
+        boxes.clear();
+        const QString name = QString::fromLatin1(c.edit);
+        QLineEdit *edit = Edit(name);
+        edit->setText(c.text);
+        QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), c.text);
+        EXPECT_EQ(S::GetSMTPPort(), u"2525"_s); // nothing saved
+        EXPECT_TRUE(S::GetSMTPSender().isEmpty());
+        edit->setText(name == u"UedtPort"_s ? u"2525"_s : QString());
+    }
+    Edit(u"UedtSender"_s)->setText(u"SMS Office <office@velmar.example>"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(S::GetSMTPSender(), u"SMS Office <office@velmar.example>"_s);
+}
+
+TEST_F(SettingsWindowTest, ClosingAsksOnlyWhenSomethingChanged)
+{
+    Open();
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(boxes.isEmpty());
+
+    Open();
+    QTest::keyClicks(Edit(u"leSMSGateway"_s), u"x"_s);
+    TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+        boxes.append(shown);
+        return QMessageBox::No;
+    });
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Discard the changes?"_s);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(SaveEnabled());
+
+    TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+        boxes.append(shown);
+        return QMessageBox::Yes;
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+}
+
+TEST_F(SettingsWindowTest, GroupColumnsLineUpInEveryLanguage)
+{
+    for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        S::SetLanguage(language);
+        Open();
+        window->resize(window->minimumSize());
+        QApplication::processEvents();
+        const auto left = [this](const char *name) {
+            QWidget *control = Find<QWidget>(QString::fromLatin1(name));
+            return control->mapTo(window.get(), QPoint(0, 0)).x();
+        };
+        EXPECT_EQ(left("UedtLogin"), left("UedtProxyDomain"));
+        EXPECT_EQ(left("UlPassword"), left("UlProxyPort"));
+        EXPECT_EQ(left("UedtPassword"), left("UedtProxyPort"));
+        for (const char *name : {"UedtLogin", "UedtPassword", "UedtDomain", "UedtPort", "UedtProxyDomain",
+                                 "UedtProxyPort", "UedtProxyLogin", "UedtProxyPassword"}) {
+            QLineEdit *edit = Edit(QString::fromLatin1(name));
+            // Room for a dozen characters at least.
+            EXPECT_GE(edit->width(), QFontMetrics(edit->font()).horizontalAdvance(u"xxxxxxxxxxxx"_s)) << name;
+        }
+        for (const char *name : {"UlLogin", "UlPassword", "UlDomain", "UlPort", "UlProxyDomain", "UlProxyPort",
+                                 "UlProxyLogin", "UlProxyPassword", "UchbAddNameToEmail"}) {
+            QWidget *caption = Find<QWidget>(QString::fromLatin1(name));
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << name << " is cut";
+        }
+        window.reset();
+    }
 }
 
 TEST_F(SettingsWindowTest, ExchangeAddressIsCompletedWhileTyping)
@@ -490,7 +589,8 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].text, u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
     EXPECT_EQ(boxes.size(), 1);
-    EXPECT_EQ(StatusText(), u"Connecting to provider..."_s);
+    // The list says why it stays empty.
+    EXPECT_EQ(StatusText(), u"Could not connect to the provider, so its address books cannot be listed."_s);
     EXPECT_TRUE(window->Reconnected());
     // The fake was freed before the real provider tried and failed.
     EXPECT_EQ(given->FreeCount(), 1);

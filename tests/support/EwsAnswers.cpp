@@ -77,6 +77,28 @@ QByteArray GetFolderOk(int major)
                     major);
 }
 
+QByteArray GetFolderDrafts(int major)
+{
+    return Envelope("<m:GetFolderResponse " + Namespaces +
+                        "><m:ResponseMessages><m:GetFolderResponseMessage ResponseClass=\"Success\">"
+                        "<m:ResponseCode>NoError</m:ResponseCode><m:Folders><t:Folder>"
+                        "<t:FolderId Id=\"AAMkADDrafts\" ChangeKey=\"AQAAABYAAAB=\"/>"
+                        "<t:DisplayName>Drafts</t:DisplayName><t:TotalCount>2</t:TotalCount>"
+                        "<t:ChildFolderCount>0</t:ChildFolderCount><t:UnreadCount>1</t:UnreadCount>"
+                        "</t:Folder></m:Folders></m:GetFolderResponseMessage></m:ResponseMessages>"
+                        "</m:GetFolderResponse>",
+                    major);
+}
+
+QByteArray CreateItemSent(int major)
+{
+    return Envelope("<m:CreateItemResponse " + Namespaces +
+                        "><m:ResponseMessages><m:CreateItemResponseMessage ResponseClass=\"Success\">"
+                        "<m:ResponseCode>NoError</m:ResponseCode><m:Items/></m:CreateItemResponseMessage>"
+                        "</m:ResponseMessages></m:CreateItemResponse>",
+                    major);
+}
+
 QByteArray Error(const QString &operation, const QString &code, const QString &message, int major)
 {
     const QByteArray name = operation.toLatin1();

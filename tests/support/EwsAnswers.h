@@ -56,6 +56,10 @@ QByteArray Envelope(const QByteArray &body, int major = 14);
 
 // GetFolder of the inbox, identifiers only: success.
 QByteArray GetFolderOk(int major = 14);
+// GetFolder of Drafts, default shape: success.
+QByteArray GetFolderDrafts(int major = 14);
+// CreateItem with the disposition SendOnly: success (no item comes back).
+QByteArray CreateItemSent(int major = 14);
 // An error answer of an operation: ResponseClass="Error" with m:MessageText
 // (left out when empty) and m:ResponseCode.
 QByteArray Error(const QString &operation, const QString &code, const QString &message, int major = 14);

@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimeEdit>
@@ -156,6 +157,9 @@ void TfrmNewSMS::CreateControls()
         button->setIconSize(QSize(24, 24));
         button->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)));
         button->setFixedHeight(kToolsPanelHeight - 6);
+        // Like a tool bar, not a tab stop: every button has its menu entry
+        // with an accelerator, and the focus never rests unseen on "Send".
+        button->setFocusPolicy(Qt::NoFocus);
         tools->addWidget(button);
         return button;
     };
@@ -185,6 +189,7 @@ void TfrmNewSMS::CreateControls()
     UPhoneBox->setObjectName(u"UPhoneBox"_s);
     UTo->setBuddy(UPhoneBox);
     connect(UPhoneBox, &TPhonesBox::OnFocusLost, this, &TfrmNewSMS::UPhoneBoxFocusLost);
+    connect(UPhoneBox, &QLineEdit::textChanged, this, &TfrmNewSMS::UpdateCaption);
     recipients->addWidget(UTo);
     recipients->addWidget(UPhoneBox, 1);
     column->addLayout(recipients);
@@ -213,7 +218,6 @@ void TfrmNewSMS::CreateControls()
     UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
     UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
     UdtpScheduledSMSDate->setCalendarPopup(true);
-    UdtpScheduledSMSDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
     UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
     // Requests carry the time to the minute.
@@ -240,6 +244,8 @@ void TfrmNewSMS::CreateControls()
     // The message text.
     UMessageText = new TMessageTextEdit(central);
     UMessageText->setObjectName(u"UMessageText"_s);
+    // An SMS has no use for a tab character: Tab moves on, as in a form.
+    UMessageText->setTabChangesFocus(true);
     column->addWidget(UMessageText, 1);
     connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateMessageCounter);
 
@@ -332,6 +338,7 @@ void TfrmNewSMS::CreateMenus()
     connect(actClose, &QAction::triggered, this, &TfrmNewSMS::tbCancelClick);
     actSettings->setEnabled(true);
     connect(actSettings, &QAction::triggered, this, &TfrmNewSMS::tbSettingsClick);
+    actAddressBook->setEnabled(true);
     connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
 }
 
@@ -379,37 +386,44 @@ void TfrmNewSMS::Translate()
     UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
     UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
     USendOn->setText(Pagora::tr("Send on:"));
+    // The pickers speak the interface's language, not the system's.
+    const QLocale locale(TTranslationCatalogue::CurrentLanguage());
+    UdtpScheduledSMSDate->setLocale(locale);
+    UdtpScheduledSMSDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    UdtpScheduledSMSTime->setLocale(locale);
     UbtnGsmReplace->setText(Pagora::tr("Use GSM-7"));
     UbtnGsmReplace->setToolTip(
         Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
 
-    menuFile->setTitle(Pagora::tr("File"));
-    menuContacts->setTitle(Pagora::tr("Contacts"));
-    menuTools->setTitle(Pagora::tr("Tools"));
-    menuHelp->setTitle(Pagora::tr("Help"));
+    // Every menu and entry has an accelerator of its own within its menu.
+    menuFile->setTitle(Pagora::tr("&File"));
+    menuContacts->setTitle(Pagora::tr("&Contacts"));
+    menuTools->setTitle(Pagora::tr("&Tools"));
+    menuHelp->setTitle(Pagora::tr("&Help"));
 
-    actSend->setText(Pagora::tr("Send"));
-    actLoadVCard->setText(Pagora::tr("Load vCard..."));
-    actLoadTemplate->setText(Pagora::tr("Load template..."));
-    actSaveAsTemplate->setText(Pagora::tr("Save as template..."));
-    actSaveAsText->setText(Pagora::tr("Save as text..."));
-    actPrint->setText(Pagora::tr("Print..."));
-    actClose->setText(Pagora::tr("Close"));
-    actAddressBook->setText(Pagora::tr("Address book..."));
-    actGroupsEditor->setText(Pagora::tr("Groups editor..."));
-    actExportCsv->setText(Pagora::tr("Save to csv..."));
-    actImportCsv->setText(Pagora::tr("Add from csv..."));
-    actSettings->setText(Pagora::tr("Settings..."));
-    actDialPlan->setText(Pagora::tr("Dial plan configuration..."));
-    actJournal->setText(Pagora::tr("SMS Journal"));
-    actDiscussionThread->setText(Pagora::tr("Discussion thread"));
-    actScheduledList->setText(Pagora::tr("Scheduled SMS list"));
-    actEditScheduled->setText(Pagora::tr("Edit scheduled SMS"));
-    actUserGuide->setText(Pagora::tr("Quick user's guide"));
-    actConfigurationGuide->setText(Pagora::tr("Quick configuration guide"));
-    actManual->setText(Pagora::tr("SMS Client manual"));
-    actDocumentation->setText(Pagora::tr("Pagora documentation"));
-    actAbout->setText(Pagora::tr("About"));
+    actSend->setText(Pagora::tr("&Send"));
+    actLoadVCard->setText(Pagora::tr("Load &vCard..."));
+    actLoadTemplate->setText(Pagora::tr("&Load template..."));
+    actSaveAsTemplate->setText(Pagora::tr("Save as &template..."));
+    actSaveAsText->setText(Pagora::tr("Save as te&xt..."));
+    actPrint->setText(Pagora::tr("&Print..."));
+    actClose->setText(Pagora::tr("&Close"));
+    actAddressBook->setText(Pagora::tr("&Address book..."));
+    actGroupsEditor->setText(Pagora::tr("&Groups editor..."));
+    actExportCsv->setText(Pagora::tr("&Save to csv..."));
+    actImportCsv->setText(Pagora::tr("A&dd from csv..."));
+    actSettings->setText(Pagora::tr("&Settings..."));
+    actDialPlan->setText(Pagora::tr("&Dial plan configuration..."));
+    actJournal->setText(Pagora::tr("SMS &Journal"));
+    actDiscussionThread->setText(Pagora::tr("Discussion &thread"));
+    actScheduledList->setText(Pagora::tr("S&cheduled SMS list"));
+    actEditScheduled->setText(Pagora::tr("&Edit scheduled SMS"));
+    actUserGuide->setText(Pagora::tr("Quick &user's guide"));
+    actConfigurationGuide->setText(Pagora::tr("Quick &configuration guide"));
+    actManual->setText(Pagora::tr("SMS Client &manual"));
+    actDocumentation->setText(Pagora::tr("Pagora &documentation"));
+    actAbout->setText(Pagora::tr("&About"));
+    UpdateToolTips();
 }
 
 void TfrmNewSMS::ArrangeControls()
@@ -427,13 +441,19 @@ void TfrmNewSMS::ArrangeControls()
     int widest = 0;
     for (int i = 0; i < UcbScheduledSMS->count(); ++i)
         widest = std::max(widest, TextWidth(UcbScheduledSMS, UcbScheduledSMS->itemText(i)));
-    UcbScheduledSMS->setFixedWidth(std::max(widest + 30, UcbScheduledSMS->minimumSizeHint().width()));
+    // From the style, not the box's size hint: that is taken once, on the
+    // first show, and would keep a longer language's width.
+    QStyleOptionComboBox option;
+    option.initFrom(UcbScheduledSMS);
+    const QSize contents(widest, QFontMetrics(UcbScheduledSMS->font()).height());
+    UcbScheduledSMS->setFixedWidth(
+        style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, UcbScheduledSMS).width() + 8);
 
     // The pickers show a whole date and time whatever the locale's format.
     const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
     for (QDateTimeEdit *picker :
          {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate), static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
-        const int text = TextWidth(picker, QLocale().toString(widestMoment, picker->displayFormat()));
+        const int text = TextWidth(picker, picker->locale().toString(widestMoment, picker->displayFormat()));
         picker->setFixedWidth(text + 32);
     }
 }
@@ -448,7 +468,8 @@ void TfrmNewSMS::ApplyConnectionType()
 
 void TfrmNewSMS::UpdateCaption()
 {
-    setWindowTitle(fCaptionHasRecipients ? Pagora::tr("SMS To: %1").arg(fCaptionRecipients) : Pagora::tr("SMS To:"));
+    const QString recipients = UPhoneBox->text().trimmed();
+    setWindowTitle(recipients.isEmpty() ? Pagora::tr("SMS To:") : Pagora::tr("SMS To: %1").arg(recipients));
 }
 
 void TfrmNewSMS::UpdateStatusBar()
@@ -523,6 +544,24 @@ void TfrmNewSMS::SetBusy(bool busy)
         button->setEnabled(!busy && !fButtonsWithoutWindow.contains(button));
 }
 
+void TfrmNewSMS::UpdateToolTips()
+{
+    const QList<std::pair<QToolButton *, QString>> tips = {
+        {UbtnSendSMS, Pagora::tr("Send the SMS to the recipients (Ctrl+D)")},
+        {UbtnCancel, Pagora::tr("Close the window (Esc)")},
+        {UbtnPhoneNumbers, Pagora::tr("Pick recipients from the address books")},
+        {UbtnSettings, Pagora::tr("Provider, gateway and language settings")},
+        {UbtnJournals, Pagora::tr("Ask the gateway for the journal of the messages sent")},
+        {UbtnDiscussionThread, Pagora::tr("Ask the gateway for the messages exchanged with a number")},
+    };
+    for (const auto &[button, tip] : tips) {
+        // A disabled button says why; tool tips show on disabled buttons too.
+        button->setToolTip(fButtonsWithoutWindow.contains(button)
+                               ? tip + u'\n' + Pagora::tr("Not available in this version.")
+                               : tip);
+    }
+}
+
 bool TfrmNewSMS::CheckMailConnection(bool showMessages, bool wait)
 {
     return fSession.CheckMailConnection(showMessages, wait);
@@ -558,30 +597,48 @@ void TfrmNewSMS::showEvent(QShowEvent *event)
 
 void TfrmNewSMS::FormShow()
 {
-    if (!fArguments.isEmpty())
-        ApplyCommandLine();
-    CheckMailConnection(true, false);
-    fSession.StartReconnectTimer();
     const QDateTime now = QDateTime::currentDateTime();
     UdtpScheduledSMSDate->setDate(now.date());
     UdtpScheduledSMSTime->setTime(now.time());
     UcbScheduledSMS->setCurrentIndex(0);
+    const TCommandLine commandLine = TCommandLine::Parse(fArguments);
+    fReplySMSSubject = commandLine.Subject;
+    // What another program handed over is never lost, provider or not.
+    if (!fArguments.isEmpty() && commandLine.FillsFromPhone())
+        FillFromPhone(commandLine);
+    // Typing starts where it is needed: the recipients, or the text when
+    // they are given.
+    if (UPhoneBox->text().isEmpty())
+        UPhoneBox->setFocus();
+    else
+        UMessageText->setFocus();
+    QMetaObject::invokeMethod(this, &TfrmNewSMS::FormShowAfterShown, Qt::QueuedConnection);
+}
+
+void TfrmNewSMS::FormShowAfterShown()
+{
+    const QList<std::pair<bool, QString>> pending = std::exchange(fPendingBoxes, {});
+    for (const auto &[error, text] : pending) {
+        if (error)
+            ShowError(text);
+        else
+            ShowWarning(text);
+    }
+    if (!fArguments.isEmpty())
+        ApplyCommandLine();
+    CheckMailConnection(true, false);
+    fSession.StartReconnectTimer();
 }
 
 void TfrmNewSMS::ApplyCommandLine()
 {
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
-    fReplySMSSubject = commandLine.Subject;
-    if (commandLine.FillsFromReply())
+    if (commandLine.FillsFromReply() && !commandLine.FillsFromPhone())
         FillFromReplyAddress(commandLine);
-    if (commandLine.FillsFromPhone())
-        FillFromPhone(commandLine);
 }
 
 void TfrmNewSMS::FillFromPhone(const TCommandLine &commandLine)
 {
-    if (!CheckMailConnection(false, true))
-        return;
     UMessageText->SetText(commandLine.MessageText());
     UPhoneBox->setText(commandLine.RecipientsText());
 }
@@ -640,8 +697,6 @@ void TfrmNewSMS::changeEvent(QEvent *event)
 
 void TfrmNewSMS::UPhoneBoxFocusLost()
 {
-    fCaptionHasRecipients = true;
-    fCaptionRecipients = UPhoneBox->text();
     UpdateCaption();
 }
 
@@ -680,6 +735,8 @@ bool TfrmNewSMS::StartSend()
         return false;
     UMessageText->setFocus();
 
+    if (!ConfirmPastSchedule())
+        return false;
     auto job = std::make_unique<TSendJob>(fSession, Database(), CurrentOrder(), this);
     const QString warning = job->Check();
     if (!warning.isEmpty()) {
@@ -708,6 +765,23 @@ bool TfrmNewSMS::StartSend()
     menuBar()->setEnabled(false);
     ShowSendProgress(0, fSendJob->RequestCount());
     fSendJob->Start();
+    return true;
+}
+
+bool TfrmNewSMS::ConfirmPastSchedule()
+{
+    if (UcbScheduledSMS->currentIndex() != 1)
+        return true;
+    const QDateTime at(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
+    if (!TSendJob::HasPassed(at))
+        return true;
+    const QString question =
+        Pagora::tr("The scheduled time %1 has already passed.").arg(QLocale(TTranslationCatalogue::CurrentLanguage())
+                                                                         .toString(at, QLocale::ShortFormat)) +
+        u"\r\n"_s + Pagora::tr("Send the SMS now instead?");
+    if (!TMessageBox::Question(this, question))
+        return false;
+    UcbScheduledSMS->setCurrentIndex(0);
     return true;
 }
 
@@ -850,10 +924,18 @@ void TfrmNewSMS::UcbScheduledSMSChange(int index)
 
 void TfrmNewSMS::ShowWarning(const QString &text)
 {
+    if (!fShown) {
+        fPendingBoxes.append({false, text});
+        return;
+    }
     TMessageBox::Warning(this, text);
 }
 
 void TfrmNewSMS::ShowError(const QString &text)
 {
+    if (!fShown) {
+        fPendingBoxes.append({true, text});
+        return;
+    }
     TMessageBox::Error(this, text);
 }

@@ -88,7 +88,11 @@ private:
     void UpdateProviderPanel();
     void SetPanelText(int index, const QString &text);
 
+    // On the first show: the recipients and text of the command line go in
+    // at once (they need no provider); what needs the provider, and every
+    // message box, follows once the window is up.
     void FormShow();
+    void FormShowAfterShown();
     void ApplyCommandLine();
     void FillFromPhone(const TCommandLine &commandLine);
     void FillFromReplyAddress(const TCommandLine &commandLine);
@@ -118,6 +122,11 @@ private:
 
     void ShowWarning(const QString &text);
     void ShowError(const QString &text);
+    // Tool tips of the tool buttons, saying why a disabled one is.
+    void UpdateToolTips();
+    // A scheduled time that has passed: send now (true, the choice is set to
+    // "Send now") or go back (false).
+    bool ConfirmPastSchedule();
 
     QStringList fArguments;
     std::unique_ptr<TDBConnection> fDatabase;
@@ -125,8 +134,8 @@ private:
     bool fMayCloseWindow = false;
     bool fShown = false;
     bool fSettingsOpen = false;
-    bool fCaptionHasRecipients = false;
-    QString fCaptionRecipients;
+    // Boxes asked for before the window was up, shown once it is.
+    QList<std::pair<bool, QString>> fPendingBoxes; // (error, text)
     bool fAutoJournalBeforeBulk = false;
     TProviderSession &fSession;
     QPointer<TSendJob> fSendJob; // the send under way, if any

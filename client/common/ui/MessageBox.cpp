@@ -25,7 +25,7 @@ QMessageBox::StandardButton TMessageBox::Show(QWidget *parent, QMessageBox::Icon
 {
     const QString title = caption.isEmpty() ? Pagora::tr("Pagora") : caption;
     if (const Answerer &answerer = CurrentAnswerer())
-        return answerer(Shown{icon, title, text, buttons, {}});
+        return answerer(Shown{icon, title, text, buttons, {}, defaultButton});
     QMessageBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -48,7 +48,7 @@ void TMessageBox::Error(QWidget *parent, const QString &text, const QString &cap
 
 bool TMessageBox::WarningQuestion(QWidget *parent, const QString &text, const QString &caption)
 {
-    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+    return Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -76,7 +76,7 @@ QMessageBox::StandardButton TMessageBox::Choose(QWidget *parent, const QString &
         texts.append(choice.text);
     }
     if (const Answerer &answerer = CurrentAnswerer())
-        return answerer(Shown{QMessageBox::Question, title, text, buttons, texts});
+        return answerer(Shown{QMessageBox::Question, title, text, buttons, texts, defaultButton});
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
     // The text may carry names as typed ("Ann <0171...>"): never markup.
     box.setTextFormat(Qt::PlainText);

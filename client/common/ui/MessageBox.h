@@ -21,7 +21,8 @@ public:
     static void Information(QWidget *parent, const QString &text, const QString &caption = {});
     static void Warning(QWidget *parent, const QString &text, const QString &caption = {});
     static void Error(QWidget *parent, const QString &text, const QString &caption = {});
-    // Yes/No question with a warning icon (closing with unsaved input); true for Yes.
+    // Yes/No question with a warning icon (closing with unsaved input); true
+    // for Yes. "No" is the default: Enter keeps what the user typed.
     static bool WarningQuestion(QWidget *parent, const QString &text, const QString &caption = {});
     // Yes/No question; true for Yes.
     static bool Question(QWidget *parent, const QString &text, const QString &caption = {});
@@ -49,6 +50,8 @@ public:
         QMessageBox::StandardButtons buttons;
         // The captions of a Choose question's buttons, in order; empty otherwise.
         QStringList buttonTexts{};
+        // What Enter would press.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
     using Answerer = std::function<QMessageBox::StandardButton(const Shown &)>;
     // Replaces the real boxes until reset with an empty answerer.

@@ -101,28 +101,14 @@ bool TEWSCommunicator::GetContactFolders(TContactsFolderList &contactFoldersList
         return false;
     }
     TEWSConnection *connection = fEWSConnection.get();
-    int offset = 0;
-    for (bool first = true;; first = false) {
-        if (!first && TCancellation::Requested()) {
-            errorMessage = EWSCancelledMessage();
-            return false;
-        }
-        const TEWSAnswer answer = connection->Send(EWSRequests::FindFolder(offset));
-        if (answer.IsError(errorMessage))
-            return false;
+    const bool found = WalkContactFolderPages({}, errorMessage, [&](const TEWSAnswer &answer) {
         EWSXml::ForEachItem(answer.Document(), "t:ContactsFolder", [&](const pugi::xml_node &node) {
             contactFoldersList.push_back(std::make_unique<TContactsFolder>(connection, &fContactCustomFields, node));
             fContactFoldersList.push_back(std::make_unique<TContactsFolder>(connection, &fContactCustomFields, node));
         });
-        int nextOffset = 0;
-        if (answer.IsLastPage(nextOffset))
-            break;
-        if (nextOffset <= offset) {
-            errorMessage = PagesDoNotAdvanceMessage();
-            return false;
-        }
-        offset = nextOffset;
-    }
+    });
+    if (!found)
+        return false;
     auto directory = std::make_unique<TContactsFolder>(connection, &fContactCustomFields);
     directory->DisplayName = GlobalAddressList;
     contactFoldersList.insert(contactFoldersList.begin(), std::move(directory));
@@ -164,31 +150,63 @@ bool TEWSCommunicator::FindFolder(const QString &folderName, std::unique_ptr<TCo
     }
 
     const QString condition = EWSRequests::FolderNameCondition(EscapeXml(folderName));
+    const bool walked = WalkContactFolderPages(condition, errorMessage, [&](const TEWSAnswer &answer) {
+        if (const pugi::xml_node found = answer.First("t:ContactsFolder"))
+            contactFolder = std::make_unique<TContactsFolder>(connection, &fContactCustomFields, found);
+    });
+    if (!walked)
+        return false;
+    if (!contactFolder) {
+        errorMessage = FolderNotFoundMessage();
+        return false;
+    }
+    return true;
+}
+
+bool TEWSCommunicator::WalkContactFolderPages(const QString &condition, QString &errorMessage,
+                                              const std::function<void(const TEWSAnswer &)> &onPage)
+{
     int offset = 0;
     for (bool first = true;; first = false) {
         if (!first && TCancellation::Requested()) {
             errorMessage = EWSCancelledMessage();
             return false;
         }
-        const TEWSAnswer answer = connection->Send(EWSRequests::FindFolder(offset, condition));
+        const TEWSAnswer answer = fEWSConnection->Send(EWSRequests::FindFolder(offset, condition));
         if (answer.IsError(errorMessage))
             return false;
-        if (const pugi::xml_node found = answer.First("t:ContactsFolder"))
-            contactFolder = std::make_unique<TContactsFolder>(connection, &fContactCustomFields, found);
+        onPage(answer);
         int nextOffset = 0;
         if (answer.IsLastPage(nextOffset))
-            break;
+            return true;
         if (nextOffset <= offset) {
             errorMessage = PagesDoNotAdvanceMessage();
             return false;
         }
         offset = nextOffset;
     }
-    if (!contactFolder) {
-        errorMessage = FolderNotFoundMessage();
+}
+
+bool TEWSCommunicator::GetMessageFolder(TRegularFolder folderKind, std::unique_ptr<TMessagesFolder> &Folder,
+                                        QString &errorMessage)
+{
+    errorMessage.clear();
+    if (!fEWSConnection) {
+        Folder.reset();
+        errorMessage = NoConnectionMessage();
         return false;
     }
-    return true;
+    Folder = std::make_unique<TMessagesFolder>(fEWSConnection.get());
+    try {
+        return Folder->Open(folderKind, errorMessage);
+    } catch (const Exception &error) {
+        // The caller only learns that the folder is not there.
+        errorMessage = error.Message();
+        return false;
+    } catch (const std::exception &error) {
+        errorMessage = QString::fromUtf8(error.what());
+        return false;
+    }
 }
 
 bool TEWSCommunicator::GetContacts(const QString &folderName, TEWSContactList &contacts, QString &errorMessage,

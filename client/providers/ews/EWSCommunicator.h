@@ -2,9 +2,11 @@
 
 #include "providers/ews/EWSConnection.h"
 #include "providers/ews/EWSContacts.h"
+#include "providers/ews/EWSMessages.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,9 @@ public:
     bool SearchContactsByName(const QString &searchPattern, const QString &folderName, TEWSContactList &contacts,
                               QString &errorMessage, const TLoadingProgressEvent &onChangeProgress = {});
     bool ResolveEmail(const QString &sourceEmail, QString &resolvedEmail, QString &errorMessage);
+    // Opens a well-known mail folder. `Folder` is the caller's, also on
+    // failure; any error, a transport failure included, gives false.
+    bool GetMessageFolder(TRegularFolder folderKind, std::unique_ptr<TMessagesFolder> &Folder, QString &errorMessage);
 
     // The folder cache (what the last GetContactFolders found).
     const TContactsFolderList &CachedContactFolders() const { return fContactFoldersList; }
@@ -69,6 +74,10 @@ public:
     static QString FolderNotFoundMessage();
 
 private:
+    // The FindFolder pages of the contact folders, with `condition` as extra
+    // restriction; `onPage` sees each answer.
+    bool WalkContactFolderPages(const QString &condition, QString &errorMessage,
+                                const std::function<void(const TEWSAnswer &)> &onPage);
     bool FindFolder(const QString &folderName, std::unique_ptr<TContactsFolder> &contactFolder, QString &errorMessage);
     // The directory: `searchText` escaped, or "SMTP" when empty.
     bool ReadDirectory(const QString &searchText, TEWSContactList &contacts, QString &errorMessage,

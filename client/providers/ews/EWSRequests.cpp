@@ -226,4 +226,27 @@ QString GetPersona(const QString &personaId)
                     TVersion::Exchange2013);
 }
 
+QString GetDistinguishedFolder(const QString &distinguishedId)
+{
+    return Envelope(UnprefixedOpening(u"GetFolder"_s) +
+                    u"<FolderShape><t:BaseShape>Default</t:BaseShape></FolderShape><FolderIds>"_s +
+                    DistinguishedFolderIdElement(distinguishedId) + u"</FolderIds></GetFolder>"_s);
+}
+
+QString DistinguishedFolderIdElement(const QString &distinguishedId)
+{
+    return u"<t:DistinguishedFolderId Id=\""_s + distinguishedId + u"\"/>"_s;
+}
+
+QString CreateItem(const QString &disposition, const QString &folderElement, const QString &itemClass,
+                   const QString &escapedSubject, const QString &escapedBody, const QString &mailboxes)
+{
+    return Envelope(UnprefixedOpening(u"CreateItem"_s, u"MessageDisposition=\""_s + disposition + u'"') +
+                    u"<SavedItemFolderId>"_s + folderElement + u"</SavedItemFolderId><Items><t:Message><t:ItemClass>"_s +
+                    itemClass + u"</t:ItemClass><t:Subject>"_s + escapedSubject +
+                    u"</t:Subject><t:Body BodyType=\"Text\">"_s + escapedBody +
+                    u"</t:Body><t:ToRecipients>"_s + mailboxes +
+                    u"</t:ToRecipients><t:IsRead>false</t:IsRead></t:Message></Items></CreateItem>"_s);
+}
+
 } // namespace EWSRequests

@@ -71,6 +71,18 @@ QString ExtendedFieldURI(const QString &propertySetId, const QString &escapedNam
 QString FindPeople(const QString &escapedText);
 QString GetPersona(const QString &personaId);
 
+// Messages.
+// Opens a well-known folder by its distinguished id ("drafts").
+QString GetDistinguishedFolder(const QString &distinguishedId);
+// "<t:DistinguishedFolderId Id=\"%s\"/>".
+QString DistinguishedFolderIdElement(const QString &distinguishedId);
+// Creates a plain-text message. `disposition`: "SendOnly" (sent at once, no
+// copy kept) or "SaveOnly"; `folderElement`: where a saved copy goes;
+// `escapedSubject`, `escapedBody`: already escaped; `mailboxes`: the
+// "<t:Mailbox>" elements of the To recipients.
+QString CreateItem(const QString &disposition, const QString &folderElement, const QString &itemClass,
+                   const QString &escapedSubject, const QString &escapedBody, const QString &mailboxes);
+
 // The page size of the folder and item lists.
 constexpr int PageSize = 100;
 

@@ -51,6 +51,7 @@ QString TSMTPConnection::ConnectionName() const
 void TSMTPConnection::ReadSettings()
 {
     fLogin = TApplicationSettings::GetSMTPLogin();
+    fSender = TMimeMessage::BareAddress(TApplicationSettings::GetSMTPSender().trimmed());
     fPassword = TApplicationSettings::GetSMTPPassword();
     fDomain = TApplicationSettings::GetSMTPDomain();
     fPort = TApplicationSettings::GetSMTPPort();
@@ -92,19 +93,22 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
     ReadSettings();
 
     const QString address = TMimeMessage::BareAddress(recipient);
+    // The chosen sender, or the login; a server may refuse the null sender
+    // an empty login would give.
+    const QString sender = fSender.isEmpty() ? fLogin : fSender;
     if (address.isEmpty() || !TSMTPSession::IsSafeEnvelopeAddress(address) ||
-        !TSMTPSession::IsSafeEnvelopeAddress(fLogin))
+        !TSMTPSession::IsSafeEnvelopeAddress(sender))
         return false;
 
     TMimeMessage message;
-    message.FromLogin = fLogin;
+    message.FromLogin = sender;
     message.To = recipient;
     message.Subject = subject;
     message.Text = text;
     message.Date = QDateTime::currentDateTime();
-    message.MessageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + MessageIdDomain(fLogin);
+    message.MessageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + MessageIdDomain(sender);
 
-    const bool sent = fSMTP.Send(fLogin, address, message.Encode());
+    const bool sent = fSMTP.Send(sender, address, message.Encode());
     fConnected = fSMTP.LoggedIn();
     return sent;
 }

@@ -38,6 +38,7 @@ private:
     std::atomic<bool> fConnected = false;
     TSMTPSession fSMTP;
     QString fLogin;
+    QString fSender; // the bare sender address; empty: the login
     QString fPassword;
     QString fDomain;
     QString fPort;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,6 +134,8 @@ void TfrmSettings::CreateControls()
     // not have yet.
     UbtnSignInToGoogle->setEnabled(false);
     UbtnSignInToGoogle->hide();
+    UedtSender = MakeEdit(UgrpConnnectionType, u"UedtSender"_s);
+    UlSender = MakeLabel(UgrpConnnectionType, u"UlSender"_s, UedtSender);
 
     fProviderGrid = new QGridLayout(UgrpConnnectionType);
     fProviderGrid->addWidget(UlProvider, 0, 0);
@@ -147,6 +151,8 @@ void TfrmSettings::CreateControls()
     fProviderGrid->addWidget(UlPort, 2, 2);
     fProviderGrid->addWidget(UedtPort, 2, 3);
     fProviderGrid->addWidget(UchbUseSSL, 3, 1);
+    fProviderGrid->addWidget(UlSender, 4, 0);
+    fProviderGrid->addWidget(UedtSender, 4, 1, 1, 3);
     fProviderGrid->setColumnStretch(1, 3);
     fProviderGrid->setColumnStretch(3, 2);
 
@@ -166,6 +172,7 @@ void TfrmSettings::CreateControls()
     UlProxyPassword = MakeLabel(UgrpProxy, u"UlProxyPassword"_s, UedtProxyPassword);
 
     auto *proxyGrid = new QGridLayout(UgrpProxy);
+    fProxyGrid = proxyGrid;
     proxyGrid->addWidget(UcbEnableProxy, 0, 0, 1, 4);
     proxyGrid->addWidget(UlProxyDomain, 1, 0);
     proxyGrid->addWidget(UedtProxyDomain, 1, 1);
@@ -233,8 +240,8 @@ void TfrmSettings::CreateControls()
     connect(cbLanguage, &QComboBox::currentIndexChanged, this, &TfrmSettings::cbLanguageChange);
     connect(UchbAddNameToEmail, &QCheckBox::toggled, this, &TfrmSettings::UchbAddNameToEmailClick);
     connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UcmbProviderChange);
-    for (QLineEdit *edit :
-         {UedtLogin, UedtPassword, UedtPort, UedtProxyDomain, UedtProxyPort, UedtProxyLogin, UedtProxyPassword})
+    for (QLineEdit *edit : {UedtLogin, UedtPassword, UedtPort, UedtSender, UedtProxyDomain, UedtProxyPort,
+                            UedtProxyLogin, UedtProxyPassword})
         connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UedtLoginChang);
     connect(UedtDomain, &QLineEdit::textChanged, this, &TfrmSettings::UedtDomainChange);
     connect(UedtDomain, &QLineEdit::textEdited, this, &TfrmSettings::UedtDomainEdited);
@@ -254,7 +261,7 @@ void TfrmSettings::Translate()
     cbLanguage->setItemText(0, Pagora::tr("English"));
     cbLanguage->setItemText(1, Pagora::tr("Deutsch"));
     cbLanguage->setItemText(2, Pagora::tr("Française"));
-    UchbAddNameToEmail->setText(Pagora::tr("Associate outgoing messages with Receipient in mailbox"));
+    UchbAddNameToEmail->setText(Pagora::tr("Associate outgoing messages with recipient in mailbox"));
 
     UgrpConnnectionType->setTitle(Pagora::tr("Connection type"));
     UlProvider->setText(Pagora::tr("Provider"));
@@ -268,6 +275,8 @@ void TfrmSettings::Translate()
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
     UbtnSignInToGoogle->setText(Pagora::tr("Sign in to Google Services"));
+    UlSender->setText(Pagora::tr("Sender address"));
+    UedtSender->setPlaceholderText(Pagora::tr("the login"));
 
     UgrpProxy->setTitle(Pagora::tr("Proxy"));
     UcbEnableProxy->setText(Pagora::tr("Enable proxy"));
@@ -283,9 +292,34 @@ void TfrmSettings::Translate()
     UbtnApply->setText(Pagora::tr("Apply"));
     bCancel->setText(Pagora::tr("Close"));
 
+    AlignGroupColumns();
     // Longer captions widen the window rather than overlap.
     layout()->activate();
     setMinimumSize(QSize(380, 285).expandedTo(layout()->totalMinimumSize()));
+}
+
+void TfrmSettings::AlignGroupColumns()
+{
+    // The two groups have grids of their own: their label and edit columns
+    // line up when both take the wider of each column's needs, measured from
+    // the translated captions.
+    const int minimumEdit = QFontMetrics(font()).horizontalAdvance(u'x') * 16;
+    for (const int column : {0, 2}) {
+        int widest = 0;
+        for (QGridLayout *grid : {fProviderGrid, fProxyGrid}) {
+            for (int index = 0; index < grid->count(); ++index) {
+                int row = 0, itemColumn = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(index, &row, &itemColumn, &rowSpan, &columnSpan);
+                const auto *label = qobject_cast<const QLabel *>(grid->itemAt(index)->widget());
+                if (label && itemColumn == column && columnSpan == 1)
+                    widest = std::max(widest, label->sizeHint().width());
+            }
+        }
+        for (QGridLayout *grid : {fProviderGrid, fProxyGrid}) {
+            grid->setColumnMinimumWidth(column, widest);
+            grid->setColumnMinimumWidth(column + 1, minimumEdit);
+        }
+    }
 }
 
 void TfrmSettings::changeEvent(QEvent *event)
@@ -329,6 +363,10 @@ void TfrmSettings::ShowStatus(StatusText status)
         break;
     case StatusText::LoadingBooks:
         UtxtAddressBooksInfo->setText(Pagora::tr("Loading address books..."));
+        break;
+    case StatusText::ConnectFailed:
+        UtxtAddressBooksInfo->setText(
+            Pagora::tr("Could not connect to the provider, so its address books cannot be listed."));
         break;
     }
     UtxtAddressBooksInfo->show();
@@ -476,12 +514,9 @@ void TfrmSettings::LayOutProvider(int connectionType)
     const TShownProviderValues &values = layout.Values;
     fShownProvider = connectionType;
 
-    UedtLogin->setEnabled(layout.LoginEnabled);
-    UedtLogin->setReadOnly(layout.LoginReadOnly);
-    QPalette loginPalette = palette();
-    if (layout.LoginReadOnly)
-        loginPalette.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
-    UedtLogin->setPalette(loginPalette);
+    // A login that comes from signing in shows the account but is not
+    // typed: disabled, so the focus passes it by.
+    UedtLogin->setEnabled(layout.LoginEnabled && !layout.LoginReadOnly);
     UedtLogin->setText(values.Login);
     UedtPassword->setEnabled(layout.PasswordEnabled);
     UedtPassword->setText(values.Password);
@@ -507,6 +542,9 @@ void TfrmSettings::LayOutProvider(int connectionType)
     UlPort->setEnabled(layout.PortLabelEnabled);
     UchbUseSSL->setEnabled(layout.UseSSLEnabled);
     UchbUseSSL->setChecked(values.UseSSL);
+    UlSender->setVisible(layout.SenderEnabled);
+    UedtSender->setVisible(layout.SenderEnabled);
+    UedtSender->setText(values.Sender);
 
     UedtProxyDomain->setText(values.ProxyDomain);
     UedtProxyPort->setText(values.ProxyPort);
@@ -528,6 +566,7 @@ TShownProviderValues TfrmSettings::ShownValues() const
     shown.Domain = UedtDomain->text();
     shown.Port = UedtPort->text();
     shown.UseSSL = UchbUseSSL->isChecked();
+    shown.Sender = UedtSender->text();
     shown.ProxyDomain = UedtProxyDomain->text();
     shown.ProxyPort = UedtProxyPort->text();
     shown.ProxyLogin = UedtProxyLogin->text();
@@ -668,14 +707,25 @@ bool TfrmSettings::ValidateSettings()
     input.GmailRefreshToken = fDraft.GmailRefreshToken;
     input.ProxyEnabled = UcbEnableProxy->isChecked();
     input.ProxyPort = UedtProxyPort->text();
+    input.HasPort = UedtPort->isVisibleTo(this) && UedtPort->isEnabled();
+    input.Port = UedtPort->text();
+    if (UedtSender->isVisibleTo(this))
+        input.Sender = UedtSender->text().trimmed();
     const TSettingsValidation::Failure failure = TSettingsValidation::Validate(input);
     if (failure == TSettingsValidation::Failure::None)
         return true;
 
     TMessageBox::Warning(this, TSettingsValidation::Message(failure));
-    QLineEdit *edit = failure == TSettingsValidation::Failure::Gateway       ? leSMSGateway
-                      : failure == TSettingsValidation::Failure::GmailSignIn ? UedtLogin
-                                                                             : UedtProxyPort;
+    using F = TSettingsValidation::Failure;
+    if (failure == F::GmailSignIn) {
+        // The login is not typed: signing in fills it.
+        UbtnSignInToGoogle->setFocus();
+        return false;
+    }
+    QLineEdit *edit = failure == F::Gateway ? leSMSGateway
+                      : failure == F::Port  ? UedtPort
+                      : failure == F::Sender ? UedtSender
+                                             : UedtProxyPort;
     edit->setFocus();
     edit->selectAll();
     return false;
@@ -737,10 +787,19 @@ void TfrmSettings::ConnectFinished(bool connected)
         ConnectionReady();
         return;
     }
-    // The session reports the failure (ErrorRequested); the status text
-    // stays as it is ("Connecting to provider..." after "Apply", the hint to
-    // apply after a provider change) until the next attempt.
+    // The session reports the failure (ErrorRequested); the list says why it
+    // stays empty, until the next attempt. The hint to apply after a
+    // provider change stays as it is.
+    if (fStatus == StatusText::Connecting)
+        ShowStatus(StatusText::ConnectFailed);
     fNeedToRegisterChanges = true;
+}
+
+void TfrmSettings::reject()
+{
+    if (fSettingsChanged && !TMessageBox::WarningQuestion(this, Pagora::tr("Discard the changes?")))
+        return;
+    QDialog::reject();
 }
 
 void TfrmSettings::ConnectionReady()

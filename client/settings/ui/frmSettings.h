@@ -40,12 +40,16 @@ public:
     bool Reconnected() const { return fReconnected; }
     bool SettingsChanged() const { return fSettingsChanged; }
 
+    // Close, Escape and the title bar's close: with unsaved changes the user
+    // is asked whether to discard them.
+    void reject() override;
+
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class StatusText { None, ApplyChanges, Connecting, LoadingBooks };
+    enum class StatusText { None, ApplyChanges, Connecting, LoadingBooks, ConnectFailed };
 
     // Keeps the change handlers quiet while the window fills its own controls.
     class FillingGuard
@@ -63,6 +67,8 @@ private:
     void CreateControls();
     void Translate();
     void ShowStatus(StatusText status);
+    // The label and edit columns of the provider and proxy groups line up.
+    void AlignGroupColumns();
     void HideStatus();
 
     // Asks the session for the provider's books when it is available; the
@@ -137,8 +143,11 @@ private:
     QLineEdit *UedtPort = nullptr;
     QCheckBox *UchbUseSSL = nullptr;
     QPushButton *UbtnSignInToGoogle = nullptr;
+    QLabel *UlSender = nullptr;
+    QLineEdit *UedtSender = nullptr;
 
     QGroupBox *UgrpProxy = nullptr;
+    QGridLayout *fProxyGrid = nullptr;
     QCheckBox *UcbEnableProxy = nullptr;
     QLabel *UlProxyDomain = nullptr;
     QLineEdit *UedtProxyDomain = nullptr;

@@ -8,6 +8,7 @@
 #include "providers/OperationProgress.h"
 #include "providers/ews/EWSRequests.h"
 #include "support/EwsAnswers.h"
+#include "support/EwsMailbox.h"
 #include "support/FakeEwsServer.h"
 
 #include <gtest/gtest.h>
@@ -27,105 +28,8 @@ using Request = FakeEwsServer::Request;
 using EwsAnswers::Contact;
 using EwsAnswers::Folder;
 using EwsAnswers::Persona;
-
-// A value the request carries, its entities decoded as the server does.
-QString Captured(const QString &pattern, const QByteArray &text)
-{
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(QString::fromUtf8(text));
-    if (!match.hasMatch())
-        return {};
-    QString value = match.captured(1);
-    value.replace(u"&quot;"_s, u"\""_s)
-        .replace(u"&#039;"_s, u"'"_s)
-        .replace(u"&lt;"_s, u"<"_s)
-        .replace(u"&gt;"_s, u">"_s)
-        .replace(u"&amp;"_s, u"&"_s);
-    return value;
-}
-
-// A mailbox served page by page the way Exchange does: folders found by
-// FindFolder (with the name condition when asked), contacts listed by
-// FindItem 100 a page (with the prefix condition when asked) and detailed by
-// GetItem.
-class Mailbox
-{
-public:
-    void Install(FakeEwsServer &server)
-    {
-        server.On(u"FindFolder"_s, [this](const Request &request) { return FindFolder(request); });
-        server.On(u"FindItem"_s, [this](const Request &request) { return FindItem(request); });
-        server.On(u"GetItem"_s, [this](const Request &request) { return GetItem(request); });
-    }
-
-    void AddFolder(const Folder &folder, const QList<Contact> &contacts = {})
-    {
-        const std::lock_guard lock(fMutex);
-        fFolders.append(folder);
-        fContacts.insert(folder.Id, contacts);
-        for (const Contact &contact : contacts)
-            fFolderOf.insert(contact.Id, folder.Id);
-    }
-
-    int FolderPageSize = 100;
-
-private:
-    Reply FindFolder(const Request &request)
-    {
-        const std::lock_guard lock(fMutex);
-        const QString name = Captured(u"folder:DisplayName\" /><t:Constant Value=\"([^\"]*)\""_s, request.Body);
-        QList<Folder> matching;
-        for (const Folder &folder : fFolders) {
-            if (name.isEmpty() || folder.DisplayName.compare(name, Qt::CaseInsensitive) == 0)
-                matching.append(folder);
-        }
-        const int offset = EwsAnswers::RequestedOffset(request.Body);
-        const QList<Folder> page = matching.mid(offset, FolderPageSize);
-        const int next = offset + static_cast<int>(page.size());
-        return FakeEwsServer::Xml(
-            EwsAnswers::FindFolderPage(page, next, static_cast<int>(matching.size()), next >= matching.size()));
-    }
-
-    Reply FindItem(const Request &request)
-    {
-        const std::lock_guard lock(fMutex);
-        const QString folderId = Captured(u"<m:ParentFolderIds><t:FolderId Id=\"([^\"]*)\""_s, request.Body);
-        if (!fContacts.contains(folderId))
-            return FakeEwsServer::Xml(EwsAnswers::Error(u"FindItem"_s, u"ErrorFolderNotFound"_s,
-                                                        u"The specified folder could not be found in the store."_s));
-        const QString prefix =
-            Captured(u"contacts:DisplayName\" /><t:Constant Value=\"([^\"]*)\""_s, request.Body).toLower();
-        QList<Contact> matching;
-        for (const Contact &contact : fContacts.value(folderId)) {
-            const QStringList words = contact.DisplayName.toLower().split(u' ');
-            if (prefix.isEmpty() ||
-                std::any_of(words.begin(), words.end(), [&](const QString &word) { return word.startsWith(prefix); }))
-                matching.append(contact);
-        }
-        const int offset = EwsAnswers::RequestedOffset(request.Body);
-        const QList<Contact> page = matching.mid(offset, 100);
-        const int next = offset + static_cast<int>(page.size());
-        return FakeEwsServer::Xml(
-            EwsAnswers::FindItemPage(page, next, static_cast<int>(matching.size()), next >= matching.size()));
-    }
-
-    Reply GetItem(const Request &request)
-    {
-        const std::lock_guard lock(fMutex);
-        QList<Contact> found;
-        for (const QString &id : EwsAnswers::RequestedItemIds(request.Body)) {
-            for (const Contact &contact : fContacts.value(fFolderOf.value(id))) {
-                if (contact.Id == id)
-                    found.append(contact);
-            }
-        }
-        return FakeEwsServer::Xml(EwsAnswers::GetItemContacts(found));
-    }
-
-    std::mutex fMutex;
-    QList<Folder> fFolders;
-    QMap<QString, QList<Contact>> fContacts;
-    QMap<QString, QString> fFolderOf; // contact id -> folder id
-};
+using EwsMailbox::Captured;
+using Mailbox = EwsMailbox::Mailbox;
 
 QList<Contact> NumberedContacts(int count, const QString &folderId)
 {

@@ -168,6 +168,14 @@ TEST(SMTPConnection, EmptyCredentialsSendWithoutAuth)
     EXPECT_TRUE(server.Lines().contains(
         "MAIL FROM:<> SIZE=" + QByteArray::number(server.Mails().first().Content.size()) + "\r\n"));
     EXPECT_EQ(Header(server.Mails().first().Content, "From"), "SMS Client <>");
+
+    // A sender address of its own is the envelope sender and the From, with
+    // or without a login.
+    ASSERT_TRUE(TApplicationSettings::SetSMTPSender(u"SMS Office <office@velmar.example>"_s));
+    ASSERT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s)) << qPrintable(connection.LastError());
+    ASSERT_EQ(server.Mails().size(), 2);
+    EXPECT_EQ(server.Mails().last().From, QByteArray("office@velmar.example"));
+    EXPECT_EQ(Header(server.Mails().last().Content, "From"), "SMS Client <office@velmar.example>");
 }
 
 TEST(SMTPConnection, UsesTheProxyOnlyWhenEnabled)

@@ -43,7 +43,11 @@ TEST(SMTPProviderWindow, StatusBarShowsTheProviderState)
         {
             TfrmNewSMS window(session);
             window.show();
-            ASSERT_TRUE(QTest::qWaitFor([&session] { return session.State() != TProviderState::Connecting; }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&session] {
+                    return session.State() != TProviderState::Connecting && session.State() != TProviderState::Unknown;
+                },
+                60000));
             EXPECT_EQ(window.findChild<QLabel *>(u"UStatusPanel3"_s)->text(), panel);
             ASSERT_EQ(boxes.size(), boxCount);
             if (boxCount > 0) {

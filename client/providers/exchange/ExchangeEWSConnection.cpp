@@ -1,0 +1,244 @@
+#include "providers/exchange/ExchangeEWSConnection.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "providers/Cancellation.h"
+#include "providers/ews/EWSCommunicator.h"
+#include "settings/ApplicationSettings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kTries = 3;
+
+// Runs `operation` until it succeeds, at most three times; each failed try
+// leaves its message in `errorMessage`. A cancelled operation is not tried
+// again. Thrown errors end the tries at once.
+template <class F> bool Try3Times(QString &errorMessage, F &&operation)
+{
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (attempt > 0 && TCancellation::Requested())
+            return false;
+        if (operation(errorMessage))
+            return true;
+    }
+    return false;
+}
+
+// "%s: %s." with the name of the error's kind and its message.
+QString WithKind(const QString &kind, const QString &message)
+{
+    return u"%1: %2."_s.arg(kind, message);
+}
+
+bool StartsWithIgnoringAsciiCase(const QString &text, const QString &prefix)
+{
+    if (prefix.isEmpty() || text.size() < prefix.size())
+        return false;
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (lower(text.at(i).unicode()) != lower(prefix.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TExchangeEWSConnection::TExchangeEWSConnection() = default;
+
+TExchangeEWSConnection::~TExchangeEWSConnection() = default;
+
+void TExchangeEWSConnection::Free()
+{
+    CloseSession();
+}
+
+void TExchangeEWSConnection::CloseSession()
+{
+    fConnected = false;
+    fCommunicator.reset();
+}
+
+TProviderCode TExchangeEWSConnection::ConnectionType() const
+{
+    return TProviderCode::Exchange;
+}
+
+QString TExchangeEWSConnection::ConnectionName() const
+{
+    return u"Exchange"_s;
+}
+
+QString TExchangeEWSConnection::LoginMissingMessage()
+{
+    return Pagora::tr("Please fill the Exchange Login in Settings window.");
+}
+
+QString TExchangeEWSConnection::PasswordMissingMessage()
+{
+    return Pagora::tr("Please fill the Exchange Password in Settings window.");
+}
+
+QString TExchangeEWSConnection::UrlMissingMessage()
+{
+    return Pagora::tr("Please fill the Exchange URL in Settings window.");
+}
+
+void TExchangeEWSConnection::Connect()
+{
+    if (fConnected)
+        return;
+    const QString login = TApplicationSettings::GetExchangeLogin();
+    if (login.isEmpty())
+        throw Exception(LoginMissingMessage());
+    const QString password = TApplicationSettings::GetExchangePassword();
+    if (password.isEmpty())
+        throw Exception(PasswordMissingMessage());
+    const QString url = TApplicationSettings::GetExchangeUrl();
+    if (url.isEmpty())
+        throw Exception(UrlMissingMessage());
+
+    try {
+        if (!fCommunicator) {
+            if (TApplicationSettings::GetProxyEnable()) {
+                fCommunicator = std::make_unique<TEWSCommunicator>(
+                    login, password, url, TApplicationSettings::GetProxyDomain(), TApplicationSettings::GetProxyPort(),
+                    TApplicationSettings::GetProxyLogin(), TApplicationSettings::GetProxyPassword());
+            } else {
+                fCommunicator = std::make_unique<TEWSCommunicator>(login, password, url);
+            }
+        }
+        QString errorMessage;
+        fConnected = Try3Times(errorMessage, [this](QString &message) { return fCommunicator->CheckConnection(message); });
+        if (!fConnected)
+            throw Exception(errorMessage);
+    } catch (const EEWSTransportError &error) {
+        fConnected = false;
+        throw Exception(WithKind(EEWSTransportError::KindName(), error.Message()));
+    } catch (const EEWSAnswerError &error) {
+        fConnected = false;
+        throw Exception(WithKind(EEWSAnswerError::KindName(), error.Message()));
+    } catch (const Exception &error) {
+        fConnected = false;
+        throw Exception(WithKind(Exception::KindName(), error.Message()));
+    }
+}
+
+void TExchangeEWSConnection::EnsureConnected()
+{
+    if (!fConnected)
+        Connect();
+}
+
+QList<TAddressBook> TExchangeEWSConnection::GetAddressBookList()
+{
+    EnsureConnected();
+    TContactsFolderList folders;
+    QString errorMessage;
+    if (!Try3Times(errorMessage,
+                   [&](QString &message) { return fCommunicator->GetContactFolders(folders, message); }))
+        throw Exception(errorMessage);
+    QList<TAddressBook> books;
+    books.reserve(static_cast<qsizetype>(folders.size()));
+    for (const std::unique_ptr<TContactsFolder> &folder : folders)
+        books.append(TAddressBook{folder->DisplayName, 1});
+    return books;
+}
+
+QList<TContact> TExchangeEWSConnection::GetContactsFromAddressBook(const QString &addressBookName)
+{
+    EnsureConnected();
+    TEWSContactList found;
+    QString errorMessage;
+    if (!Try3Times(errorMessage, [&](QString &message) {
+            return fCommunicator->GetContacts(addressBookName, found, message);
+        }))
+        throw Exception(errorMessage);
+    QList<TContact> contacts;
+    contacts.reserve(static_cast<qsizetype>(found.size()));
+    for (const std::unique_ptr<TEWSContact> &contact : found)
+        contacts.append(ToContact(*contact));
+    return contacts;
+}
+
+QList<TContact> TExchangeEWSConnection::SearchInAddressBooks(const QString &searchPattern,
+                                                             const QStringList &AddressBooks)
+{
+    EnsureConnected();
+    QList<TContact> contacts;
+    // Nothing begins with an empty pattern; the server would list whole books.
+    if (searchPattern.isEmpty())
+        return contacts;
+    for (const QString &book : AddressBooks) {
+        TEWSContactList found;
+        QString errorMessage;
+        if (!Try3Times(errorMessage, [&](QString &message) {
+                return fCommunicator->SearchContactsByName(searchPattern, book, found, message);
+            }))
+            throw Exception(errorMessage);
+        // The server matches the pattern at any word of the name.
+        for (const std::unique_ptr<TEWSContact> &contact : found) {
+            if (StartsWithIgnoringAsciiCase(contact->DisplayName(), searchPattern))
+                contacts.append(ToContact(*contact));
+        }
+    }
+    return contacts;
+}
+
+bool TExchangeEWSConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &, const QString &)
+{
+    return false;
+}
+
+QList<TFieldDefinition> TExchangeEWSConnection::GetFieldDefinitions(const TAddressBook &)
+{
+    return {};
+}
+
+bool TExchangeEWSConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)
+{
+    EnsureConnected();
+    std::unique_ptr<TMessagesFolder> drafts;
+    QString errorMessage;
+    if (!fCommunicator->GetMessageFolder(rfdrafts, drafts, errorMessage))
+        return false;
+    const std::unique_ptr<TEWSMessage> message = drafts->AddItem();
+    message->Subject = subject;
+    message->Body = text;
+    message->ToRecipients.append(TMailAddress::Create(recipient));
+    if (!message->Send(errorMessage)) {
+        if (errorMessage.isEmpty())
+            errorMessage = Pagora::tr("The Exchange server did not accept the message.");
+        throw Exception(errorMessage);
+    }
+    return true;
+}
+
+TContact TExchangeEWSConnection::ToContact(const TEWSContact &contact)
+{
+    TContact result(contact.DisplayName(), contact.Email);
+    result.FirstName = contact.GivenName;
+    result.LastName = contact.Surname;
+    result.Department = contact.Company;
+    result.Title = contact.Title;
+    result.MobilePhone = contact.MobilePhone;
+    result.HomePhone = contact.HomePhone;
+    result.HomePhone2 = contact.HomePhone2;
+    result.OfficePhone = contact.BusinessPhone;
+    result.OfficePhone2 = contact.OfficePhone2;
+    result.CompanyPhone = contact.CompanyPhone;
+    result.CallbackPhone = contact.CallbackPhone;
+    result.RadioPhone = contact.RadioPhone;
+    result.CarPhone = contact.CarPhone;
+    result.OtherPhone = contact.OtherPhone;
+    result.Pager = contact.Pager;
+    result.AssistantPhone = contact.AssistantPhone;
+    result.TTYTDDPhone = contact.TTYTDDPhone;
+    result.Telex = contact.Telex;
+    result.Fax = contact.OtherFax;
+    result.OfficeFax = contact.BusinessFax;
+    result.HomeFax = contact.HomeFax;
+    return result;
+}
