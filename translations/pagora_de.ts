@@ -848,10 +848,6 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Die mit einer Nummer ausgetauschten Nachrichten beim Gateway anfordern</translation>
     </message>
     <message>
-        <source>Not available in this version.</source>
-        <translation>In dieser Version nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Send the SMS now instead?</source>
         <translation>Die SMS stattdessen jetzt senden?</translation>
     </message>
@@ -1342,6 +1338,302 @@ Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;,
     <message>
         <source>Invalid input.</source>
         <translation>Ungültige Eingabe.</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Office phone</source>
+        <translation>Telefon geschäftlich</translation>
+    </message>
+    <message>
+        <source>Home phone</source>
+        <translation>Telefon privat</translation>
+    </message>
+    <message>
+        <source>Company phone</source>
+        <translation>Telefon Firma</translation>
+    </message>
+    <message>
+        <source>Assistant phone</source>
+        <translation>Telefon Assistent</translation>
+    </message>
+    <message>
+        <source>Other phone</source>
+        <translation>Weiteres Telefon</translation>
+    </message>
+    <message>
+        <source>Office phone 2</source>
+        <translation>Telefon geschäftlich 2</translation>
+    </message>
+    <message>
+        <source>Radio phone</source>
+        <translation>Funktelefon</translation>
+    </message>
+    <message>
+        <source>Home phone 2</source>
+        <translation>Telefon privat 2</translation>
+    </message>
+    <message>
+        <source>Callback phone</source>
+        <translation>Rückruftelefon</translation>
+    </message>
+    <message>
+        <source>Car phone</source>
+        <translation>Autotelefon</translation>
+    </message>
+    <message>
+        <source>ISDN phone</source>
+        <translation>ISDN-Telefon</translation>
+    </message>
+    <message>
+        <source>Pager number</source>
+        <translation>Pagernummer</translation>
+    </message>
+    <message>
+        <source>E-Mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Mobile phone number</source>
+        <translation>Mobiltelefonnummer</translation>
+    </message>
+    <message>
+        <source>Office phone number</source>
+        <translation>Telefonnummer geschäftlich</translation>
+    </message>
+    <message>
+        <source>Home phone number</source>
+        <translation>Telefonnummer privat</translation>
+    </message>
+    <message>
+        <source>Company phone number</source>
+        <translation>Telefonnummer Firma</translation>
+    </message>
+    <message>
+        <source>Assistant&apos;s phone number</source>
+        <translation>Telefonnummer des Assistenten</translation>
+    </message>
+    <message>
+        <source>Other phone number</source>
+        <translation>Weitere Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Office phone number 2</source>
+        <translation>Telefonnummer geschäftlich 2</translation>
+    </message>
+    <message>
+        <source>Radio phone number</source>
+        <translation>Funktelefonnummer</translation>
+    </message>
+    <message>
+        <source>Home phone number 2</source>
+        <translation>Telefonnummer privat 2</translation>
+    </message>
+    <message>
+        <source>Callback phone number</source>
+        <translation>Rückrufnummer</translation>
+    </message>
+    <message>
+        <source>Car phone number</source>
+        <translation>Autotelefonnummer</translation>
+    </message>
+    <message>
+        <source>Fax number</source>
+        <translation>Faxnummer</translation>
+    </message>
+    <message>
+        <source>Office fax number</source>
+        <translation>Faxnummer geschäftlich</translation>
+    </message>
+    <message>
+        <source>Home fax number</source>
+        <translation>Faxnummer privat</translation>
+    </message>
+    <message>
+        <source>ISDN number</source>
+        <translation>ISDN-Nummer</translation>
+    </message>
+    <message>
+        <source>Column selection</source>
+        <translation>Spaltenauswahl</translation>
+    </message>
+    <message>
+        <source>Select phone numbers</source>
+        <translation>Telefonnummern auswählen</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Contact list</source>
+        <translation>Kontaktliste</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Count contacts</source>
+        <translation>Anzahl Kontakte</translation>
+    </message>
+    <message>
+        <source>GroupWise address book name</source>
+        <translation>Name des GroupWise-Adressbuchs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Selected phone numbers</source>
+        <translation>Ausgewählte Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Edit groups...</source>
+        <translation>Gruppen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Check address book</source>
+        <translation>Adressbuch prüfen</translation>
+    </message>
+    <message>
+        <source>Edit priorities...</source>
+        <translation>Prioritäten bearbeiten...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Pagora groups</source>
+        <translation>Pagora-Gruppen</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Adressbücher</translation>
+    </message>
+    <message>
+        <source>Group list</source>
+        <translation>Gruppenliste</translation>
+    </message>
+    <message>
+        <source>Book list</source>
+        <translation>Adressbuchliste</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete (%1 contacts read).</source>
+        <translation>Das Laden wurde abgebrochen: Die Liste ist unvollständig (%1 Kontakte gelesen).</translation>
+    </message>
+    <message>
+        <source>Contact does not contain phone numbers.</source>
+        <translation>Der Kontakt enthält keine Telefonnummern.</translation>
+    </message>
+    <message>
+        <source>Group is empty.</source>
+        <translation>Die Gruppe ist leer.</translation>
+    </message>
+    <message>
+        <source>Users added</source>
+        <translation>Hinzugefügte Benutzer</translation>
+    </message>
+    <message>
+        <source>Users already in list</source>
+        <translation>Benutzer bereits in der Liste</translation>
+    </message>
+    <message>
+        <source>Users without phone numbers</source>
+        <translation>Benutzer ohne Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Users with phone numbers</source>
+        <translation>Benutzer mit Telefonnummern</translation>
+    </message>
+    <message>
+        <source>The following phone numbers are already in the phone number list: %1</source>
+        <translation>Die folgenden Telefonnummern sind bereits in der Liste: %1</translation>
+    </message>
+    <message>
+        <source>Set default field priorities for address book</source>
+        <translation>Standard-Feldprioritäten für das Adressbuch festlegen</translation>
+    </message>
+    <message>
+        <source>Available phone fields</source>
+        <translation>Verfügbare Telefonfelder</translation>
+    </message>
+    <message>
+        <source>Priorities for selected address book</source>
+        <translation>Prioritäten für das gewählte Adressbuch</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 read</source>
+        <translation>%1 gelesen</translation>
+    </message>
+    <message>
+        <source>Not available while the SMS is being sent.</source>
+        <translation>Nicht verfügbar, solange die SMS gesendet wird.</translation>
+    </message>
+    <message>
+        <source>Error occured while working with address books.</source>
+        <translation>Beim Arbeiten mit den Adressbüchern ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 </TS>

@@ -848,10 +848,6 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>Demander à la passerelle les messages échangés avec un numéro</translation>
     </message>
     <message>
-        <source>Not available in this version.</source>
-        <translation>Non disponible dans cette version.</translation>
-    </message>
-    <message>
         <source>Send the SMS now instead?</source>
         <translation>Envoyer le SMS maintenant à la place ?</translation>
     </message>
@@ -1342,6 +1338,302 @@ Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x
     <message>
         <source>Invalid input.</source>
         <translation>Saisie non valide.</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation>Téléphone mobile</translation>
+    </message>
+    <message>
+        <source>Office phone</source>
+        <translation>Téléphone bureau</translation>
+    </message>
+    <message>
+        <source>Home phone</source>
+        <translation>Téléphone domicile</translation>
+    </message>
+    <message>
+        <source>Company phone</source>
+        <translation>Téléphone société</translation>
+    </message>
+    <message>
+        <source>Assistant phone</source>
+        <translation>Téléphone assistant</translation>
+    </message>
+    <message>
+        <source>Other phone</source>
+        <translation>Autre téléphone</translation>
+    </message>
+    <message>
+        <source>Office phone 2</source>
+        <translation>Téléphone bureau 2</translation>
+    </message>
+    <message>
+        <source>Radio phone</source>
+        <translation>Radiotéléphone</translation>
+    </message>
+    <message>
+        <source>Home phone 2</source>
+        <translation>Téléphone domicile 2</translation>
+    </message>
+    <message>
+        <source>Callback phone</source>
+        <translation>Téléphone de rappel</translation>
+    </message>
+    <message>
+        <source>Car phone</source>
+        <translation>Téléphone de voiture</translation>
+    </message>
+    <message>
+        <source>ISDN phone</source>
+        <translation>Téléphone RNIS</translation>
+    </message>
+    <message>
+        <source>Pager number</source>
+        <translation>Numéro de pager</translation>
+    </message>
+    <message>
+        <source>E-Mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Mobile phone number</source>
+        <translation>Numéro de téléphone mobile</translation>
+    </message>
+    <message>
+        <source>Office phone number</source>
+        <translation>Numéro de téléphone bureau</translation>
+    </message>
+    <message>
+        <source>Home phone number</source>
+        <translation>Numéro de téléphone domicile</translation>
+    </message>
+    <message>
+        <source>Company phone number</source>
+        <translation>Numéro de téléphone société</translation>
+    </message>
+    <message>
+        <source>Assistant&apos;s phone number</source>
+        <translation>Numéro de téléphone de l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Other phone number</source>
+        <translation>Autre numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Office phone number 2</source>
+        <translation>Numéro de téléphone bureau 2</translation>
+    </message>
+    <message>
+        <source>Radio phone number</source>
+        <translation>Numéro de radiotéléphone</translation>
+    </message>
+    <message>
+        <source>Home phone number 2</source>
+        <translation>Numéro de téléphone domicile 2</translation>
+    </message>
+    <message>
+        <source>Callback phone number</source>
+        <translation>Numéro de rappel</translation>
+    </message>
+    <message>
+        <source>Car phone number</source>
+        <translation>Numéro de téléphone de voiture</translation>
+    </message>
+    <message>
+        <source>Fax number</source>
+        <translation>Numéro de fax</translation>
+    </message>
+    <message>
+        <source>Office fax number</source>
+        <translation>Numéro de fax bureau</translation>
+    </message>
+    <message>
+        <source>Home fax number</source>
+        <translation>Numéro de fax domicile</translation>
+    </message>
+    <message>
+        <source>ISDN number</source>
+        <translation>Numéro RNIS</translation>
+    </message>
+    <message>
+        <source>Column selection</source>
+        <translation>Choix des colonnes</translation>
+    </message>
+    <message>
+        <source>Select phone numbers</source>
+        <translation>Choisir les numéros de téléphone</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>Rechercher dans</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Contact list</source>
+        <translation>Liste des contacts</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Count contacts</source>
+        <translation>Nombre de contacts</translation>
+    </message>
+    <message>
+        <source>GroupWise address book name</source>
+        <translation>Nom du carnet d&apos;adresses GroupWise</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Selected phone numbers</source>
+        <translation>Numéros de téléphone choisis</translation>
+    </message>
+    <message>
+        <source>Edit groups...</source>
+        <translation>Modifier les groupes...</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Check address book</source>
+        <translation>Vérifier le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Edit priorities...</source>
+        <translation>Modifier les priorités...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Pagora groups</source>
+        <translation>Groupes Pagora</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Group list</source>
+        <translation>Liste des groupes</translation>
+    </message>
+    <message>
+        <source>Book list</source>
+        <translation>Liste des carnets</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete (%1 contacts read).</source>
+        <translation>Le chargement a été annulé : la liste est incomplète (%1 contacts lus).</translation>
+    </message>
+    <message>
+        <source>Contact does not contain phone numbers.</source>
+        <translation>Le contact ne contient aucun numéro de téléphone.</translation>
+    </message>
+    <message>
+        <source>Group is empty.</source>
+        <translation>Le groupe est vide.</translation>
+    </message>
+    <message>
+        <source>Users added</source>
+        <translation>Utilisateurs ajoutés</translation>
+    </message>
+    <message>
+        <source>Users already in list</source>
+        <translation>Utilisateurs déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>Users without phone numbers</source>
+        <translation>Utilisateurs sans numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Users with phone numbers</source>
+        <translation>Utilisateurs avec numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>The following phone numbers are already in the phone number list: %1</source>
+        <translation>Les numéros suivants figurent déjà dans la liste : %1</translation>
+    </message>
+    <message>
+        <source>Set default field priorities for address book</source>
+        <translation>Définir les priorités des champs pour le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Available phone fields</source>
+        <translation>Champs téléphoniques disponibles</translation>
+    </message>
+    <message>
+        <source>Priorities for selected address book</source>
+        <translation>Priorités du carnet d&apos;adresses choisi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 read</source>
+        <translation>%1 lus</translation>
+    </message>
+    <message>
+        <source>Not available while the SMS is being sent.</source>
+        <translation>Indisponible pendant l&apos;envoi du SMS.</translation>
+    </message>
+    <message>
+        <source>Error occured while working with address books.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;utilisation des carnets d&apos;adresses.</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,8 @@ public:
     // The fixed name of the connection (or the configured provider) for messages.
     QString ConnectionName() const;
     bool HasConnection() const { return fConnection != nullptr; }
+    // The connection's Connected() as its latest call left it.
+    bool Connected() const { return fConnection != nullptr && fConnected; }
 
     // True if the provider is available now, or, with `wait`, once the connect
     // attempt this call starts has succeeded. Without `wait` a new attempt

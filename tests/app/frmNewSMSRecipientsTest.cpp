@@ -1,3 +1,5 @@
+#include "addressbook/ContactFilterModel.h"
+#include "addressbook/ui/frmAddress.h"
 #include "addressbook/ui/frmChooseAddress.h"
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
@@ -11,10 +13,12 @@
 #include "support/TempSettingsStore.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +185,45 @@ TEST_F(NewSMSRecipientsTest, AutocompleteOffersContactsFromTheChosenBooks)
     box->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
     window.reset();
+}
+
+// The address book window starts from the box's entries; OK replaces them
+// with its list, Cancel leaves them alone.
+TEST_F(NewSMSRecipientsTest, AddressBookWindowReplacesTheRecipientsOnOk)
+{
+    TApplicationSettings::SetDefaultAddressBookIndex(0);
+    TfrmNewSMS &w = Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->State() == TProviderState::Available; }, 30000));
+    Box()->AddContactItem(u"Old <030 5>"_s);
+    Box()->UpdateText();
+    auto *button = w.findChild<QToolButton *>(u"UbtnPhoneNumbers"_s);
+    ASSERT_TRUE(button->isEnabled());
+
+    QStringList openedWith;
+    WhenModalShows<TfrmAddress>([&](TfrmAddress *address) {
+        openedWith = address->GetAddress();
+        // The book loads in a wait window of its own once the window shows.
+        auto *loaded = new QTimer(address);
+        loaded->setInterval(5);
+        QObject::connect(loaded, &QTimer::timeout, address, [address, loaded] {
+            if (QApplication::activeModalWidget() != address || address->ContactFilter()->rowCount() != 2)
+                return;
+            loaded->stop();
+            auto *contacts = address->findChild<QAbstractItemView *>(u"UlvContacts"_s);
+            contacts->setFocus();
+            QTest::keyClick(contacts, Qt::Key_Return);
+            address->findChild<QPushButton *>(u"UbtnOk"_s)->click();
+        });
+        loaded->start();
+    });
+    button->click();
+    EXPECT_EQ(openedWith, QStringList{u"Old <030 5>"_s});
+    EXPECT_EQ(w.RecipientsText(), u"Old <030 5>; John Smith <+49 171 1>"_s);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    WhenModalShows<TfrmAddress>(
+        [](TfrmAddress *address) { address->findChild<QPushButton *>(u"UbtnCancel"_s)->click(); });
+    button->click();
+    EXPECT_EQ(w.RecipientsText(), u"Old <030 5>; John Smith <+49 171 1>"_s);
+    EXPECT_TRUE(button->isEnabled());
 }

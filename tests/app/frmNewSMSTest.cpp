@@ -343,10 +343,12 @@ TEST_F(NewSMSWindowTest, BusyDisablesToolButtonsOnly)
     EXPECT_TRUE(Find<QAction>(u"UMenuItemSend"_s)->isEnabled());
     EXPECT_TRUE(Find<QAction>(u"UMenuItemClose"_s)->isEnabled());
     EXPECT_FALSE(journal->isEnabled());
+    EXPECT_TRUE(journal->toolTip().contains(u"Not available while the SMS is being sent."_s));
     w.SetBusy(false);
     EXPECT_TRUE(send->isEnabled());
     EXPECT_TRUE(cancel->isEnabled());
     EXPECT_TRUE(journal->isEnabled());
+    EXPECT_FALSE(journal->toolTip().contains(u'\n'));
 }
 
 TEST_F(NewSMSWindowTest, ServiceRequestCommandsOpenTheirWindows)

@@ -2,9 +2,13 @@
 
 #include "common/Exception.h"
 #include "gateway/AbstractSMSMessage.h"
+#include "providers/Cancellation.h"
+#include "providers/OperationProgress.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <algorithm>
 
 FakeMailConnection::FakeMailConnection(TProviderCode connectionType, const QString &connectionName)
     : fConnectionType(connectionType), fConnectionName(connectionName)
@@ -149,11 +153,23 @@ bool FakeMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> 
 
 QList<TContact> FakeMailConnection::GetContactsFromAddressBook(const QString &addressBookName)
 {
-    for (const Book &book : std::as_const(fBooks)) {
-        if (book.AddressBook.Name == addressBookName)
-            return book.Contacts;
-    }
-    return {};
+    Record(QStringLiteral("GetContacts ") + addressBookName);
+    const auto book = std::find_if(fBooks.cbegin(), fBooks.cend(),
+                                   [&](const Book &b) { return b.AddressBook.Name == addressBookName; });
+    if (book == fBooks.cend())
+        return {};
+    const QList<TContact> &all = book->Contacts;
+    const qsizetype pageSize = fBookPageSize > 0 ? fBookPageSize.load() : std::max<qsizetype>(all.size(), 1);
+    QList<TContact> read;
+    do {
+        if (fHoldBookLoad)
+            fBookGate.acquire();
+        if (TCancellation::Requested())
+            break;
+        read.append(all.mid(read.size(), pageSize));
+        TOperationProgress::Report(read.size(), all.size());
+    } while (read.size() < all.size());
+    return read;
 }
 
 QList<TFieldDefinition> FakeMailConnection::GetFieldDefinitions(const TAddressBook &book)

@@ -55,6 +55,13 @@ public:
     // SearchInAddressBooks blocks until ReleaseSearch() (a search in flight).
     void HoldSearch() { fHoldSearch = true; }
     void ReleaseSearch() { fSearchGate.release(); }
+    // GetContactsFromAddressBook reads a book in pages of this many contacts,
+    // reporting progress after each and stopping early when the operation is
+    // cancelled, as a paging provider does. 0 (the default): one piece.
+    void SetBookPageSize(int size) { fBookPageSize = size; }
+    // Each page of a book load waits for one ReleaseBookPage() (a slow load).
+    void HoldBookLoad() { fHoldBookLoad = true; }
+    void ReleaseBookPage() { fBookGate.release(); }
     // Without books the provider offers no IAddressBooks (plain SMTP).
     void SetHasAddressBooks(bool value) { fHasAddressBooks = value; }
     // Result of SendEmail; a non-empty error makes it throw Exception instead.
@@ -110,6 +117,9 @@ private:
     std::counting_semaphore<1024> fConnectGate{0}; // released more often than held at teardown
     std::atomic<bool> fHoldSearch = false;
     std::counting_semaphore<1024> fSearchGate{0};
+    std::atomic<int> fBookPageSize = 0;
+    std::atomic<bool> fHoldBookLoad = false;
+    std::counting_semaphore<1024> fBookGate{0};
     bool fHasAddressBooks = true;
     std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;

@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 
+#include "addressbook/ui/frmAddress.h"
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
@@ -179,10 +180,7 @@ void TfrmNewSMS::CreateControls()
     connect(UbtnSettings, &QToolButton::clicked, this, &TfrmNewSMS::tbSettingsClick);
     connect(UbtnJournals, &QToolButton::clicked, this, &TfrmNewSMS::UbtnJournalsClick);
     connect(UbtnDiscussionThread, &QToolButton::clicked, this, &TfrmNewSMS::UbtnDiscussionThreadClick);
-    // Their windows are not part of the program yet.
-    fButtonsWithoutWindow = {UbtnPhoneNumbers};
-    for (QToolButton *button : std::as_const(fButtonsWithoutWindow))
-        button->setEnabled(false);
+    connect(UbtnPhoneNumbers, &QToolButton::clicked, this, &TfrmNewSMS::tbPhoneNumbersClick);
     column->addWidget(toolsPanel);
 
     // Recipients.
@@ -355,6 +353,8 @@ void TfrmNewSMS::CreateMenus()
         if (dialPlan.IsFormInited())
             dialPlan.exec();
     });
+    actAddressBook->setEnabled(true);
+    connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
 }
 
 void TfrmNewSMS::CreateAutocomplete()
@@ -554,9 +554,11 @@ void TfrmNewSMS::SetPanelText(int index, const QString &text)
 
 void TfrmNewSMS::SetBusy(bool busy)
 {
+    fBusy = busy;
     for (QToolButton *button :
          {UbtnSendSMS, UbtnCancel, UbtnPhoneNumbers, UbtnSettings, UbtnJournals, UbtnDiscussionThread})
-        button->setEnabled(!busy && !fButtonsWithoutWindow.contains(button));
+        button->setEnabled(!busy);
+    UpdateToolTips();
 }
 
 void TfrmNewSMS::UpdateToolTips()
@@ -571,8 +573,7 @@ void TfrmNewSMS::UpdateToolTips()
     };
     for (const auto &[button, tip] : tips) {
         // A disabled button says why; tool tips show on disabled buttons too.
-        button->setToolTip(
-            fButtonsWithoutWindow.contains(button) ? tip + u'\n' + Pagora::tr("Not available in this version.") : tip);
+        button->setToolTip(fBusy ? tip + u'\n' + Pagora::tr("Not available while the SMS is being sent.") : tip);
     }
 }
 
@@ -863,6 +864,30 @@ void TfrmNewSMS::SendFinished(bool lastAccepted)
 void TfrmNewSMS::tbCancelClick()
 {
     close();
+}
+
+void TfrmNewSMS::tbPhoneNumbersClick()
+{
+    SetBusy(true);
+    fSession.StopReconnectTimer();
+    if (CheckMailConnection(true, false)) {
+        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), fDatabase.get());
+        if (address.exec() == QDialog::Accepted) {
+            UPhoneBox->ClearContactList();
+            for (const QString &item : address.GetAddress())
+                UPhoneBox->AddContactItem(item);
+            UPhoneBox->UpdateText();
+            UMessageText->setFocus();
+        }
+        if (!fSession.Connected()) {
+            fSession.SetState(TProviderState::NotAvailable);
+            UpdateStatusBar();
+            ShowError(Pagora::tr("Error occured while working with address books.") + u"\r\n"_s +
+                      Pagora::tr("Please check settings or contact your system administrator."));
+        }
+    }
+    SetBusy(false);
+    fSession.StartReconnectTimer();
 }
 
 void TfrmNewSMS::tbSettingsClick()

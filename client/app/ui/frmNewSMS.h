@@ -110,6 +110,8 @@ private:
     void SendFinished(bool lastAccepted);
     TSMSOrder CurrentOrder() const;
     void tbCancelClick();
+    // The address book window; its list replaces the recipients on OK.
+    void tbPhoneNumbersClick();
     // The settings window; afterwards the session connects anew if the
     // window asked for it, and the window follows the changed settings
     // (language, connection type).
@@ -152,9 +154,8 @@ private:
     QToolButton *UbtnSettings = nullptr;
     QToolButton *UbtnJournals = nullptr;
     QToolButton *UbtnDiscussionThread = nullptr;
-    // Buttons whose windows are not part of the program yet: SetBusy(false)
-    // leaves them disabled.
-    QList<QToolButton *> fButtonsWithoutWindow;
+    // SetBusy(true): the tool buttons wait for the send (or window) under way.
+    bool fBusy = false;
 
     QLabel *UTo = nullptr;
     TPhonesBox *UPhoneBox = nullptr;

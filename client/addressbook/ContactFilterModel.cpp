@@ -1,0 +1,170 @@
+#include "addressbook/ContactFilterModel.h"
+
+#include "addressbook/ContactListModel.h"
+
+#include <algorithm>
+
+namespace {
+
+QString TContact::*FieldOf(TContactSearchField field)
+{
+    switch (field) {
+    case TContactSearchField::FirstName:
+        return &TContact::FirstName;
+    case TContactSearchField::LastName:
+        return &TContact::LastName;
+    case TContactSearchField::Department:
+        return &TContact::Department;
+    case TContactSearchField::EMail:
+        return &TContact::EMailAddress;
+    case TContactSearchField::Name:
+        break;
+    }
+    return &TContact::DisplayName;
+}
+
+} // namespace
+
+TContactFilterModel::TContactFilterModel(QObject *parent) : QAbstractProxyModel(parent) {}
+
+QString TContactFilterModel::AsciiLower(const QString &text)
+{
+    QString lowered = text;
+    for (QChar &c : lowered) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return lowered;
+}
+
+void TContactFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    // Only a contact list makes sense here; anything else shows nothing.
+    beginResetModel();
+    if (fContacts)
+        disconnect(fContacts, nullptr, this, nullptr);
+    QAbstractProxyModel::setSourceModel(sourceModel);
+    fContacts = qobject_cast<TContactListModel *>(sourceModel);
+    if (fContacts) {
+        connect(fContacts, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(fContacts, &QAbstractItemModel::modelReset, this, [this] {
+            SourceReset();
+            endResetModel();
+        });
+    }
+    SourceReset();
+    endResetModel();
+}
+
+void TContactFilterModel::SourceReset()
+{
+    BuildKeys();
+    fRows.clear();
+    Refilter(false);
+}
+
+void TContactFilterModel::BuildKeys()
+{
+    fKeys.clear();
+    if (!fContacts)
+        return;
+    const QList<TContact> &contacts = fContacts->Contacts();
+    const auto field = FieldOf(fField);
+    fKeys.reserve(contacts.size());
+    for (const TContact &contact : contacts)
+        fKeys.append(AsciiLower(contact.*field));
+}
+
+void TContactFilterModel::SetSearchField(TContactSearchField field)
+{
+    if (field == fField)
+        return;
+    beginResetModel();
+    fField = field;
+    BuildKeys();
+    Refilter(false);
+    endResetModel();
+}
+
+void TContactFilterModel::SetSearchText(const QString &text)
+{
+    const QString lowered = AsciiLower(text);
+    fText = text;
+    if (lowered == fLowered)
+        return;
+    // A longer text can only drop rows that the shorter one showed.
+    const bool narrowOnly = lowered.startsWith(fLowered);
+    beginResetModel();
+    fLowered = lowered;
+    Refilter(narrowOnly);
+    endResetModel();
+}
+
+void TContactFilterModel::Refilter(bool narrowOnly)
+{
+    const QStringView text(fLowered);
+    if (narrowOnly) {
+        const auto dropped = std::remove_if(fRows.begin(), fRows.end(),
+                                            [&](int row) { return !QStringView(fKeys.at(row)).startsWith(text); });
+        fRows.erase(dropped, fRows.end());
+        return;
+    }
+    fRows.clear();
+    const int count = int(fKeys.size());
+    fRows.reserve(std::size_t(count));
+    for (int row = 0; row < count; ++row) {
+        if (text.isEmpty() || QStringView(fKeys.at(row)).startsWith(text))
+            fRows.push_back(row);
+    }
+}
+
+int TContactFilterModel::ContactIndex(int row) const
+{
+    return row >= 0 && std::size_t(row) < fRows.size() ? fRows[std::size_t(row)] : -1;
+}
+
+const TContact *TContactFilterModel::ContactAt(int row) const
+{
+    const int index = ContactIndex(row);
+    return index >= 0 && fContacts ? &fContacts->Contacts().at(index) : nullptr;
+}
+
+QModelIndex TContactFilterModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || !fContacts)
+        return {};
+    const int row = ContactIndex(proxyIndex.row());
+    return row < 0 ? QModelIndex() : fContacts->index(row, proxyIndex.column());
+}
+
+QModelIndex TContactFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    const auto it = std::lower_bound(fRows.begin(), fRows.end(), sourceIndex.row());
+    if (it == fRows.end() || *it != sourceIndex.row())
+        return {};
+    return index(int(it - fRows.begin()), sourceIndex.column());
+}
+
+QModelIndex TContactFilterModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || std::size_t(row) >= fRows.size() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex TContactFilterModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int TContactFilterModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(fRows.size());
+}
+
+int TContactFilterModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !fContacts ? 0 : fContacts->columnCount();
+}

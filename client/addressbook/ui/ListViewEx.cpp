@@ -1,0 +1,48 @@
+#include "addressbook/ui/ListViewEx.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <cstdlib>
+
+TListViewEx::TListViewEx(QWidget *owner) : QTreeView(owner)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    header()->setStretchLastSection(false);
+    header()->viewport()->installEventFilter(this);
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int newSize) { Q_EMIT OnColumnResize(this, column, newSize); });
+}
+
+void TListViewEx::SelectItem(int itemIndex)
+{
+    if (!model())
+        return;
+    const QModelIndex index = model()->index(itemIndex, 0, rootIndex());
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+bool TListViewEx::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == header()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const int x = mouse->position().toPoint().x();
+            // The grip lies a few pixels around a section's right edge.
+            const int column = header()->logicalIndexAt(x - 4);
+            if (column >= 0 &&
+                std::abs(header()->sectionViewportPosition(column) + header()->sectionSize(column) - x) <= 4) {
+                fResizing = column;
+                Q_EMIT OnBeginColumnResize(this, column, header()->sectionSize(column));
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && fResizing >= 0) {
+            const int column = fResizing;
+            fResizing = -1;
+            Q_EMIT OnEndColumnResize(this, column, header()->sectionSize(column));
+        }
+    }
+    return QTreeView::eventFilter(watched, event);
+}

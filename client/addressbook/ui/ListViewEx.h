@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTreeView>
+
+// A report list that tells when the user begins, drags and ends resizing a
+// column, and can move the focus to a row without touching the selection.
+class TListViewEx : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit TListViewEx(QWidget *owner = nullptr);
+
+    // Makes the row the current (focused) one; the selection stays.
+    void SelectItem(int itemIndex);
+
+Q_SIGNALS:
+    // Column index and its width (-1 when unknown).
+    void OnBeginColumnResize(QObject *sender, int columnIndex, int columnWidth);
+    void OnColumnResize(QObject *sender, int columnIndex, int columnWidth);
+    void OnEndColumnResize(QObject *sender, int columnIndex, int columnWidth);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int fResizing = -1; // the column being resized, -1 when none
+};

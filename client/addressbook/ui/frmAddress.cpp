@@ -1,0 +1,764 @@
+#include "addressbook/ui/frmAddress.h"
+
+#include "addressbook/BookScan.h"
+#include "addressbook/ContactFilterModel.h"
+#include "addressbook/ContactListModel.h"
+#include "addressbook/ui/ColumnsForm.h"
+#include "addressbook/ui/IconsComboBox.h"
+#include "addressbook/ui/ListViewEx.h"
+#include "addressbook/ui/frmChoosePhoneNumber.h"
+#include "addressbook/ui/frmSetBookPriorities.h"
+#include "addressbook/ui/frmWaitingLoad.h"
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "common/ProviderCode.h"
+#include "common/ui/MessageBox.h"
+#include "dialplan/DialPlanManager.h"
+#include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kHintTimeout = 2000;
+constexpr int kGroupIdColumn = 2;
+
+template <class T> T Ask(TProviderOperation *operation)
+{
+    operation->Wait();
+    return operation->Status() == TProviderOperation::TStatus::Succeeded ? operation->Result<T>() : T{};
+}
+
+bool IsEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Every contact row shows the contact icon beside its name; the model
+// behind the list has no images (it builds without the GUI).
+class TContactIconDelegate : public QStyledItemDelegate
+{
+public:
+    TContactIconDelegate(const QIcon &icon, QObject *parent) : QStyledItemDelegate(parent), fIcon(icon) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = fIcon;
+    }
+
+private:
+    QIcon fIcon;
+};
+
+} // namespace
+
+TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStringList &Items, TDBConnection *Database)
+    : QDialog(owner), fSession(session), fDatabase(Database)
+{
+    setObjectName(u"frmAddress"_s);
+    setWindowTitle(Pagora::tr("Select phone numbers"));
+    CreateControls();
+    resize(725, 647);
+    setMinimumSize(602, 307);
+
+    for (const QString &item : Items)
+        UlvSelected->addItem(item);
+    ApplyColumns();
+    FillBookSelector();
+}
+
+TfrmAddress::~TfrmAddress() = default;
+
+void TfrmAddress::CreateControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    // The search row.
+    auto *searchRow = new QHBoxLayout;
+    ULabelSearchIn = new QLabel(Pagora::tr("Search in"), this);
+    UcbbAddressBooks = new TIconsComboBox(this);
+    UcbbAddressBooks->setObjectName(u"UcbbAddressBooks"_s);
+    UcbbAddressBooks->SetImageList(TIconsComboBox::BookTypeImages());
+    UcbbAddressBooks->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    UcbbAddressBooks->setMinimumContentsLength(20);
+    ULabelSearchIn->setBuddy(UcbbAddressBooks);
+    ULabelSearchFor = new QLabel(Pagora::tr("Search for"), this);
+    ULabelSearchFor->setObjectName(u"ULabelSearchFor"_s);
+    UedtSearchString = new QLineEdit(this);
+    UedtSearchString->setObjectName(u"UedtSearchString"_s);
+    ULabelSearchFor->setBuddy(UedtSearchString);
+    UcbbSearchPatern = new QComboBox(this);
+    UcbbSearchPatern->setObjectName(u"UcbbSearchPatern"_s);
+    UcbbSearchPatern->addItems({Pagora::tr("Name"), Pagora::tr("First name"), Pagora::tr("Last name"),
+                                Pagora::tr("Department"), Pagora::tr("E-mail")});
+    UcbbSearchPatern->setCurrentIndex(0);
+    searchRow->addWidget(ULabelSearchIn);
+    searchRow->addWidget(UcbbAddressBooks, 2);
+    searchRow->addSpacing(12);
+    searchRow->addWidget(ULabelSearchFor);
+    searchRow->addWidget(UedtSearchString, 2);
+    searchRow->addWidget(UcbbSearchPatern, 1);
+    layout->addLayout(searchRow);
+
+    // The left lists, ">>" and the selected list.
+    auto *lists = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    UlContactList = new QLabel(Pagora::tr("Contact list"), this);
+    UlContactList->setObjectName(u"UlContactList"_s);
+    left->addWidget(UlContactList);
+
+    fContacts = new TContactListModel(this);
+    fFilter = new TContactFilterModel(this);
+    fFilter->setSourceModel(fContacts);
+    UlvContacts = new TListViewEx(this);
+    UlvContacts->setObjectName(u"UlvContacts"_s);
+    UlvContacts->setModel(fFilter);
+    UlvContacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    UlvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    UlvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    UlvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
+    UlvContacts->setItemDelegateForColumn(
+        0, new TContactIconDelegate(QIcon::fromTheme(u"x-office-contact"_s, style()->standardIcon(QStyle::SP_FileIcon)),
+                                    UlvContacts));
+    UlContactList->setBuddy(UlvContacts);
+    left->addWidget(UlvContacts, 1);
+
+    UlvGroups = new QTreeWidget(this);
+    UlvGroups->setObjectName(u"UlvGroups"_s);
+    UlvGroups->setRootIsDecorated(false);
+    UlvGroups->setColumnCount(3);
+    UlvGroups->setHeaderLabels({Pagora::tr("Group name"), Pagora::tr("Count contacts"), QString()});
+    UlvGroups->setColumnHidden(kGroupIdColumn, true);
+    UlvGroups->setColumnWidth(0, 250);
+    UlvGroups->setContextMenuPolicy(Qt::CustomContextMenu);
+    UlvGroups->setVisible(false);
+    left->addWidget(UlvGroups, 1);
+
+    UlvBooks = new QTreeWidget(this);
+    UlvBooks->setObjectName(u"UlvBooks"_s);
+    UlvBooks->setRootIsDecorated(false);
+    UlvBooks->setHeaderLabels({Pagora::tr("GroupWise address book name")});
+    UlvBooks->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    UlvBooks->setContextMenuPolicy(Qt::CustomContextMenu);
+    UlvBooks->setVisible(false);
+    left->addWidget(UlvBooks, 1);
+
+    UlIncomplete = new QLabel(this);
+    UlIncomplete->setObjectName(u"UlIncomplete"_s);
+    UlIncomplete->setWordWrap(true);
+    UlIncomplete->setVisible(false);
+    left->addWidget(UlIncomplete);
+    lists->addLayout(left, 3);
+
+    auto *middle = new QVBoxLayout;
+    UAddPhoneNumberButton = new QPushButton(u">>"_s, this);
+    UAddPhoneNumberButton->setObjectName(u"UAddPhoneNumberButton"_s);
+    UAddPhoneNumberButton->setAccessibleName(Pagora::tr("Add"));
+    UAddPhoneNumberButton->setAutoDefault(false);
+    UAddPhoneNumberButton->setFixedWidth(40);
+    middle->addStretch(1);
+    middle->addWidget(UAddPhoneNumberButton);
+    middle->addStretch(1);
+    lists->addLayout(middle);
+
+    auto *right = new QVBoxLayout;
+    UlSelected = new QLabel(Pagora::tr("Selected phone numbers"), this);
+    right->addWidget(UlSelected);
+    UlvSelected = new QListWidget(this);
+    UlvSelected->setObjectName(u"UlvSelected"_s);
+    UlvSelected->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    UlSelected->setBuddy(UlvSelected);
+    right->addWidget(UlvSelected, 1);
+    lists->addLayout(right, 2);
+    layout->addLayout(lists, 1);
+
+    // The buttons.
+    auto *buttons = new QHBoxLayout;
+    const auto button = [this](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    UbtnGroup = button(u"UbtnGroup"_s, Pagora::tr("Edit groups..."));
+    // The groups editor is not part of the program yet.
+    UbtnGroup->setEnabled(false);
+    UbtnColumns = button(u"UbtnColumns"_s, Pagora::tr("Columns"));
+    UbtnCheckBook = button(u"UbtnCheckBook"_s, Pagora::tr("Check address book"));
+    UbtnEditFieldPriorities = button(u"UbtnEditFieldPriorities"_s, Pagora::tr("Edit priorities..."));
+    UbtnCheckBook->setVisible(false);
+    UbtnEditFieldPriorities->setVisible(false);
+    UbtnOk = button(u"UbtnOk"_s, Pagora::tr("OK"));
+    UbtnOk->setDefault(true);
+    UbtnCancel = button(u"UbtnCancel"_s, Pagora::tr("Cancel"));
+    buttons->addWidget(UbtnGroup);
+    buttons->addWidget(UbtnColumns);
+    buttons->addWidget(UbtnCheckBook);
+    buttons->addWidget(UbtnEditFieldPriorities);
+    buttons->addStretch(1);
+    buttons->addWidget(UbtnOk);
+    buttons->addWidget(UbtnCancel);
+    layout->addLayout(buttons);
+
+    // Pop-up menus.
+    UpmGroups = new QMenu(this);
+    UpmGroups->setObjectName(u"UpmGroups"_s);
+    actGroupAdd = UpmGroups->addAction(Pagora::tr("Add"));
+    actGroupView = UpmGroups->addAction(Pagora::tr("View"));
+    actGroupEdit = UpmGroups->addAction(Pagora::tr("Edit"));
+    // Their windows (group details, groups editor) are not part of the program yet.
+    actGroupView->setEnabled(false);
+    actGroupEdit->setEnabled(false);
+    UpmBooks = new QMenu(this);
+    UpmBooks->setObjectName(u"UpmBooks"_s);
+    QAction *actBookCheck = UpmBooks->addAction(Pagora::tr("Check address book"));
+    QAction *actBookPriorities = UpmBooks->addAction(Pagora::tr("Edit priorities..."));
+
+    connect(UcbbAddressBooks, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbAddressBooksChange);
+    connect(UedtSearchString, &QLineEdit::textChanged, this, &TfrmAddress::UedtSearchStringChange);
+    connect(UcbbSearchPatern, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbSearchPaternChange);
+    connect(UAddPhoneNumberButton, &QPushButton::clicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(UlvContacts, &QAbstractItemView::doubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(UlvGroups, &QTreeWidget::itemDoubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(UlvBooks, &QTreeWidget::itemDoubleClicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(UbtnColumns, &QPushButton::clicked, this, &TfrmAddress::UbtnColumnsClick);
+    connect(UbtnCheckBook, &QPushButton::clicked, this, &TfrmAddress::UbtnCheckBookClick);
+    connect(UbtnEditFieldPriorities, &QPushButton::clicked, this, &TfrmAddress::UbtnEditFieldPrioritiesClick);
+    connect(UbtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(UbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(actGroupAdd, &QAction::triggered, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(actBookCheck, &QAction::triggered, this, &TfrmAddress::UbtnCheckBookClick);
+    connect(actBookPriorities, &QAction::triggered, this, &TfrmAddress::UbtnEditFieldPrioritiesClick);
+    connect(UlvGroups, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        UpdateGroupMenu();
+        UpmGroups->popup(UlvGroups->viewport()->mapToGlobal(pos));
+    });
+    connect(UlvBooks, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { UpmBooks->popup(UlvBooks->viewport()->mapToGlobal(pos)); });
+
+    for (QWidget *list :
+         {static_cast<QWidget *>(UlvContacts), static_cast<QWidget *>(UlvGroups), static_cast<QWidget *>(UlvBooks),
+          static_cast<QWidget *>(UlvSelected), static_cast<QWidget *>(UedtSearchString)})
+        list->installEventFilter(this);
+    UlvSelected->viewport()->installEventFilter(this);
+}
+
+void TfrmAddress::FillBookSelector()
+{
+    const QSignalBlocker blocker(UcbbAddressBooks);
+    UcbbAddressBooks->clear();
+    fAddressBooks = Ask<QList<TAddressBook>>(fSession.GetAddressBookList());
+    for (const TAddressBook &book : std::as_const(fAddressBooks))
+        UcbbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+    fGroupsIndex = UcbbAddressBooks->count();
+    UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), -1);
+    fBooksIndex = UcbbAddressBooks->count();
+    if (fSession.ProviderCode() == int(TProviderCode::GroupWise))
+        UcbbAddressBooks->AddItem(Pagora::tr("Address books"), -1);
+
+    const int index = TApplicationSettings::GetDefaultAddressBookIndex();
+    if (index < 0 || index >= UcbbAddressBooks->count()) {
+        fFirstStart = true;
+        UcbbAddressBooks->setCurrentIndex(-1);
+    } else {
+        UcbbAddressBooks->setCurrentIndex(index);
+    }
+}
+
+void TfrmAddress::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!fShown) {
+        fShown = true;
+        // After the window is on screen: the load shows its own modal window.
+        QTimer::singleShot(0, this, &TfrmAddress::FirstShown);
+    }
+}
+
+void TfrmAddress::FirstShown()
+{
+    if (fFirstStart) {
+        fFirstStart = false;
+        UcbbAddressBooks->setFocus();
+        UcbbAddressBooks->showPopup();
+    } else {
+        UcbbAddressBooksChange(UcbbAddressBooks->currentIndex());
+    }
+}
+
+void TfrmAddress::UcbbAddressBooksChange(int index)
+{
+    if (index < 0)
+        return;
+    UlvContacts->clearSelection();
+    ++fLoadSerial;
+    if (index == fGroupsIndex)
+        ShowGroups();
+    else if (index == fBooksIndex)
+        ShowBooks();
+    else
+        ShowContacts(UcbbAddressBooks->itemText(index));
+    TApplicationSettings::SetDefaultAddressBookIndex(index);
+}
+
+void TfrmAddress::ShowGroups()
+{
+    fView = TView::Groups;
+    UlvContacts->setVisible(false);
+    UlvBooks->setVisible(false);
+    UlIncomplete->setVisible(false);
+    UbtnCheckBook->setVisible(false);
+    UbtnEditFieldPriorities->setVisible(false);
+    for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
+                            static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
+        widget->setEnabled(false);
+    UlvGroups->clear();
+    UlvGroups->setVisible(true);
+    UlContactList->setText(Pagora::tr("Group list"));
+    UlContactList->setBuddy(UlvGroups);
+    Groups = fDatabase ? fDatabase->GetGroups() : QList<TDBGroup>();
+    for (const TDBGroup &group : std::as_const(Groups))
+        new QTreeWidgetItem(UlvGroups, {group.Name(), QString::number(group.Contacts().size()), group.ID()});
+    if (UlvGroups->topLevelItemCount() > 0)
+        UlvGroups->setCurrentItem(UlvGroups->topLevelItem(0));
+    UlvGroups->setFocus();
+}
+
+void TfrmAddress::ShowBooks()
+{
+    fView = TView::Books;
+    UlvGroups->setVisible(false);
+    UlvContacts->setVisible(false);
+    UlIncomplete->setVisible(false);
+    for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
+                            static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
+        widget->setEnabled(false);
+    UlvBooks->clear();
+    UlvBooks->setVisible(true);
+    UbtnCheckBook->setVisible(true);
+    UbtnEditFieldPriorities->setVisible(true);
+    UlContactList->setText(Pagora::tr("Book list"));
+    UlContactList->setBuddy(UlvBooks);
+    const QList<QIcon> images = UcbbAddressBooks->ImageList();
+    // The list read when the window opened: asking the provider again would
+    // wait behind a cancelled load that is still running.
+    for (const TAddressBook &book : std::as_const(fAddressBooks)) {
+        if (book.BookType == 0)
+            continue;
+        auto *item = new QTreeWidgetItem(UlvBooks, {book.Name});
+        item->setIcon(0, images.value(TIconsComboBox::BookTypeImage(book.BookType)));
+    }
+    if (UlvBooks->topLevelItemCount() > 0)
+        UlvBooks->setCurrentItem(UlvBooks->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    UlvBooks->setFocus();
+}
+
+void TfrmAddress::ShowContacts(const QString &bookName)
+{
+    fView = TView::Contacts;
+    UlvGroups->setVisible(false);
+    UlvBooks->setVisible(false);
+    UbtnCheckBook->setVisible(false);
+    UbtnEditFieldPriorities->setVisible(false);
+    SetContacts({}, false);
+    UlvContacts->setVisible(true);
+    UlContactList->setText(Pagora::tr("Contact list"));
+    UlContactList->setBuddy(UlvContacts);
+    for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
+                            static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
+        widget->setEnabled(true);
+
+    const int serial = fLoadSerial;
+    TfrmWaitingLoad wait(this, fSession, bookName);
+    if (wait.exec() == QDialog::Accepted) {
+        SetContacts(wait.Contacts(), false);
+    } else {
+        // The load was cancelled: show that the list is incomplete, and what
+        // was read once the provider has stopped.
+        SetContacts({}, true);
+        if (TProviderOperation *load = wait.Operation()) {
+            const QPointer<TProviderOperation> guard(load);
+            connect(load, &TProviderOperation::Finished, this, [this, guard, serial] {
+                if (guard)
+                    TakeCancelledLoad(guard, serial);
+            });
+        }
+    }
+    UlvContacts->setFocus();
+}
+
+void TfrmAddress::TakeCancelledLoad(TProviderOperation *load, int serial)
+{
+    if (serial != fLoadSerial || fView != TView::Contacts)
+        return;
+    const QList<TContact> read = load->Result<QList<TContact>>();
+    if (!read.isEmpty())
+        SetContacts(read, true);
+}
+
+void TfrmAddress::SetContacts(const QList<TContact> &contacts, bool incomplete)
+{
+    fIncomplete = incomplete;
+    fContacts->SetContacts(contacts);
+    SelectFirstContact();
+    if (incomplete) {
+        UlIncomplete->setText(
+            Pagora::tr("Loading was cancelled: the list is incomplete (%1 contacts read).").arg(contacts.size()));
+    }
+    UlIncomplete->setVisible(incomplete);
+}
+
+void TfrmAddress::SelectFirstContact()
+{
+    if (fFilter->rowCount() > 0)
+        UlvContacts->setCurrentIndex(fFilter->index(0, 0));
+}
+
+void TfrmAddress::UedtSearchStringChange(const QString &text)
+{
+    fFilter->SetSearchText(text);
+    SelectFirstContact();
+}
+
+void TfrmAddress::UcbbSearchPaternChange(int index)
+{
+    if (index < 0)
+        return;
+    fFilter->SetSearchField(static_cast<TContactSearchField>(index));
+    SelectFirstContact();
+    if (!UedtSearchString->text().isEmpty()) {
+        UedtSearchString->setFocus();
+        UedtSearchString->selectAll();
+    }
+}
+
+void TfrmAddress::UAddPhoneNumberButtonClick()
+{
+    switch (fView) {
+    case TView::Contacts:
+        AddFromContacts();
+        break;
+    case TView::Groups:
+        AddFromGroups();
+        break;
+    case TView::Books:
+        AddFromBooks();
+        break;
+    case TView::None:
+        break;
+    }
+}
+
+void TfrmAddress::AddFromContacts()
+{
+    const QModelIndex current = UlvContacts->currentIndex();
+    if (!current.isValid() || !UlvContacts->selectionModel()->isRowSelected(current.row(), {}))
+        return;
+    const TContact *contact = fFilter->ContactAt(current.row());
+    if (!contact)
+        return;
+    const TPhoneNumbers phones = contact->GetPhoneNumbers();
+    const QString caption = contact->DisplayName;
+    if (phones.isEmpty()) {
+        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
+    } else if (phones.size() == 1) {
+        AddPairs({{phones.first().second, caption}});
+    } else {
+        TfrmChoosePhoneNumber choose(this, phones, caption);
+        if (choose.exec() == QDialog::Accepted)
+            AddPairs(choose.CollectChosenPhones());
+    }
+}
+
+void TfrmAddress::AddFromGroups()
+{
+    const QTreeWidgetItem *row = UlvGroups->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const QString id = row->text(kGroupIdColumn);
+    const auto group = std::find_if(Groups.cbegin(), Groups.cend(), [&id](const TDBGroup &g) { return g.ID() == id; });
+    if (group == Groups.cend())
+        return;
+    if (group->Contacts().isEmpty()) {
+        ShowHint(Pagora::tr("Group is empty."));
+        return;
+    }
+    TPhonePairs pairs;
+    for (const TDBContact &member : group->Contacts())
+        pairs.append({member.PhoneNumber(), member.Dispalayname()});
+    AddPairs(pairs);
+}
+
+void TfrmAddress::AddFromBooks()
+{
+    if (SelectedBookNames().isEmpty())
+        return;
+    const TBooksSummary summary = ProcessSelectedBooks(true);
+    TMessageBox::Information(this,
+                             u"%1: %2.\r\n%3: %4.\r\n%5: %6."_s.arg(
+                                 Pagora::tr("Users added"), QString::number(summary.Added),
+                                 Pagora::tr("Users already in list"),
+                                 QString::number(summary.WithNumbers - summary.Added),
+                                 Pagora::tr("Users without phone numbers"), QString::number(summary.WithoutNumbers)),
+                             Pagora::tr("Information"));
+}
+
+void TfrmAddress::UbtnCheckBookClick()
+{
+    if (fView != TView::Books || SelectedBookNames().isEmpty())
+        return;
+    const TBooksSummary summary = ProcessSelectedBooks(false);
+    TMessageBox::Information(
+        this,
+        u"%1: %2.\r\n%3: %4."_s.arg(Pagora::tr("Users with phone numbers"), QString::number(summary.WithNumbers),
+                                    Pagora::tr("Users without phone numbers"), QString::number(summary.WithoutNumbers)),
+        Pagora::tr("Information"));
+}
+
+QStringList TfrmAddress::SelectedBookNames() const
+{
+    QStringList names;
+    for (int row = 0; row < UlvBooks->topLevelItemCount(); ++row) {
+        if (UlvBooks->topLevelItem(row)->isSelected())
+            names.append(UlvBooks->topLevelItem(row)->text(0));
+    }
+    return names;
+}
+
+TfrmAddress::TBooksSummary TfrmAddress::ProcessSelectedBooks(bool add)
+{
+    TDialPlanManager dialPlan;
+    const QString dialPlanPath = TApplicationSettings::GetDialPlan();
+    // A plan that cannot be read checks the numbers without rewriting them.
+    if (!dialPlanPath.isEmpty() && QFileInfo::exists(dialPlanPath) && !dialPlan.LoadFromXml(dialPlanPath))
+        dialPlan = TDialPlanManager();
+
+    TBooksSummary summary;
+    for (const QString &bookName : SelectedBookNames()) {
+        TfrmWaitingLoad wait(this, fSession, bookName);
+        if (wait.exec() != QDialog::Accepted)
+            continue;
+        try {
+            const TBookScanResult scan = TBookScan::Scan(bookName, wait.Contacts(), fDatabase, dialPlan);
+            summary.WithNumbers += scan.WithNumbers;
+            summary.WithoutNumbers += scan.WithoutNumbers;
+            if (add)
+                summary.Added += AddPairs(scan.Pairs);
+        } catch (const Exception &) {
+            // An invalid dial plan pattern: nothing of this book is taken.
+        }
+    }
+    return summary;
+}
+
+void TfrmAddress::UbtnEditFieldPrioritiesClick()
+{
+    const QTreeWidgetItem *book = UlvBooks->currentItem();
+    if (fView != TView::Books || !book || !book->isSelected() || !fDatabase)
+        return;
+    try {
+        TfrmSetBookPriorities priorities(this, fSession, *fDatabase, book->text(0));
+        priorities.exec();
+    } catch (const std::exception &) {
+        // The provider or the store failed while the window was built; the
+        // book list stays as it is.
+    }
+}
+
+void TfrmAddress::UbtnColumnsClick()
+{
+    TColumnsForm columns(this, TApplicationSettings::GetSelectedContactColumns());
+    if (columns.exec() != QDialog::Accepted)
+        return;
+    TApplicationSettings::SetSelectedContactColumns(columns.CollectChosenColumns());
+    ApplyColumns();
+}
+
+void TfrmAddress::ApplyColumns()
+{
+    const QList<bool> shown = TApplicationSettings::GetSelectedContactColumns();
+    for (int column = 0; column < TColumnsForm::ColumnCount; ++column) {
+        // A hidden column cannot be dragged open, as the list requires.
+        const bool visible = column == 0 || shown.value(column, false);
+        UlvContacts->setColumnHidden(column, !visible);
+        if (visible)
+            UlvContacts->setColumnWidth(column, 100);
+    }
+    UlvContacts->setColumnWidth(0, 150);
+}
+
+void TfrmAddress::RemoveSelected()
+{
+    fSelectionAtPress.clear();
+    const QList<QListWidgetItem *> selected = UlvSelected->selectedItems();
+    for (QListWidgetItem *item : selected)
+        delete item;
+}
+
+void TfrmAddress::UpdateGroupMenu()
+{
+    const QTreeWidgetItem *row = UlvGroups->currentItem();
+    const bool hasGroup = row && row->isSelected();
+    for (QAction *action : {actGroupAdd, actGroupView, actGroupEdit})
+        action->setVisible(hasGroup);
+}
+
+int TfrmAddress::AddPairs(const TPhonePairs &pairs)
+{
+    QStringList rows = GetAddress();
+    const qsizetype before = rows.size();
+    QStringList duplicates;
+    const int added = TSelectedPhones::AddPairs(rows, pairs, duplicates);
+    for (qsizetype row = before; row < rows.size(); ++row)
+        UlvSelected->addItem(rows.at(row));
+    if (!duplicates.isEmpty()) {
+        ShowHint(Pagora::tr("The following phone numbers are already in the phone number list: %1")
+                     .arg(TSelectedPhones::DuplicatesText(duplicates)));
+    }
+    return added;
+}
+
+QStringList TfrmAddress::GetAddress() const
+{
+    QStringList rows;
+    rows.reserve(UlvSelected->count());
+    for (int row = 0; row < UlvSelected->count(); ++row)
+        rows.append(UlvSelected->item(row)->text());
+    return rows;
+}
+
+void TfrmAddress::ShowHint(const QString &text)
+{
+    fLastHint = text;
+    QToolTip::showText(QCursor::pos(), text, this, {}, kHintTimeout);
+}
+
+bool TfrmAddress::SelectedListMouse(QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPersistentModelIndex clicked(UlvSelected->indexAt(mouse->position().toPoint()));
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The second press of a double-click finds the selection already
+        // narrowed: keep what the first one saw.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const bool secondPress =
+            now - fPressTime <= qint64(QApplication::doubleClickInterval()) && fSelectionAtPress.contains(clicked);
+        fPressTime = now;
+        if (!secondPress) {
+            fSelectionAtPress.clear();
+            if (clicked.isValid() && UlvSelected->selectionModel()->isSelected(clicked)) {
+                for (const QModelIndex &index : UlvSelected->selectionModel()->selectedIndexes())
+                    fSelectionAtPress.append(index);
+            } else {
+                fSelectionAtPress.append(clicked);
+            }
+        }
+        return false;
+    }
+    // A double-click removes the rows selected when it began.
+    if (!clicked.isValid())
+        return false;
+    QList<int> rows;
+    for (const QPersistentModelIndex &index : std::as_const(fSelectionAtPress)) {
+        if (index.isValid())
+            rows.append(index.row());
+    }
+    if (!fSelectionAtPress.contains(clicked)) {
+        rows = {clicked.row()};
+        if (UlvSelected->selectionModel()->isSelected(clicked)) {
+            rows.clear();
+            for (const QModelIndex &index : UlvSelected->selectionModel()->selectedIndexes())
+                rows.append(index.row());
+        }
+    }
+    fSelectionAtPress.clear();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int row : rows)
+        delete UlvSelected->takeItem(row);
+    return true;
+}
+
+bool TfrmAddress::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == UlvSelected->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        return SelectedListMouse(event);
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == UlvContacts || watched == UlvGroups || watched == UlvBooks)
+            UlvSelected->clearSelection();
+        // Coming back by keyboard, the row under the focus is the one Enter adds.
+        if (watched == UlvContacts && UlvContacts->currentIndex().isValid() &&
+            !UlvContacts->selectionModel()->hasSelection())
+            UlvContacts->setCurrentIndex(UlvContacts->currentIndex());
+        else if (watched == UlvSelected) {
+            UlvContacts->clearSelection();
+            UlvGroups->clearSelection();
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool leftList = watched == UlvContacts || watched == UlvGroups || watched == UlvBooks;
+    if (leftList && IsEnter(key)) {
+        // Enter adds; it must not reach the default button.
+        UAddPhoneNumberButtonClick();
+        return true;
+    }
+    if (leftList && key->key() == Qt::Key_Plus && key->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier))
+        return true;
+    if (watched == UlvContacts && UedtSearchString->isEnabled() && !key->text().isEmpty() &&
+        key->text().at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Typing in the list searches.
+        UedtSearchString->setFocus();
+        UedtSearchString->insert(key->text());
+        return true;
+    }
+    if (watched == UedtSearchString) {
+        if (IsEnter(key)) {
+            UAddPhoneNumberButtonClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && fFilter->rowCount() > 0) {
+            UlvContacts->setFocus();
+            return true;
+        }
+    }
+    if (watched == UlvSelected && key->key() == Qt::Key_Delete) {
+        RemoveSelected();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
