@@ -61,7 +61,9 @@ TGDataContact ContactOf(const pugi::xml_node &entry)
 
 bool Parse(pugi::xml_document &document, const QByteArray &answer)
 {
-    return static_cast<bool>(document.load_buffer(answer.constData(), static_cast<size_t>(answer.size()))) &&
+    // A blank title is kept as it is written (see TGDataText).
+    return static_cast<bool>(document.load_buffer(answer.constData(), static_cast<size_t>(answer.size()),
+                                                  pugi::parse_default | pugi::parse_ws_pcdata_single)) &&
            document.document_element();
 }
 

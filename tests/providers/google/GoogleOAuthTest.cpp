@@ -1,6 +1,9 @@
 #include "providers/google/GoogleOAuth.h"
 #include "providers/google/OAuthPkce.h"
+#include "settings/ApplicationSettings.h"
+#include "settings/SettingsBatch.h"
 #include "support/FakeGoogleServer.h"
+#include "support/TempSettingsStore.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -181,4 +184,26 @@ TEST(OAuthTest, GarbageAndUnreachableEndpointsGiveReadableErrors)
         EXPECT_FALSE(e.Message().isEmpty());
         EXPECT_FALSE(e.Message().contains("secret"_L1));
     }
+}
+
+TEST(GoogleEndpointsTest, FromTheMachineSettings)
+{
+    TempSettingsStore store;
+    const TGoogleEndpoints defaults = TGoogleEndpoints::FromSettings();
+    EXPECT_EQ(defaults.AccountsUrl, u"https://accounts.google.com"_s);
+    EXPECT_EQ(defaults.ApiUrl, u"https://www.googleapis.com"_s);
+    EXPECT_EQ(defaults.PeopleUrl, u"https://people.googleapis.com"_s);
+    EXPECT_EQ(defaults.FeedUrl, u"https://www.google.com"_s);
+    EXPECT_FALSE(defaults.HasCredentials());
+
+    TSettingsBatch batch(RegistryRoot::LocalMachine);
+    batch.SetFromText(TSettingKey::GoogleAccountsUrl, u"http://127.0.0.1:9/"_s);
+    batch.SetFromText(TSettingKey::GoogleClientId, u" id "_s);
+    batch.SetFromText(TSettingKey::GoogleClientSecret, u"secret"_s);
+    ASSERT_TRUE(batch.Commit());
+    const TGoogleEndpoints set = TGoogleEndpoints::FromSettings();
+    EXPECT_EQ(set.AccountsUrl, u"http://127.0.0.1:9"_s);
+    EXPECT_EQ(set.ClientId, u"id"_s);
+    EXPECT_EQ(set.ClientSecret, u"secret"_s);
+    EXPECT_TRUE(set.HasCredentials());
 }
