@@ -2,6 +2,7 @@
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/SendCommand.h"
+#include "app/SigninCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -27,7 +28,8 @@ int Usage(QTextStream &err)
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
-                      "  config list                     print every setting")
+                      "  config list                     print every setting\n"
+                      "  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider")
         << Qt::endl;
     return 2;
 }
@@ -65,6 +67,8 @@ int main(int argc, char *argv[])
         return RunContactsCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);
+    if (command == "signin"_L1)
+        return RunSigninCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
         Usage(out);
         return 0;
