@@ -4,6 +4,7 @@
 #include "settings/SettingsBatch.h"
 #include "support/FakeGoogleServer.h"
 #include "support/TempSettingsStore.h"
+#include "support/TinyProxy.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -206,4 +207,54 @@ TEST(GoogleEndpointsTest, FromTheMachineSettings)
     EXPECT_EQ(set.ClientId, u"id"_s);
     EXPECT_EQ(set.ClientSecret, u"secret"_s);
     EXPECT_TRUE(set.HasCredentials());
+}
+
+TEST(GoogleHttpProxyTest, RequestsGoThroughTheConfiguredProxyOnly)
+{
+    FakeGoogleServer fake;
+    ASSERT_TRUE(fake.Start());
+    TinyProxy proxy(fake.Server().Port(), u"pu"_s, u"pp"_s);
+    ASSERT_TRUE(proxy.Start()) << proxy.Error().toStdString();
+    const QString port = QString::number(proxy.Port());
+
+    TOAuth through(EndpointsOf(fake), {u"127.0.0.1"_s, port, u"pu"_s, u"pp"_s});
+    through.Refresh_token = fake.RefreshToken;
+    EXPECT_EQ(through.RefreshToken(), fake.AccessToken);
+
+    // Wrong proxy credentials: the proxy, not the service, refuses.
+    TOAuth refused(EndpointsOf(fake), {u"127.0.0.1"_s, port, u"pu"_s, u"wrong"_s});
+    refused.Refresh_token = fake.RefreshToken;
+    EXPECT_THROW(refused.RefreshToken(), Exception);
+    EXPECT_EQ(fake.TokenRequests(), 1);
+
+    // No proxy set: direct, whatever the environment says.
+    const QByteArray saved = qgetenv("http_proxy");
+    qputenv("http_proxy", "http://127.0.0.1:1");
+    TOAuth direct(EndpointsOf(fake), {});
+    direct.Refresh_token = fake.RefreshToken;
+    EXPECT_EQ(direct.RefreshToken(), fake.AccessToken);
+    if (saved.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", saved);
+}
+
+TEST(GoogleHttpProxyTest, ProxyFromTheSettingsOnlyWhenEnabled)
+{
+    TempSettingsStore store;
+    TSettingsBatch batch;
+    batch.SetText(TSettingKey::ProxyDomain, u"proxy.example"_s);
+    batch.SetText(TSettingKey::ProxyPort, u"3128"_s);
+    batch.SetText(TSettingKey::ProxyLogin, u"user"_s);
+    batch.SetText(TSettingKey::ProxyPassword, u"pass"_s);
+    batch.SetBoolean(TSettingKey::ProxyEnable, false);
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_FALSE(THttpProxy::FromSettings().IsUsed());
+    ASSERT_TRUE(TApplicationSettings::SetProxyEnable(true));
+    const THttpProxy proxy = THttpProxy::FromSettings();
+    EXPECT_TRUE(proxy.IsUsed());
+    EXPECT_EQ(proxy.Host, u"proxy.example"_s);
+    EXPECT_EQ(proxy.Port, u"3128"_s);
+    EXPECT_EQ(proxy.Login, u"user"_s);
+    EXPECT_EQ(proxy.Password, u"pass"_s);
 }
