@@ -967,5 +967,13 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>expected people or gdata</source>
         <translation>erwartet wird people oder gdata</translation>
     </message>
+    <message>
+        <source>The Google contacts feed points to another server: %1</source>
+        <translation>Der Google-Kontakte-Feed verweist auf einen anderen Server: %1</translation>
+    </message>
+    <message>
+        <source>expected a host and a port such as smtp.example.com:465</source>
+        <translation>erwartet werden ein Host und ein Port wie smtp.example.com:465</translation>
+    </message>
 </context>
 </TS>

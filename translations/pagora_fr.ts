@@ -967,5 +967,13 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>expected people or gdata</source>
         <translation>people ou gdata est attendu</translation>
     </message>
+    <message>
+        <source>The Google contacts feed points to another server: %1</source>
+        <translation>Le flux de contacts Google renvoie vers un autre serveur : %1</translation>
+    </message>
+    <message>
+        <source>expected a host and a port such as smtp.example.com:465</source>
+        <translation>un hôte et un port tels que smtp.example.com:465 sont attendus</translation>
+    </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::GoogleClientSecret, "GoogleClientSecret"_L1, H::Machine, T::Secret, ""_L1, kSecret},
     {K::GoogleContactsApi, "GoogleContactsApi"_L1, H::User, T::ContactsApi, "people"_L1, false},
     {K::GoogleFeedUrl, "GoogleFeedUrl"_L1, H::Machine, T::BaseUrl, "https://www.google.com"_L1, false},
-    {K::GoogleMailServer, "GoogleMailServer"_L1, H::Machine, T::Text, "smtp.gmail.com:465"_L1, false},
+    {K::GoogleMailServer, "GoogleMailServer"_L1, H::Machine, T::HostPort, "smtp.gmail.com:465"_L1, false},
     {K::GooglePeopleUrl, "GooglePeopleUrl"_L1, H::Machine, T::BaseUrl, "https://people.googleapis.com"_L1, false},
     {K::Guide, "Guide"_L1, H::Machine, T::Text, "Pagora Client User Guide.pdf"_L1, false},
     {K::Language, "Language"_L1, H::User, T::Language, "en"_L1, false},
@@ -149,6 +149,15 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
         const QString api = text.trimmed().toLower();
         return api.isEmpty() || api == "people"_L1 || api == "gdata"_L1 ? QString()
                                                                          : Pagora::tr("expected people or gdata");
+    }
+    case T::HostPort: {
+        const QString value = text.trimmed();
+        const qsizetype colon = value.lastIndexOf(u':');
+        const int port = colon > 0 ? value.mid(colon + 1).toInt(&ok) : 0;
+        const QString host = colon > 0 ? value.left(colon) : QString();
+        return value.isEmpty() || (ok && port >= 1 && port <= 65535 && !host.contains(u' ') && !host.contains(u'/'))
+                   ? QString()
+                   : Pagora::tr("expected a host and a port such as smtp.example.com:465");
     }
     case T::Language:
         return TTranslationCatalogue::Languages().contains(text.trimmed().toLower())

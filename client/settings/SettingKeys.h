@@ -72,6 +72,7 @@ enum class TSettingKind {
     GatewayAddress, // empty, or an address the settings window accepts
     BaseUrl,        // an http or https address with a host and nothing after it but a path
     ContactsApi,    // "people" or "gdata"
+    HostPort,       // "host:port", port 1..65535
 };
 
 struct TSettingKeyInfo

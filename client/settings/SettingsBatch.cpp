@@ -9,7 +9,7 @@ bool IsTextKind(TSettingKind kind)
 {
     return kind == TSettingKind::Text || kind == TSettingKind::Port || kind == TSettingKind::Language ||
            kind == TSettingKind::Secret || kind == TSettingKind::GatewayAddress ||
-           kind == TSettingKind::BaseUrl || kind == TSettingKind::ContactsApi;
+           kind == TSettingKind::BaseUrl || kind == TSettingKind::ContactsApi || kind == TSettingKind::HostPort;
 }
 
 bool IsIntegerKind(TSettingKind kind)

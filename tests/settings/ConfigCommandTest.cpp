@@ -81,6 +81,7 @@ TEST(ConfigCommand, GoogleSettingsWithDefaultsAndAMaskedSecret)
     EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleClientId"_s, u"1234.apps.example"_s}).code, 0);
     EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleAccountsUrl"_s, u"http://127.0.0.1:8080/"_s}).code, 0);
     EXPECT_EQ(RunConfig({u"set"_s, u"GoogleContactsApi"_s, u"gdata"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"127.0.0.1:4650"_s}).code, 0);
     EXPECT_EQ(RunConfig({u"get"_s, u"GoogleClientSecret"_s}).out, secret + u'\n');
     EXPECT_FALSE(ReadFile(store.MachineHiveFile()).contains(secret.toUtf8()));
     const Result list = RunConfig({u"list"_s});
@@ -88,6 +89,7 @@ TEST(ConfigCommand, GoogleSettingsWithDefaultsAndAMaskedSecret)
     EXPECT_FALSE(list.out.contains(secret));
     EXPECT_TRUE(list.out.contains(u"GoogleClientId=1234.apps.example\n"_s));
     EXPECT_TRUE(list.out.contains(u"GoogleContactsApi=gdata\n"_s));
+    EXPECT_TRUE(list.out.contains(u"GoogleMailServer=127.0.0.1:4650\n"_s));
 }
 
 TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
@@ -137,6 +139,8 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         {u"set"_s, u"--machine"_s, u"GooglePeopleUrl"_s, u"https://host.example/?x=1"_s},
         {u"set"_s, u"GoogleClientId"_s, u"id"_s}, // per-machine only
         {u"set"_s, u"GoogleContactsApi"_s, u"carddav"_s},
+        {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com"_s}, // no port
+        {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com:99999"_s},
         {u"frobnicate"_s},
         {},
     };

@@ -4,6 +4,7 @@
 #include "providers/Cancellation.h"
 
 #include <QSet>
+#include <QUrl>
 
 #include <pugixml.hpp>
 
@@ -57,6 +58,18 @@ TGDataContact ContactOf(const pugi::xml_node &entry)
     for (const pugi::xml_node &membership : entry.children("gContact:groupMembershipInfo"))
         contact.GroupMemberships.append(QString::fromUtf8(membership.attribute("href").value()));
     return contact;
+}
+
+// The access token goes with every page: a next link to another server
+// would hand it over.
+void RequireSameServer(const QString &next, const QString &feedUrl)
+{
+    const QUrl link(next);
+    const QUrl feed(feedUrl);
+    if (link.scheme().compare(feed.scheme(), Qt::CaseInsensitive) != 0 ||
+        link.host().compare(feed.host(), Qt::CaseInsensitive) != 0 ||
+        link.port(link.scheme() == "https"_L1 ? 443 : 80) != feed.port(feed.scheme() == "https"_L1 ? 443 : 80))
+        throw Exception(Pagora::tr("The Google contacts feed points to another server: %1").arg(link.host()));
 }
 
 bool Parse(pugi::xml_document &document, const QByteArray &answer)
@@ -151,6 +164,8 @@ QList<TGDataGroup> TGoogleContact::ReadGroups()
         seen.insert(url);
         QString next;
         groups.append(ParseGroups(Fetch(url), next));
+        if (!next.isEmpty())
+            RequireSameServer(next, fFeedUrl);
         url = next;
         if (!url.isEmpty() && TCancellation::Requested())
             throw Exception(Pagora::tr("The operation was cancelled."));
@@ -173,6 +188,8 @@ QList<TGDataContact> TGoogleContact::ReadContacts(const QString &groupTitle, con
         seen.insert(url);
         QString next;
         contacts.append(ParseContacts(Fetch(url), next));
+        if (!next.isEmpty())
+            RequireSameServer(next, fFeedUrl);
         url = next;
         if (!url.isEmpty() && TCancellation::Requested())
             throw Exception(Pagora::tr("The operation was cancelled."));

@@ -223,3 +223,19 @@ TEST_F(GDataTest, UnreachableServerIsAnErrorNotAnEmptyList)
     TGoogleContact reader(base, {}, QString::fromLatin1(kAccount), u"tok"_s);
     EXPECT_THROW(reader.RetriveContacts(), Exception);
 }
+
+TEST_F(GDataTest, NextLinkToAnotherServerIsNotFollowed)
+{
+    const QString contacts = u"/m8/feeds/contacts/%1/full"_s.arg(QString::fromLatin1(kAccount));
+    server.On(contacts, Atom(Feed(Member("Ann", "g"), "http://other.example/m8/feeds/contacts/x/full?p=2", false)));
+    ASSERT_TRUE(server.Start());
+    TGoogleContact reader = Reader();
+    try {
+        reader.RetriveContacts();
+        FAIL() << "a next link to another server must not be followed";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains("other.example"_L1)) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(reader.Contacts().isEmpty());
+    EXPECT_EQ(server.Requests().size(), 1);
+}
