@@ -74,8 +74,7 @@ int RunSigninCommand(const QStringList &arguments, QTextStream &out, QTextStream
     batch.SetText(TSettingKey::GmailLogin, result->Email);
     batch.SetText(TSettingKey::GmailRefreshToken, result->RefreshToken);
     if (!batch.Commit()) {
-        err << Pagora::tr("The sign-in succeeded but the account could not be stored in the settings.")
-            << Qt::endl;
+        err << Pagora::tr("The sign-in succeeded but the account could not be stored in the settings.") << Qt::endl;
         return kFailed;
     }
     out << Pagora::tr("Signed in as %1.").arg(result->Email) << Qt::endl;

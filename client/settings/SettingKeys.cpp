@@ -148,7 +148,7 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
     case T::ContactsApi: {
         const QString api = text.trimmed().toLower();
         return api.isEmpty() || api == "people"_L1 || api == "gdata"_L1 ? QString()
-                                                                         : Pagora::tr("expected people or gdata");
+                                                                        : Pagora::tr("expected people or gdata");
     }
     case T::HostPort: {
         const QString value = text.trimmed();

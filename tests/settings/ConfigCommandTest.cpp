@@ -68,7 +68,8 @@ TEST(ConfigCommand, GoogleSettingsWithDefaultsAndAMaskedSecret)
 {
     TempSettingsStore store;
     const Result defaults = RunConfig({u"list"_s});
-    EXPECT_TRUE(defaults.out.contains(u"GoogleAccountsUrl=https://accounts.google.com\n"_s)) << qPrintable(defaults.out);
+    EXPECT_TRUE(defaults.out.contains(u"GoogleAccountsUrl=https://accounts.google.com\n"_s))
+        << qPrintable(defaults.out);
     EXPECT_TRUE(defaults.out.contains(u"GoogleApiUrl=https://www.googleapis.com\n"_s));
     EXPECT_TRUE(defaults.out.contains(u"GooglePeopleUrl=https://people.googleapis.com\n"_s));
     EXPECT_TRUE(defaults.out.contains(u"GoogleFeedUrl=https://www.google.com\n"_s));

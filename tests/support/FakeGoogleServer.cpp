@@ -108,8 +108,7 @@ FakeGoogleServer::FakeGoogleServer() : fServer(ByPath())
         if (field(u"code"_s) != Code || field(u"redirect_uri"_s) != redirect)
             return TokenError(u"invalid_grant"_s);
         if (challenge.isEmpty() || S256(field(u"code_verifier"_s)) != challenge)
-            return Json({{u"error"_s, u"invalid_grant"_s}, {u"error_description"_s, u"Invalid code verifier."_s}},
-                        400);
+            return Json({{u"error"_s, u"invalid_grant"_s}, {u"error_description"_s, u"Invalid code verifier."_s}}, 400);
         return Json({{u"access_token"_s, AccessToken},
                      {u"expires_in"_s, 3599},
                      {u"refresh_token"_s, RefreshToken},

@@ -10,20 +10,41 @@ namespace {
 using K = TGDataPhoneKind;
 
 constexpr std::array<std::pair<K, QLatin1StringView>, 20> kFeedNames{{
-    {K::Assistant, "assistant"_L1}, {K::Callback, "callback"_L1}, {K::Car, "car"_L1},
-    {K::CompanyMain, "company_main"_L1}, {K::Fax, "fax"_L1}, {K::Home, "home"_L1}, {K::HomeFax, "home_fax"_L1},
-    {K::Isdn, "isdn"_L1}, {K::Main, "main"_L1}, {K::Mobile, "mobile"_L1}, {K::Other, "other"_L1},
-    {K::OtherFax, "other_fax"_L1}, {K::Pager, "pager"_L1}, {K::Radio, "radio"_L1}, {K::Telex, "telex"_L1},
-    {K::TtyTdd, "tty_tdd"_L1}, {K::Work, "work"_L1}, {K::WorkFax, "work_fax"_L1},
-    {K::WorkMobile, "work_mobile"_L1}, {K::WorkPager, "work_pager"_L1},
+    {K::Assistant, "assistant"_L1},
+    {K::Callback, "callback"_L1},
+    {K::Car, "car"_L1},
+    {K::CompanyMain, "company_main"_L1},
+    {K::Fax, "fax"_L1},
+    {K::Home, "home"_L1},
+    {K::HomeFax, "home_fax"_L1},
+    {K::Isdn, "isdn"_L1},
+    {K::Main, "main"_L1},
+    {K::Mobile, "mobile"_L1},
+    {K::Other, "other"_L1},
+    {K::OtherFax, "other_fax"_L1},
+    {K::Pager, "pager"_L1},
+    {K::Radio, "radio"_L1},
+    {K::Telex, "telex"_L1},
+    {K::TtyTdd, "tty_tdd"_L1},
+    {K::Work, "work"_L1},
+    {K::WorkFax, "work_fax"_L1},
+    {K::WorkMobile, "work_mobile"_L1},
+    {K::WorkPager, "work_pager"_L1},
 }};
 
 // The People API's documented phone types; anything else is a label the
 // user typed.
 constexpr std::array<std::pair<QLatin1StringView, K>, 11> kPeopleTypes{{
-    {"home"_L1, K::Home}, {"work"_L1, K::Work}, {"mobile"_L1, K::Mobile}, {"homeFax"_L1, K::HomeFax},
-    {"workFax"_L1, K::WorkFax}, {"otherFax"_L1, K::OtherFax}, {"pager"_L1, K::Pager},
-    {"workMobile"_L1, K::WorkMobile}, {"workPager"_L1, K::WorkPager}, {"main"_L1, K::Main},
+    {"home"_L1, K::Home},
+    {"work"_L1, K::Work},
+    {"mobile"_L1, K::Mobile},
+    {"homeFax"_L1, K::HomeFax},
+    {"workFax"_L1, K::WorkFax},
+    {"otherFax"_L1, K::OtherFax},
+    {"pager"_L1, K::Pager},
+    {"workMobile"_L1, K::WorkMobile},
+    {"workPager"_L1, K::WorkPager},
+    {"main"_L1, K::Main},
     {"other"_L1, K::Other},
 }};
 

@@ -76,7 +76,7 @@ public:
     TGDataText Nickname;
     QList<TGDataEmail> Emails;
     QList<TGDataPhone> Phones;
-    QString TagOrganization; // the organisation's name
+    QString TagOrganization;      // the organisation's name
     QStringList GroupMemberships; // group identifiers
 
     // The title; else the primary e-mail; else the nickname; else

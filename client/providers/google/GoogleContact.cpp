@@ -51,8 +51,8 @@ TGDataContact ContactOf(const pugi::xml_node &entry)
                                std::string_view(email.attribute("primary").value()) == "true"});
     for (const pugi::xml_node &phone : entry.children("gd:phoneNumber")) {
         const pugi::xml_attribute rel = phone.attribute("rel");
-        contact.Phones.append({rel ? PhoneKindFromRel(QString::fromUtf8(rel.value())) : TGDataPhoneKind::None,
-                               Text(phone)});
+        contact.Phones.append(
+            {rel ? PhoneKindFromRel(QString::fromUtf8(rel.value())) : TGDataPhoneKind::None, Text(phone)});
     }
     contact.TagOrganization = Text(entry.child("gd:organization").child("gd:orgName"));
     for (const pugi::xml_node &membership : entry.children("gContact:groupMembershipInfo"))
@@ -130,8 +130,8 @@ QList<TGDataContact> TGoogleContact::ParseContacts(const QByteArray &answer, QSt
 {
     pugi::xml_document document;
     if (!Parse(document, answer))
-        throw Exception(Pagora::tr("The Google contacts feed gave an answer that is not XML: %1")
-                            .arg(ErrorMessageOf(answer)));
+        throw Exception(
+            Pagora::tr("The Google contacts feed gave an answer that is not XML: %1").arg(ErrorMessageOf(answer)));
     const pugi::xml_node root = document.document_element();
     QList<TGDataContact> contacts;
     for (const pugi::xml_node &entry : root.children("entry"))

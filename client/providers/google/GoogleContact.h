@@ -12,8 +12,7 @@
 class TGoogleContact : public TGoogleContactsReader
 {
 public:
-    TGoogleContact(const QString &feedUrl, const THttpProxy &proxy, const QString &account,
-                   const QString &accessToken);
+    TGoogleContact(const QString &feedUrl, const THttpProxy &proxy, const QString &account, const QString &accessToken);
 
     // The message of a groups answer without a total count: its HTML title
     // when it is a page (the third line, "<TITLE>" tags removed), else its

@@ -63,8 +63,9 @@ QList<TGDataContact> TGoogleContactsReader::GetContactsByGroup(const QString &gr
 
 TGoogleContactsApi GoogleContactsApiFromSettings()
 {
-    return TApplicationSettings::ReadText(TSettingKey::GoogleContactsApi).trimmed().compare("gdata"_L1,
-                                                                                          Qt::CaseInsensitive) == 0
+    return TApplicationSettings::ReadText(TSettingKey::GoogleContactsApi)
+                       .trimmed()
+                       .compare("gdata"_L1, Qt::CaseInsensitive) == 0
                ? TGoogleContactsApi::GData
                : TGoogleContactsApi::People;
 }

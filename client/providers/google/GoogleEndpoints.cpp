@@ -40,7 +40,7 @@ QString TGoogleEndpoints::Scope()
 QString TGoogleEndpoints::MissingCredentialsMessage()
 {
     return Pagora::tr("Signing in to Google needs the client ID and client secret that Google issued for this "
-                      "installation, and none are set on this computer. An administrator sets them with:")
-           + u"\r\npagora-cli config set --machine GoogleClientId VALUE"
-             "\r\npagora-cli config set --machine GoogleClientSecret VALUE"_s;
+                      "installation, and none are set on this computer. An administrator sets them with:") +
+           u"\r\npagora-cli config set --machine GoogleClientId VALUE"
+           "\r\npagora-cli config set --machine GoogleClientSecret VALUE"_s;
 }

@@ -115,8 +115,8 @@ struct TCurlHandle
 } // namespace
 
 EOAuthHttpError::EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds)
-    : Exception(body.trimmed().isEmpty() ? u"HTTP error %1"_s.arg(status) : QString::fromUtf8(body)),
-      fStatus(status), fBody(body), fRetryAfter(retryAfterSeconds)
+    : Exception(body.trimmed().isEmpty() ? u"HTTP error %1"_s.arg(status) : QString::fromUtf8(body)), fStatus(status),
+      fBody(body), fRetryAfter(retryAfterSeconds)
 {
 }
 
@@ -213,7 +213,8 @@ QByteArray TGoogleHttp::Perform(const QString &url, const THeaders &headers, con
             throw Exception(
                 Pagora::tr("The server did not answer within %1 seconds.").arg((exchange.SilenceMs + 999) / 1000));
         if (exchange.TooLarge)
-            throw Exception(Pagora::tr("The server's answer is larger than %1 MB.").arg(MaxAnswerBytes / (1024 * 1024)));
+            throw Exception(
+                Pagora::tr("The server's answer is larger than %1 MB.").arg(MaxAnswerBytes / (1024 * 1024)));
         const QString detail = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code));
         throw Exception(detail);
     }

@@ -18,18 +18,19 @@ namespace {
 
 // A browser that connects but says nothing must not hold the listener.
 constexpr int kRequestMs = 5000;
+constexpr int kSliceMs = 100;
 constexpr qsizetype kMaxHead = 16 * 1024;
 
 void Answer(int client, int status, const QByteArray &reason, const QByteArray &page)
 {
-    const QByteArray text = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-                            "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                            QByteArray::number(page.size()) +
-                            "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page;
+    const QByteArray text =
+        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+        "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size()) +
+        "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + page;
     qsizetype written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::send(client, text.constData() + written, static_cast<size_t>(text.size() - written),
-                                 MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(client, text.constData() + written, static_cast<size_t>(text.size() - written), MSG_NOSIGNAL);
         if (n <= 0)
             return;
         written += n;
@@ -58,8 +59,7 @@ bool TLoopbackRedirectListener::Listen(QString &error)
     address.sin_port = 0;
     socklen_t length = sizeof(address);
     if (::bind(fListener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 ||
-        ::listen(fListener, 8) != 0 ||
-        ::getsockname(fListener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ::listen(fListener, 8) != 0 || ::getsockname(fListener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fListener);
         fListener = -1;
@@ -124,10 +124,19 @@ void TLoopbackRedirectListener::Run()
 bool TLoopbackRedirectListener::Serve(int client)
 {
     QByteArray head;
+    int silentMs = 0;
     while (!head.contains("\r\n\r\n") && !head.contains("\n\n") && head.size() < kMaxHead) {
+        // In short slices, so that Stop need not wait for a silent browser.
         pollfd waiting{client, POLLIN, 0};
-        if (::poll(&waiting, 1, kRequestMs) <= 0 || fStopping)
+        const int ready = ::poll(&waiting, 1, kSliceMs);
+        if (fStopping || ready < 0)
             return false;
+        if (ready == 0) {
+            silentMs += kSliceMs;
+            if (silentMs >= kRequestMs)
+                return false;
+            continue;
+        }
         char buffer[2048];
         const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
         if (n <= 0)

@@ -49,8 +49,8 @@ QString HttpErrorMessage(const EOAuthHttpError &e)
     const QJsonObject error = QJsonDocument::fromJson(e.Body()).object().value("error"_L1).toObject();
     const QString message = error.value("message"_L1).toString();
     if (!message.isEmpty())
-        return Pagora::tr("The Google People API refused the request (%1): %2").arg(QString::number(e.Status()),
-                                                                                     message);
+        return Pagora::tr("The Google People API refused the request (%1): %2")
+            .arg(QString::number(e.Status()), message);
     QString body = QString::fromUtf8(e.Body()).trimmed();
     if (body.size() > 1000)
         body = body.left(1000) + u"…"_s;
@@ -61,8 +61,8 @@ QString HttpErrorMessage(const EOAuthHttpError &e)
 QString SystemGroupTitle(const QString &name)
 {
     static const QList<std::pair<QLatin1StringView, QLatin1StringView>> kTitles{
-        {"myContacts"_L1, "My Contacts"_L1}, {"starred"_L1, "Starred"_L1},       {"friends"_L1, "Friends"_L1},
-        {"family"_L1, "Family"_L1},          {"coworkers"_L1, "Coworkers"_L1},   {"chatBuddies"_L1, "Chat Buddies"_L1},
+        {"myContacts"_L1, "My Contacts"_L1}, {"starred"_L1, "Starred"_L1},     {"friends"_L1, "Friends"_L1},
+        {"family"_L1, "Family"_L1},          {"coworkers"_L1, "Coworkers"_L1}, {"chatBuddies"_L1, "Chat Buddies"_L1},
         {"all"_L1, "All Contacts"_L1},       {"blocked"_L1, "Blocked"_L1},
     };
     for (const auto &[systemName, title] : kTitles)
@@ -102,8 +102,8 @@ TGDataContact TPeopleContactsReader::ContactOf(const QJsonObject &person)
     contact.Nickname.Text = nickname;
     for (const QJsonValue &value : person.value("emailAddresses"_L1).toArray()) {
         const QJsonObject email = value.toObject();
-        contact.Emails.append({email.value("value"_L1).toString(),
-                               email.value("metadata"_L1).toObject().value("primary"_L1).toBool()});
+        contact.Emails.append(
+            {email.value("value"_L1).toString(), email.value("metadata"_L1).toObject().value("primary"_L1).toBool()});
     }
     for (const QJsonValue &value : person.value("phoneNumbers"_L1).toArray()) {
         const QJsonObject phone = value.toObject();
@@ -141,8 +141,7 @@ QByteArray TPeopleContactsReader::FetchWithRetries(const QString &url)
     }
 }
 
-QList<QJsonObject> TPeopleContactsReader::ReadAllPages(const QString &path, const QString &query,
-                                                       const QString &member)
+QList<QJsonObject> TPeopleContactsReader::ReadAllPages(const QString &path, const QString &query, const QString &member)
 {
     QList<QJsonObject> items;
     QString pageToken;

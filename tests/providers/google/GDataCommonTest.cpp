@@ -27,7 +27,10 @@ TEST(GDataContactTest, NameRules)
         {"title wins", Text(u"Ann Smith"_s), {{u"ann@example.com"_s, false}}, Text(u"Annie"_s), u"Ann Smith"_s},
         {"blank title without attributes is empty", Text(u"  "_s), {{u"a@x.example"_s, false}}, {}, u"a@x.example"_s},
         {"blank title with attributes is kept", Text(u" "_s, true), {{u"a@x.example"_s, false}}, {}, u" "_s},
-        {"primary e-mail before the first", {}, {{u"first@x.example"_s, false}, {u"main@x.example"_s, true}}, {},
+        {"primary e-mail before the first",
+         {},
+         {{u"first@x.example"_s, false}, {u"main@x.example"_s, true}},
+         {},
          u"main@x.example"_s},
         {"nickname when nothing else", {}, {}, Text(u"Bob"_s), u"Bob"_s},
         {"blank nickname", {}, {}, Text(u""_s), u"NoName Contact"_s},
@@ -69,12 +72,10 @@ TEST(GDataPhoneKindTest, FeedRelsAndPeopleTypes)
         EXPECT_EQ(PhoneKindFromRel(QString::fromLatin1(rel)), kind) << rel;
 
     const std::pair<const char *, K> types[] = {
-        {"home", K::Home},         {"work", K::Work},           {"mobile", K::Mobile},
-        {"homeFax", K::HomeFax},   {"workFax", K::WorkFax},     {"otherFax", K::OtherFax},
-        {"pager", K::Pager},       {"workMobile", K::WorkMobile}, {"workPager", K::WorkPager},
-        {"main", K::Main},         {"other", K::Other},         {"MOBILE", K::Mobile},
-        {"googleVoice", K::Unknown}, {"Boat", K::Unknown},      {"home_fax", K::Unknown},
-        {"", K::None},
+        {"home", K::Home},           {"work", K::Work},         {"mobile", K::Mobile},    {"homeFax", K::HomeFax},
+        {"workFax", K::WorkFax},     {"otherFax", K::OtherFax}, {"pager", K::Pager},      {"workMobile", K::WorkMobile},
+        {"workPager", K::WorkPager}, {"main", K::Main},         {"other", K::Other},      {"MOBILE", K::Mobile},
+        {"googleVoice", K::Unknown}, {"Boat", K::Unknown},      {"home_fax", K::Unknown}, {"", K::None},
     };
     for (const auto &[type, kind] : types)
         EXPECT_EQ(PhoneKindFromPeopleType(QString::fromLatin1(type)), kind) << type;

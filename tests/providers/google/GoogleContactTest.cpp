@@ -62,7 +62,8 @@ TEST_F(GDataTest, GroupsFeedOfThreePagesInOrder)
 {
     const QString groups = u"/m8/feeds/groups/%1/full"_s.arg(QString::fromLatin1(kAccount));
     server.On(groups, [this](const FakeEwsServer::Request &request) {
-        const QByteArray page = QUrlQuery(QUrl(QString::fromLatin1(request.Target))).queryItemValue(u"page"_s).toLatin1();
+        const QByteArray page =
+            QUrlQuery(QUrl(QString::fromLatin1(request.Target))).queryItemValue(u"page"_s).toLatin1();
         const QByteArray self = Base().toLatin1() + "/m8/feeds/groups/" + kAccount + "/full";
         if (page.isEmpty())
             return Atom(Feed(Group("g1", "System Group: My Contacts") + Group("g2", "Choir"), self + "?page=2"));
@@ -73,8 +74,7 @@ TEST_F(GDataTest, GroupsFeedOfThreePagesInOrder)
     ASSERT_TRUE(server.Start());
     TGoogleContact reader = Reader();
     reader.RetriveGroups();
-    EXPECT_EQ(reader.GroupsNames(),
-              (QStringList{u"System Group: My Contacts"_s, u"Choir"_s, u"Team"_s, u"Family"_s}));
+    EXPECT_EQ(reader.GroupsNames(), (QStringList{u"System Group: My Contacts"_s, u"Choir"_s, u"Team"_s, u"Family"_s}));
     const auto requests = server.Requests(groups);
     ASSERT_EQ(requests.size(), 3);
     for (const auto &request : requests) {

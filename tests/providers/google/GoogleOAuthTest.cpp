@@ -116,9 +116,8 @@ TEST(OAuthTest, RefreshPostsTheFormAndKeepsTheRefreshToken)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].Method, "POST");
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(KeysOf(requests[0].Body),
-              (QStringList{u"client_id"_s, u"client_secret"_s, u"redirect_uri"_s, u"refresh_token"_s,
-                           u"grant_type"_s}));
+    EXPECT_EQ(KeysOf(requests[0].Body), (QStringList{u"client_id"_s, u"client_secret"_s, u"redirect_uri"_s,
+                                                     u"refresh_token"_s, u"grant_type"_s}));
     // The secret's "+/=" arrive as themselves, not as a blank.
     EXPECT_TRUE(requests[0].Body.contains("client_secret=s3cret%2B%2F%3D")) << requests[0].Body.toStdString();
     EXPECT_FALSE(requests[0].HasHeader("Authorization"));

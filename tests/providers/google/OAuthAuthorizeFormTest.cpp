@@ -32,14 +32,16 @@ protected:
     TOAuthAuthorizeForm &Open()
     {
         const QString base = fake.BaseUrl();
-        form = std::make_unique<TOAuthAuthorizeForm>(nullptr, THttpProxy{},
-                                                     TGoogleEndpoints{base, base, base, base, fake.ClientId,
-                                                                      fake.ClientSecret});
+        form = std::make_unique<TOAuthAuthorizeForm>(
+            nullptr, THttpProxy{}, TGoogleEndpoints{base, base, base, base, fake.ClientId, fake.ClientSecret});
         form->show();
         return *form;
     }
     QString Address() { return form->findChild<QLineEdit *>(u"UedtAddress"_s)->text(); }
-    bool Finished() { return QTest::qWaitFor([this] { return form->result() != 0 || !form->isVisible(); }, 20000); }
+    bool Finished()
+    {
+        return QTest::qWaitFor([this] { return form->result() != 0 || !form->isVisible(); }, 20000);
+    }
 
     FakeGoogleServer fake;
     BrowserStandIn browser;

@@ -71,21 +71,22 @@ protected:
                 page.insert(u"nextPageToken"_s, QString::number(start + pageSize));
             return Json(page);
         });
-        server.On(u"/v1/contactGroups"_s, Json({{u"contactGroups"_s,
-                                                  QJsonArray{QJsonObject{{u"resourceName"_s, u"contactGroups/myContacts"_s},
-                                                                         {u"groupType"_s, u"SYSTEM_CONTACT_GROUP"_s},
-                                                                         {u"name"_s, u"myContacts"_s},
-                                                                         {u"formattedName"_s, u"Meine Kontakte"_s}},
-                                                             QJsonObject{{u"resourceName"_s, u"contactGroups/1a2b"_s},
-                                                                         {u"groupType"_s, u"USER_CONTACT_GROUP"_s},
-                                                                         {u"name"_s, u"Choir"_s},
-                                                                         {u"formattedName"_s, u"Choir"_s}}}}}));
+        server.On(u"/v1/contactGroups"_s,
+                  Json({{u"contactGroups"_s, QJsonArray{QJsonObject{{u"resourceName"_s, u"contactGroups/myContacts"_s},
+                                                                    {u"groupType"_s, u"SYSTEM_CONTACT_GROUP"_s},
+                                                                    {u"name"_s, u"myContacts"_s},
+                                                                    {u"formattedName"_s, u"Meine Kontakte"_s}},
+                                                        QJsonObject{{u"resourceName"_s, u"contactGroups/1a2b"_s},
+                                                                    {u"groupType"_s, u"USER_CONTACT_GROUP"_s},
+                                                                    {u"name"_s, u"Choir"_s},
+                                                                    {u"formattedName"_s, u"Choir"_s}}}}}));
         ASSERT_TRUE(server.Start());
     }
 
     std::unique_ptr<TPeopleContactsReader> Reader()
     {
-        auto reader = std::make_unique<TPeopleContactsReader>(server.BaseUrl(), THttpProxy{}, QString::fromLatin1(kToken));
+        auto reader =
+            std::make_unique<TPeopleContactsReader>(server.BaseUrl(), THttpProxy{}, QString::fromLatin1(kToken));
         reader->Sleep = [this](int seconds) { sleeps.append(seconds); };
         return reader;
     }
@@ -147,7 +148,8 @@ TEST(PeopleContactTest, PersonToContact)
         "organizations": [{"name": "Velmar"}],
         "phoneNumbers": [{"value": "1", "type": "workFax"}, {"value": "2"},
                          {"value": "3", "type": "Boat"}, {"value": "4", "type": "mobile"}]
-    })").object();
+    })")
+                                   .object();
     const TGDataContact contact = TPeopleContactsReader::ContactOf(person);
     EXPECT_EQ(contact.ContactName(), u"Ann Smith"_s);
     EXPECT_EQ(contact.Nickname.Text, u"Annie"_s);
@@ -160,8 +162,8 @@ TEST(PeopleContactTest, PersonToContact)
     EXPECT_EQ(contact.Phones[3].Rel, TGDataPhoneKind::Mobile);
     EXPECT_EQ(contact.Phones[3].Text, u"4"_s);
 
-    const TGDataContact nameless = TPeopleContactsReader::ContactOf(
-        QJsonDocument::fromJson(R"({"nicknames": [{"value": "Bob"}]})").object());
+    const TGDataContact nameless =
+        TPeopleContactsReader::ContactOf(QJsonDocument::fromJson(R"({"nicknames": [{"value": "Bob"}]})").object());
     EXPECT_EQ(nameless.ContactName(), u"Bob"_s);
     EXPECT_EQ(TPeopleContactsReader::ContactOf({}).ContactName(), u"NoName Contact"_s);
 }
@@ -177,8 +179,8 @@ TEST_F(PeopleTest, RateLimitIsWaitedOutThenRead)
         }
         if (calls == 2)
             return Json({}, 503);
-        return Json({{u"contactGroups"_s, QJsonArray{QJsonObject{{u"resourceName"_s, u"contactGroups/x"_s},
-                                                                 {u"name"_s, u"Team"_s}}}}});
+        return Json({{u"contactGroups"_s,
+                      QJsonArray{QJsonObject{{u"resourceName"_s, u"contactGroups/x"_s}, {u"name"_s, u"Team"_s}}}}});
     });
     ASSERT_TRUE(server.Start());
     auto reader = Reader();
@@ -219,8 +221,8 @@ TEST_F(PeopleTest, FailuresAddNothing)
             reader.RetriveContacts();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const Exception &e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.message))) << c.what << ": "
-                                                                              << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.message)))
+                << c.what << ": " << e.Message().toStdString();
         }
         EXPECT_TRUE(reader.Contacts().isEmpty()) << c.what;
         EXPECT_EQ(fake.Requests().size(), c.requests) << c.what;

@@ -82,7 +82,8 @@ void TOAuthAuthorizeForm::showEvent(QShowEvent *event)
         return;
     fStarted = true;
     // After the window is on screen, so that a failure can be shown over it.
-    QMetaObject::invokeMethod(this, [this] { StartSignIn(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { StartSignIn(true); }, Qt::QueuedConnection);
 }
 
 void TOAuthAuthorizeForm::StartSignIn(bool openBrowser)
