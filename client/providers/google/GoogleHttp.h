@@ -29,7 +29,8 @@ private:
 };
 
 // The proxy for the program's own HTTP requests and the SMTP tunnel, from
-// the client's proxy settings. Empty host or port: direct.
+// the client's proxy settings. An empty host: direct; a port that is not a
+// number: 80.
 struct THttpProxy
 {
     QString Host;
@@ -37,7 +38,7 @@ struct THttpProxy
     QString Login;
     QString Password;
 
-    bool IsUsed() const { return !Host.trimmed().isEmpty() && !Port.trimmed().isEmpty(); }
+    bool IsUsed() const { return !Host.trimmed().isEmpty(); }
     // ProxyEnable, ProxyDomain, ProxyPort, ProxyLogin, ProxyPassword; all
     // empty when the proxy is disabled.
     static THttpProxy FromSettings();
