@@ -1032,56 +1032,6 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Ausgewählt: </translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  dialplan test [--file FILE] NUMBER...
-                                  print how the dial plan converts each number,
-                                  one step a line
-  dialplan check [FILE]           check that every pattern of a dial plan is valid
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
-                                  das Journal gesendeter SMS beim Gateway anfordern
-  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
-                                  die mit Nummern ausgetauschten Nachrichten anfordern
-  scheduled list [--from DATUM] [--to DATUM]
-  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  geplante SMS beim Gateway auflisten oder ändern
-  contacts books | list BUCH | search TEXT [--book BUCH ...]
-                                  die Adressbücher und Kontakte des Anbieters
-  dialplan test [--file DATEI] NUMMER...
-                                  zeigen, wie der Wählplan jede Nummer umwandelt,
-                                  ein Schritt je Zeile
-  dialplan check [DATEI]          prüfen, ob jedes Muster eines Wählplans gültig ist
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli dialplan test [--file FILE] NUMBER...
        pagora-cli dialplan check [FILE]
 Without a file, the dial plan of the settings is used.</source>
@@ -1634,6 +1584,194 @@ Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;,
     <message>
         <source>Error occured while working with address books.</source>
         <translation>Beim Arbeiten mit den Adressbüchern ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting
+  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
+                                  das Journal gesendeter SMS beim Gateway anfordern
+  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
+                                  die mit Nummern ausgetauschten Nachrichten anfordern
+  scheduled list [--from DATUM] [--to DATUM]
+  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  geplante SMS beim Gateway auflisten oder ändern
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  dialplan test [--file DATEI] NUMMER...
+                                  zeigen, wie der Wählplan jede Nummer umwandelt,
+                                  ein Schritt je Zeile
+  dialplan check [DATEI]          prüfen, ob jedes Muster eines Wählplans gültig ist
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben
+  signin google [--no-browser]    im Browser bei Google anmelden (für den Gmail-Anbieter)</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli signin google [--no-browser]
+Prints the Google sign-in address, opens it in the browser (unless --no-browser) and
+waits up to 5 minutes for the sign-in; then stores the account for the Gmail provider.</source>
+        <translation>Aufruf: pagora-cli signin google [--no-browser]
+Gibt die Adresse der Google-Anmeldung aus, öffnet sie im Browser (außer mit --no-browser) und
+wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-Anbieter gespeichert.</translation>
+    </message>
+    <message>
+        <source>Pagora could not open your browser. Please open the address above in a browser.</source>
+        <translation>Pagora konnte Ihren Browser nicht öffnen. Bitte öffnen Sie die obige Adresse in einem Browser.</translation>
+    </message>
+    <message>
+        <source>Waiting for you to sign in in your browser…</source>
+        <translation>Warten auf Ihre Anmeldung im Browser…</translation>
+    </message>
+    <message>
+        <source>No sign-in within %1 minutes.</source>
+        <translation>Keine Anmeldung innerhalb von %1 Minuten.</translation>
+    </message>
+    <message>
+        <source>The sign-in succeeded but the account could not be stored in the settings.</source>
+        <translation>Die Anmeldung ist gelungen, aber das Konto konnte nicht in den Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Angemeldet als %1.</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed points to another server: %1</source>
+        <translation>Der Google-Kontakte-Feed verweist auf einen anderen Server: %1</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed gave an empty answer.</source>
+        <translation>Der Google-Kontakte-Feed hat eine leere Antwort gegeben.</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed gave an answer that is not XML: %1</source>
+        <translation>Der Google-Kontakte-Feed hat eine Antwort gegeben, die kein XML ist: %1</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed keeps giving pages it has given already.</source>
+        <translation>Der Google-Kontakte-Feed liefert immer wieder Seiten, die er schon geliefert hat.</translation>
+    </message>
+    <message>
+        <source>Signing in to Google needs the client ID and client secret that Google issued for this installation, and none are set on this computer. An administrator sets them with:</source>
+        <translation>Für die Anmeldung bei Google werden die Client-ID und das Client-Geheimnis benötigt, die Google für diese Installation ausgestellt hat; auf diesem Computer sind keine eingestellt. Ein Administrator stellt sie so ein:</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>Die Antwort des Servers ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The Google token service gave an answer that is not JSON.</source>
+        <translation>Der Google-Tokendienst hat eine Antwort gegeben, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>The Google token service gave no access token.</source>
+        <translation>Der Google-Tokendienst hat kein Zugriffstoken geliefert.</translation>
+    </message>
+    <message>
+        <source>The Google user information service gave an answer that is not JSON.</source>
+        <translation>Der Google-Benutzerinformationsdienst hat eine Antwort gegeben, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>Google did not tell the account&apos;s e-mail address.</source>
+        <translation>Google hat die E-Mail-Adresse des Kontos nicht mitgeteilt.</translation>
+    </message>
+    <message>
+        <source>Pagora cannot wait for the browser&apos;s answer: %1</source>
+        <translation>Pagora kann nicht auf die Antwort des Browsers warten: %1</translation>
+    </message>
+    <message>
+        <source>You can close this tab and return to Pagora</source>
+        <translation>Sie können diesen Tab schließen und zu Pagora zurückkehren</translation>
+    </message>
+    <message>
+        <source>This is not the sign-in answer Pagora is waiting for. Please start the sign-in again.</source>
+        <translation>Dies ist nicht die Anmeldeantwort, auf die Pagora wartet. Bitte starten Sie die Anmeldung erneut.</translation>
+    </message>
+    <message>
+        <source>The sign-in was refused in the browser (%1).</source>
+        <translation>Die Anmeldung wurde im Browser abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>Google gave no refresh token.</source>
+        <translation>Google hat kein Aktualisierungstoken geliefert.</translation>
+    </message>
+    <message>
+        <source>The Google People API refused the request (%1): %2</source>
+        <translation>Die Google People API hat die Anfrage abgelehnt (%1): %2</translation>
+    </message>
+    <message>
+        <source>The Google People API keeps giving pages it has given already.</source>
+        <translation>Die Google People API liefert immer wieder Seiten, die sie schon geliefert hat.</translation>
+    </message>
+    <message>
+        <source>The Google People API gave an answer that is not JSON.</source>
+        <translation>Die Google People API hat eine Antwort gegeben, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>The Google People API gave an answer that Pagora cannot read.</source>
+        <translation>Die Google People API hat eine Antwort gegeben, die Pagora nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>Open the browser again</source>
+        <translation>Browser erneut öffnen</translation>
+    </message>
+    <message>
+        <source>To sign in with a browser on another computer, open this address there:</source>
+        <translation>Um sich mit einem Browser auf einem anderen Computer anzumelden, öffnen Sie dort diese Adresse:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Pagora could not open your browser. Please open the address below in a browser.</source>
+        <translation>Pagora konnte Ihren Browser nicht öffnen. Bitte öffnen Sie die untenstehende Adresse in einem Browser.</translation>
+    </message>
+    <message>
+        <source>expected an address such as https://host.example</source>
+        <translation>erwartet wird eine Adresse wie https://host.example</translation>
+    </message>
+    <message>
+        <source>expected people or gdata</source>
+        <translation>erwartet wird people oder gdata</translation>
+    </message>
+    <message>
+        <source>expected a host and a port such as smtp.example.com:465</source>
+        <translation>erwartet werden ein Host und ein Port wie smtp.example.com:465</translation>
     </message>
 </context>
 </TS>

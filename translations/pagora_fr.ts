@@ -1032,56 +1032,6 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>Sélectionnés : </translation>
     </message>
     <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  dialplan test [--file FILE] NUMBER...
-                                  print how the dial plan converts each number,
-                                  one step a line
-  dialplan check [FILE]           check that every pattern of a dial plan is valid
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  demander à la passerelle le journal des SMS envoyés
-  thread [--from DATE] [--to DATE] --to-numbers TEXTE
-                                  demander les messages échangés avec des numéros
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  lister ou modifier les SMS planifiés à la passerelle
-  contacts books | list CARNET | search TEXTE [--book CARNET ...]
-                                  les carnets d&apos;adresses et les contacts du fournisseur
-  dialplan test [--file FICHIER] NUMÉRO...
-                                  montrer comment le plan de numérotation convertit
-                                  chaque numéro, une étape par ligne
-  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres</translation>
-    </message>
-    <message>
         <source>Usage: pagora-cli dialplan test [--file FILE] NUMBER...
        pagora-cli dialplan check [FILE]
 Without a file, the dial plan of the settings is used.</source>
@@ -1634,6 +1584,194 @@ Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x
     <message>
         <source>Error occured while working with address books.</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;utilisation des carnets d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting
+  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  demander à la passerelle le journal des SMS envoyés
+  thread [--from DATE] [--to DATE] --to-numbers TEXTE
+                                  demander les messages échangés avec des numéros
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  lister ou modifier les SMS planifiés à la passerelle
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  dialplan test [--file FICHIER] NUMÉRO...
+                                  montrer comment le plan de numérotation convertit
+                                  chaque numéro, une étape par ligne
+  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres
+  signin google [--no-browser]    se connecter à Google dans le navigateur (pour le fournisseur Gmail)</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli signin google [--no-browser]
+Prints the Google sign-in address, opens it in the browser (unless --no-browser) and
+waits up to 5 minutes for the sign-in; then stores the account for the Gmail provider.</source>
+        <translation>Usage : pagora-cli signin google [--no-browser]
+Affiche l&apos;adresse de connexion Google, l&apos;ouvre dans le navigateur (sauf avec --no-browser) et
+attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour le fournisseur Gmail.</translation>
+    </message>
+    <message>
+        <source>Pagora could not open your browser. Please open the address above in a browser.</source>
+        <translation>Pagora n&apos;a pas pu ouvrir votre navigateur. Veuillez ouvrir l&apos;adresse ci-dessus dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Waiting for you to sign in in your browser…</source>
+        <translation>En attente de votre connexion dans le navigateur…</translation>
+    </message>
+    <message>
+        <source>No sign-in within %1 minutes.</source>
+        <translation>Aucune connexion en %1 minutes.</translation>
+    </message>
+    <message>
+        <source>The sign-in succeeded but the account could not be stored in the settings.</source>
+        <translation>La connexion a réussi, mais le compte n&apos;a pas pu être enregistré dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed points to another server: %1</source>
+        <translation>Le flux de contacts Google renvoie vers un autre serveur : %1</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed gave an empty answer.</source>
+        <translation>Le flux de contacts Google a donné une réponse vide.</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed gave an answer that is not XML: %1</source>
+        <translation>Le flux de contacts Google a donné une réponse qui n&apos;est pas du XML : %1</translation>
+    </message>
+    <message>
+        <source>The Google contacts feed keeps giving pages it has given already.</source>
+        <translation>Le flux de contacts Google renvoie sans cesse des pages déjà reçues.</translation>
+    </message>
+    <message>
+        <source>Signing in to Google needs the client ID and client secret that Google issued for this installation, and none are set on this computer. An administrator sets them with:</source>
+        <translation>La connexion à Google nécessite l&apos;identifiant client et le secret client que Google a délivrés pour cette installation, et aucun n&apos;est défini sur cet ordinateur. Un administrateur les définit avec :</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 seconds.</source>
+        <translation>Le serveur n&apos;a pas répondu dans les %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <translation>La réponse du serveur dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The Google token service gave an answer that is not JSON.</source>
+        <translation>Le service de jetons Google a donné une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The Google token service gave no access token.</source>
+        <translation>Le service de jetons Google n&apos;a fourni aucun jeton d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The Google user information service gave an answer that is not JSON.</source>
+        <translation>Le service d&apos;informations utilisateur de Google a donné une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>Google did not tell the account&apos;s e-mail address.</source>
+        <translation>Google n&apos;a pas indiqué l&apos;adresse e-mail du compte.</translation>
+    </message>
+    <message>
+        <source>Pagora cannot wait for the browser&apos;s answer: %1</source>
+        <translation>Pagora ne peut pas attendre la réponse du navigateur : %1</translation>
+    </message>
+    <message>
+        <source>You can close this tab and return to Pagora</source>
+        <translation>Vous pouvez fermer cet onglet et revenir à Pagora</translation>
+    </message>
+    <message>
+        <source>This is not the sign-in answer Pagora is waiting for. Please start the sign-in again.</source>
+        <translation>Ce n&apos;est pas la réponse de connexion qu&apos;attend Pagora. Veuillez recommencer la connexion.</translation>
+    </message>
+    <message>
+        <source>The sign-in was refused in the browser (%1).</source>
+        <translation>La connexion a été refusée dans le navigateur (%1).</translation>
+    </message>
+    <message>
+        <source>Google gave no refresh token.</source>
+        <translation>Google n&apos;a fourni aucun jeton d&apos;actualisation.</translation>
+    </message>
+    <message>
+        <source>The Google People API refused the request (%1): %2</source>
+        <translation>L&apos;API Google People a refusé la requête (%1) : %2</translation>
+    </message>
+    <message>
+        <source>The Google People API keeps giving pages it has given already.</source>
+        <translation>L&apos;API Google People renvoie sans cesse des pages déjà reçues.</translation>
+    </message>
+    <message>
+        <source>The Google People API gave an answer that is not JSON.</source>
+        <translation>L&apos;API Google People a donné une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The Google People API gave an answer that Pagora cannot read.</source>
+        <translation>L&apos;API Google People a donné une réponse que Pagora ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>Open the browser again</source>
+        <translation>Rouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>To sign in with a browser on another computer, open this address there:</source>
+        <translation>Pour vous connecter avec un navigateur sur un autre ordinateur, ouvrez-y cette adresse :</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Pagora could not open your browser. Please open the address below in a browser.</source>
+        <translation>Pagora n&apos;a pas pu ouvrir votre navigateur. Veuillez ouvrir l&apos;adresse ci-dessous dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>expected an address such as https://host.example</source>
+        <translation>une adresse telle que https://host.example est attendue</translation>
+    </message>
+    <message>
+        <source>expected people or gdata</source>
+        <translation>people ou gdata est attendu</translation>
+    </message>
+    <message>
+        <source>expected a host and a port such as smtp.example.com:465</source>
+        <translation>un hôte et un port tels que smtp.example.com:465 sont attendus</translation>
     </message>
 </context>
 </TS>

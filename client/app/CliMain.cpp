@@ -4,6 +4,7 @@
 #include "app/DialPlanCommand.h"
 #include "app/SendCommand.h"
 #include "app/ServiceRequestCommand.h"
+#include "app/SigninCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -41,7 +42,8 @@ int Usage(QTextStream &err)
                       "  config get NAME                 print a setting as the program reads it\n"
                       "  config set [--machine] NAME VALUE\n"
                       "                                  write a setting (--machine: for every user)\n"
-                      "  config list                     print every setting")
+                      "  config list                     print every setting\n"
+                      "  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider")
         << Qt::endl;
     return 2;
 }
@@ -87,6 +89,8 @@ int main(int argc, char *argv[])
         return RunDialPlanCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)
         return RunConfigCommand(arguments.mid(1), out, err);
+    if (command == "signin"_L1)
+        return RunSigninCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
         Usage(out);
         return 0;

@@ -5,6 +5,8 @@
 #include "settings/SettingsValidation.h"
 #include "settings/TranslationCatalogue.h"
 
+#include <QUrl>
+
 #include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +35,14 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::GmailLogin, "GmailLogin"_L1, H::User, T::Secret, ""_L1, false},
     {K::GmailPassword, "GmailPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
     {K::GmailRefreshToken, "GmailRefreshToken"_L1, H::User, T::Secret, ""_L1, kSecret},
+    {K::GoogleAccountsUrl, "GoogleAccountsUrl"_L1, H::Machine, T::BaseUrl, "https://accounts.google.com"_L1, false},
+    {K::GoogleApiUrl, "GoogleApiUrl"_L1, H::Machine, T::BaseUrl, "https://www.googleapis.com"_L1, false},
+    {K::GoogleClientId, "GoogleClientId"_L1, H::Machine, T::Text, ""_L1, false},
+    {K::GoogleClientSecret, "GoogleClientSecret"_L1, H::Machine, T::Secret, ""_L1, kSecret},
+    {K::GoogleContactsApi, "GoogleContactsApi"_L1, H::User, T::ContactsApi, "people"_L1, false},
+    {K::GoogleFeedUrl, "GoogleFeedUrl"_L1, H::Machine, T::BaseUrl, "https://www.google.com"_L1, false},
+    {K::GoogleMailServer, "GoogleMailServer"_L1, H::Machine, T::HostPort, "smtp.gmail.com:465"_L1, false},
+    {K::GooglePeopleUrl, "GooglePeopleUrl"_L1, H::Machine, T::BaseUrl, "https://people.googleapis.com"_L1, false},
     {K::Guide, "Guide"_L1, H::Machine, T::Text, "Pagora Client User Guide.pdf"_L1, false},
     {K::Language, "Language"_L1, H::User, T::Language, "en"_L1, false},
     {K::Manual, "Manual"_L1, H::Machine, T::Text, "Pagora Client manual.pdf"_L1, false},
@@ -128,6 +138,28 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
         return text.isEmpty() || TSettingsValidation::IsValidAddress(text)
                    ? QString()
                    : Pagora::tr("expected one e-mail address such as sms@gateway.example");
+    case T::BaseUrl: {
+        // Empty goes back to the default.
+        const QUrl url(text.trimmed(), QUrl::StrictMode);
+        const bool ok = text.trimmed().isEmpty() ||
+                        (url.isValid() && (url.scheme() == "https"_L1 || url.scheme() == "http"_L1) &&
+                         !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty());
+        return ok ? QString() : Pagora::tr("expected an address such as https://host.example");
+    }
+    case T::ContactsApi: {
+        const QString api = text.trimmed().toLower();
+        return api.isEmpty() || api == "people"_L1 || api == "gdata"_L1 ? QString()
+                                                                        : Pagora::tr("expected people or gdata");
+    }
+    case T::HostPort: {
+        const QString value = text.trimmed();
+        const qsizetype colon = value.lastIndexOf(u':');
+        const int port = colon > 0 ? value.mid(colon + 1).toInt(&ok) : 0;
+        const QString host = colon > 0 ? value.left(colon) : QString();
+        return value.isEmpty() || (ok && port >= 1 && port <= 65535 && !host.contains(u' ') && !host.contains(u'/'))
+                   ? QString()
+                   : Pagora::tr("expected a host and a port such as smtp.example.com:465");
+    }
     case T::Language:
         return TTranslationCatalogue::Languages().contains(text.trimmed().toLower())
                    ? QString()

@@ -25,6 +25,14 @@ enum class TSettingKey {
     GmailLogin,
     GmailPassword,
     GmailRefreshToken,
+    GoogleAccountsUrl,
+    GoogleApiUrl,
+    GoogleClientId,
+    GoogleClientSecret,
+    GoogleContactsApi,
+    GoogleFeedUrl,
+    GoogleMailServer,
+    GooglePeopleUrl,
     Guide,
     Language,
     Manual,
@@ -63,6 +71,9 @@ enum class TSettingKind {
     ColumnList,     // True/False each followed by ";"
     Secret,         // text, stored scrambled
     GatewayAddress, // empty, or an address the settings window accepts
+    BaseUrl,        // an http or https address with a host and nothing after it but a path
+    ContactsApi,    // "people" or "gdata"
+    HostPort,       // "host:port", port 1..65535
 };
 
 struct TSettingKeyInfo

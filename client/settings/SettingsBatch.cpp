@@ -8,7 +8,8 @@ namespace {
 bool IsTextKind(TSettingKind kind)
 {
     return kind == TSettingKind::Text || kind == TSettingKind::Port || kind == TSettingKind::Language ||
-           kind == TSettingKind::Secret || kind == TSettingKind::GatewayAddress;
+           kind == TSettingKind::Secret || kind == TSettingKind::GatewayAddress || kind == TSettingKind::BaseUrl ||
+           kind == TSettingKind::ContactsApi || kind == TSettingKind::HostPort;
 }
 
 bool IsIntegerKind(TSettingKind kind)

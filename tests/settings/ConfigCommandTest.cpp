@@ -64,6 +64,35 @@ TEST(ConfigCommand, SecretsAreStoredScrambledAndReadBack)
     EXPECT_FALSE(list.out.contains(password));
 }
 
+TEST(ConfigCommand, GoogleSettingsWithDefaultsAndAMaskedSecret)
+{
+    TempSettingsStore store;
+    const Result defaults = RunConfig({u"list"_s});
+    EXPECT_TRUE(defaults.out.contains(u"GoogleAccountsUrl=https://accounts.google.com\n"_s))
+        << qPrintable(defaults.out);
+    EXPECT_TRUE(defaults.out.contains(u"GoogleApiUrl=https://www.googleapis.com\n"_s));
+    EXPECT_TRUE(defaults.out.contains(u"GooglePeopleUrl=https://people.googleapis.com\n"_s));
+    EXPECT_TRUE(defaults.out.contains(u"GoogleFeedUrl=https://www.google.com\n"_s));
+    EXPECT_TRUE(defaults.out.contains(u"GoogleMailServer=smtp.gmail.com:465\n"_s));
+    EXPECT_TRUE(defaults.out.contains(u"GoogleContactsApi=people\n"_s));
+    EXPECT_TRUE(defaults.out.contains(u"GoogleClientId=\n"_s));
+
+    const QString secret = u"GOCSPX-abc+/="_s;
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleClientSecret"_s, secret}).code, 0);
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleClientId"_s, u"1234.apps.example"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleAccountsUrl"_s, u"http://127.0.0.1:8080/"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"set"_s, u"GoogleContactsApi"_s, u"gdata"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"127.0.0.1:4650"_s}).code, 0);
+    EXPECT_EQ(RunConfig({u"get"_s, u"GoogleClientSecret"_s}).out, secret + u'\n');
+    EXPECT_FALSE(ReadFile(store.MachineHiveFile()).contains(secret.toUtf8()));
+    const Result list = RunConfig({u"list"_s});
+    EXPECT_TRUE(list.out.contains(u"GoogleClientSecret=********\n"_s)) << qPrintable(list.out);
+    EXPECT_FALSE(list.out.contains(secret));
+    EXPECT_TRUE(list.out.contains(u"GoogleClientId=1234.apps.example\n"_s));
+    EXPECT_TRUE(list.out.contains(u"GoogleContactsApi=gdata\n"_s));
+    EXPECT_TRUE(list.out.contains(u"GoogleMailServer=127.0.0.1:4650\n"_s));
+}
+
 TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
 {
     TempSettingsStore store;
@@ -106,6 +135,13 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         {u"set"_s, u"SMTPDomain"_s},
         {u"set"_s, u"SMSGateway"_s, u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s},
         {u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"not an address"_s},
+        {u"set"_s, u"--machine"_s, u"GoogleAccountsUrl"_s, u"accounts.google.com"_s}, // no scheme
+        {u"set"_s, u"--machine"_s, u"GoogleApiUrl"_s, u"ftp://www.googleapis.com"_s},
+        {u"set"_s, u"--machine"_s, u"GooglePeopleUrl"_s, u"https://host.example/?x=1"_s},
+        {u"set"_s, u"GoogleClientId"_s, u"id"_s}, // per-machine only
+        {u"set"_s, u"GoogleContactsApi"_s, u"carddav"_s},
+        {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com"_s}, // no port
+        {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com:99999"_s},
         {u"frobnicate"_s},
         {},
     };

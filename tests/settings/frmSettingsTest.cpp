@@ -4,7 +4,10 @@
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/SettingsBatch.h"
 #include "settings/TranslationCatalogue.h"
+#include "support/BrowserStandIn.h"
+#include "support/FakeGoogleServer.h"
 #include "support/FakeMailConnection.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
@@ -214,7 +217,7 @@ TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
     EXPECT_TRUE(Edit(u"UedtDomain"_s)->text().isEmpty());
     auto *signIn = Find<QPushButton>(u"UbtnSignInToGoogle"_s);
     EXPECT_TRUE(signIn->isVisible());
-    EXPECT_FALSE(signIn->isEnabled());
+    EXPECT_TRUE(signIn->isEnabled());
     EXPECT_EQ(StatusText(), u"Please apply changes to load address books"_s);
 
     ChooseProvider(S::ConnectionSMTP);
@@ -252,6 +255,49 @@ TEST_F(SettingsWindowTest, GmailWithoutSignInIsRefused)
     EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP); // nothing saved
+}
+
+TEST_F(SettingsWindowTest, SignInWithoutClientCredentialsSaysHowToSetThem)
+{
+    BrowserStandIn browser;
+    Open();
+    ChooseProvider(S::ConnectionGmail);
+    auto *signIn = Find<QPushButton>(u"UbtnSignInToGoogle"_s);
+    ASSERT_TRUE(signIn->isVisible());
+    ASSERT_TRUE(signIn->isEnabled());
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains("pagora-cli config set --machine GoogleClientId"_L1));
+    EXPECT_TRUE(browser.Opened.isEmpty());
+}
+
+TEST_F(SettingsWindowTest, SignInFillsTheAccountAndSaveStoresIt)
+{
+    FakeGoogleServer fake;
+    ASSERT_TRUE(fake.Start());
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    for (const TSettingKey key : {TSettingKey::GoogleAccountsUrl, TSettingKey::GoogleApiUrl})
+        machine.SetFromText(key, fake.BaseUrl());
+    machine.SetFromText(TSettingKey::GoogleClientId, fake.ClientId);
+    machine.SetFromText(TSettingKey::GoogleClientSecret, fake.ClientSecret);
+    ASSERT_TRUE(machine.Commit());
+    BrowserStandIn browser;
+
+    Open();
+    ChooseProvider(S::ConnectionGmail);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSignInToGoogle"_s), Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), fake.Email);
+    EXPECT_EQ(StatusText(), u"Please apply changes to load address books"_s);
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(S::GetGmailRefreshToken().isEmpty()); // not before Save
+
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(S::GetGmailRefreshToken(), fake.RefreshToken);
+    EXPECT_EQ(S::GetGmailLogin(), fake.Email);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionGmail);
 }
 
 TEST_F(SettingsWindowTest, BadGatewayIsRefused)

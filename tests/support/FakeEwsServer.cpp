@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -266,6 +266,11 @@ QString FakeEwsServer::Url() const
                         : u"http://127.0.0.1:%1/EWS/Exchange.asmx"_s.arg(fPort);
 }
 
+QString FakeEwsServer::BaseUrl() const
+{
+    return fOptions.Tls ? u"https://localhost:%1"_s.arg(fPort) : u"http://127.0.0.1:%1"_s.arg(fPort);
+}
+
 QList<FakeEwsServer::Request> FakeEwsServer::Requests() const
 {
     const std::lock_guard lock(fMutex);
@@ -326,6 +331,14 @@ FakeEwsServer::Reply FakeEwsServer::Answer(const Request &request)
     }
     if (handler)
         return handler(request);
+    if (fOptions.RouteByPath) {
+        Reply notFound;
+        notFound.Status = 404;
+        notFound.Reason = "Not Found";
+        notFound.ContentType = "text/plain";
+        notFound.Body = "no handler for " + request.Target;
+        return notFound;
+    }
     Reply reply =
         Xml(FaultBody("ErrorInvalidRequest", "The fake server has no answer for " + request.Operation.toLatin1() + "."),
             500);
@@ -389,7 +402,8 @@ void FakeEwsServer::Serve(int fd, int connection)
                 break;
             request.Body = buffer.left(contentLength);
             buffer.remove(0, contentLength);
-            request.Operation = OperationOf(request.Body);
+            request.Operation = fOptions.RouteByPath ? QString::fromLatin1(request.Target.split('?').value(0))
+                                                     : OperationOf(request.Body);
 
             Reply reply;
             if (!fOptions.User.isEmpty()) {

@@ -37,6 +37,10 @@ public:
         // get 401 with a Basic challenge.
         QString User = {};
         QString Password = {};
+        // A plain HTTP endpoint instead: requests go to the handler of their
+        // path (the target without its query), any method; an unknown path
+        // gets 404.
+        bool RouteByPath = false;
     };
 
     using THeaders = QList<std::pair<QByteArray, QByteArray>>;
@@ -48,7 +52,7 @@ public:
         QByteArray Target;
         THeaders Headers;
         QByteArray Body;
-        QString Operation; // "GetFolder", "FindItem", ... (prefix removed)
+        QString Operation; // "GetFolder", "FindItem", ... (prefix removed); the path with RouteByPath
         bool Authorized = true;
         // The first header of that name (letter case ignored); empty if none.
         QByteArray Header(const QByteArray &name) const;
@@ -92,6 +96,8 @@ public:
     // The EWS address: http://127.0.0.1:PORT/EWS/Exchange.asmx, or
     // https://localhost:PORT/... with TLS (the certificate's name).
     QString Url() const;
+    // http://127.0.0.1:PORT (https://localhost:PORT with TLS), no slash.
+    QString BaseUrl() const;
 
     QList<Request> Requests() const;
     // The requests of one operation, in order.

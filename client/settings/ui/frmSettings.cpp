@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
+#include "providers/google/ui/OAuthAuthorizeForm.h"
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -130,9 +131,6 @@ void TfrmSettings::CreateControls()
     UbtnSignInToGoogle = new QPushButton(UgrpConnnectionType);
     UbtnSignInToGoogle->setObjectName(u"UbtnSignInToGoogle"_s);
     UbtnSignInToGoogle->setAutoDefault(false);
-    // Signing in to Google needs the sign-in window, which the program does
-    // not have yet.
-    UbtnSignInToGoogle->setEnabled(false);
     UbtnSignInToGoogle->hide();
     UedtSender = MakeEdit(UgrpConnnectionType, u"UedtSender"_s);
     UlSender = MakeLabel(UgrpConnnectionType, u"UlSender"_s, UedtSender);
@@ -248,6 +246,7 @@ void TfrmSettings::CreateControls()
     connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UchbUseSSLClick);
     connect(UcbEnableProxy, &QCheckBox::toggled, this, &TfrmSettings::UcbEnableProxyClick);
     connect(lvAddressBooks, &QListWidget::itemChanged, this, &TfrmSettings::lvAddressBooksChange);
+    connect(UbtnSignInToGoogle, &QPushButton::clicked, this, &TfrmSettings::UbtnSignInToGoogleClick);
     connect(UbtnSave, &QPushButton::clicked, this, &TfrmSettings::UbtnSaveClick);
     connect(UbtnApply, &QPushButton::clicked, this, &TfrmSettings::UbtnApplyClick);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -688,6 +687,28 @@ void TfrmSettings::UcbEnableProxyClick()
         control->setEnabled(enabled);
     MarkReconnect();
     MarkChanged();
+}
+
+void TfrmSettings::UbtnSignInToGoogleClick()
+{
+    const TGoogleEndpoints endpoints = TGoogleEndpoints::FromSettings();
+    if (!endpoints.HasCredentials()) {
+        TMessageBox::Warning(this, TGoogleEndpoints::MissingCredentialsMessage());
+        return;
+    }
+    // The proxy as typed, saved or not.
+    THttpProxy proxy;
+    if (UcbEnableProxy->isChecked())
+        proxy = {UedtProxyDomain->text(), UedtProxyPort->text(), UedtProxyLogin->text(), UedtProxyPassword->text()};
+    TOAuthAuthorizeForm form(this, proxy, endpoints);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    UedtLogin->setText(form.UserEmail());
+    fDraft.GmailRefreshToken = form.RefreshToken();
+    MarkReconnect();
+    MarkChanged();
+    ClearAddressBookList();
+    ShowStatus(StatusText::ApplyChanges);
 }
 
 void TfrmSettings::lvAddressBooksChange()

@@ -105,6 +105,7 @@ private:
     void UchbUseSSLClick();
     void UcbEnableProxyClick();
     void lvAddressBooksChange();
+    void UbtnSignInToGoogleClick();
     void UbtnSaveClick();
     void UbtnApplyClick();
 

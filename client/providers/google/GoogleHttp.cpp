@@ -1,0 +1,226 @@
+#include "providers/google/GoogleHttp.h"
+
+#include "common/Pagora.h"
+#include "providers/Cancellation.h"
+#include "settings/ApplicationSettings.h"
+
+#include <QElapsedTimer>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void EnsureCurlInitialised()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
+{
+    const auto *file = static_cast<const QByteArray *>(userData);
+    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
+    if (store != nullptr && !file->isEmpty())
+        X509_STORE_load_file(store, file->constData());
+    return CURLE_OK;
+}
+
+struct TExchange
+{
+    QByteArray Body;
+    int RetryAfter = -1;
+    qint64 MaxBytes = 0;
+    bool TooLarge = false;
+    int SilenceMs = 0;
+    QElapsedTimer Clock;
+    qint64 LastActivity = 0;
+    curl_off_t LastDown = -1;
+    curl_off_t LastUp = -1;
+    bool Silent = false;
+    bool Cancelled = false;
+};
+
+size_t HeaderCallback(char *data, size_t size, size_t count, void *userData)
+{
+    auto *exchange = static_cast<TExchange *>(userData);
+    const size_t length = size * count;
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(length)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        exchange->Body.clear();
+        exchange->RetryAfter = -1;
+    } else if (line.size() > 12 && qstrnicmp(line.constData(), "retry-after:", 12) == 0) {
+        bool ok = false;
+        const int seconds = line.mid(12).trimmed().toInt(&ok);
+        // An HTTP date instead of seconds: wait as if none was given.
+        exchange->RetryAfter = ok && seconds >= 0 ? seconds : -1;
+    }
+    return length;
+}
+
+size_t WriteCallback(char *data, size_t size, size_t count, void *userData)
+{
+    auto *exchange = static_cast<TExchange *>(userData);
+    const size_t length = size * count;
+    if (exchange->Body.size() + static_cast<qint64>(length) > exchange->MaxBytes) {
+        exchange->TooLarge = true;
+        return 0;
+    }
+    exchange->Body.append(data, static_cast<qsizetype>(length));
+    return length;
+}
+
+int ProgressCallback(void *userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+{
+    auto *exchange = static_cast<TExchange *>(userData);
+    if (TCancellation::Requested()) {
+        exchange->Cancelled = true;
+        return 1;
+    }
+    const qint64 now = exchange->Clock.elapsed();
+    if (downloaded != exchange->LastDown || uploaded != exchange->LastUp) {
+        exchange->LastDown = downloaded;
+        exchange->LastUp = uploaded;
+        exchange->LastActivity = now;
+    } else if (now - exchange->LastActivity > exchange->SilenceMs) {
+        exchange->Silent = true;
+        return 1;
+    }
+    return 0;
+}
+
+struct TCurlHandle
+{
+    TCurlHandle() : Handle(curl_easy_init()) {}
+    ~TCurlHandle()
+    {
+        if (Handle != nullptr)
+            curl_easy_cleanup(Handle);
+        curl_slist_free_all(Headers);
+    }
+    TCurlHandle(const TCurlHandle &) = delete;
+    TCurlHandle &operator=(const TCurlHandle &) = delete;
+
+    CURL *Handle;
+    curl_slist *Headers = nullptr;
+};
+
+} // namespace
+
+EOAuthHttpError::EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds)
+    : Exception(body.trimmed().isEmpty() ? u"HTTP error %1"_s.arg(status) : QString::fromUtf8(body)), fStatus(status),
+      fBody(body), fRetryAfter(retryAfterSeconds)
+{
+}
+
+THttpProxy THttpProxy::FromSettings()
+{
+    if (!TApplicationSettings::GetProxyEnable())
+        return {};
+    return {TApplicationSettings::GetProxyDomain(), TApplicationSettings::GetProxyPort(),
+            TApplicationSettings::GetProxyLogin(), TApplicationSettings::GetProxyPassword()};
+}
+
+TGoogleHttp::TGoogleHttp(const THttpProxy &proxy) : fProxy(proxy) {}
+
+QByteArray TGoogleHttp::Get(const QString &url, const THeaders &headers)
+{
+    return Perform(url, headers, nullptr, {});
+}
+
+QByteArray TGoogleHttp::Post(const QString &url, const THeaders &headers, const QByteArray &body,
+                             const QByteArray &mime)
+{
+    return Perform(url, headers, &body, mime);
+}
+
+QByteArray TGoogleHttp::Perform(const QString &url, const THeaders &headers, const QByteArray *body,
+                                const QByteArray &mime)
+{
+    if (TCancellation::Requested())
+        throw Exception(Pagora::tr("The operation was cancelled."));
+    EnsureCurlInitialised();
+    TCurlHandle handle;
+    CURL *curl = handle.Handle;
+    if (curl == nullptr)
+        throw Exception(u"libcurl could not be initialised"_s);
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray caFile = qgetenv("PAGORA_CA_FILE");
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.trimmed().toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Pagora/" PAGORA_VERSION);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectMs));
+
+    for (const QByteArray &header : headers)
+        handle.Headers = curl_slist_append(handle.Headers, header.constData());
+    if (body != nullptr) {
+        handle.Headers = curl_slist_append(handle.Headers, QByteArray("Content-Type: " + mime).constData());
+        handle.Headers = curl_slist_append(handle.Headers, "Expect:");
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, handle.Headers);
+
+    // An empty proxy also keeps libcurl from taking one from the environment.
+    if (fProxy.IsUsed()) {
+        bool numeric = false;
+        const int port = fProxy.Port.trimmed().toInt(&numeric);
+        curl_easy_setopt(curl, CURLOPT_PROXY, fProxy.Host.trimmed().toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(numeric && port > 0 ? port : 80));
+        if (!fProxy.Login.isEmpty() || !fProxy.Password.isEmpty()) {
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, fProxy.Login.toUtf8().constData());
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, fProxy.Password.toUtf8().constData());
+            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_NTLM));
+        }
+    } else {
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    }
+
+    TExchange exchange;
+    exchange.MaxBytes = MaxAnswerBytes;
+    exchange.SilenceMs = std::max(SilenceMs, 1);
+    exchange.Clock.start();
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, HeaderCallback);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        if (exchange.Cancelled)
+            throw Exception(Pagora::tr("The operation was cancelled."));
+        if (exchange.Silent)
+            throw Exception(
+                Pagora::tr("The server did not answer within %1 seconds.").arg((exchange.SilenceMs + 999) / 1000));
+        if (exchange.TooLarge)
+            throw Exception(
+                Pagora::tr("The server's answer is larger than %1 MB.").arg(MaxAnswerBytes / (1024 * 1024)));
+        const QString detail = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code));
+        throw Exception(detail);
+    }
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299)
+        throw EOAuthHttpError(static_cast<int>(status), exchange.Body, exchange.RetryAfter);
+    return std::move(exchange.Body);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/Exception.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// An HTTP status outside 2xx. The message is the answer's body, as the
+// service wrote it (it carries the service's own reason); Status and Body
+// stay available to callers that look closer.
+class EOAuthHttpError : public Exception
+{
+public:
+    EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds);
+    static QString KindName() { return QStringLiteral("EOAuthHttpError"); }
+
+    int Status() const { return fStatus; }
+    const QByteArray &Body() const { return fBody; }
+    // The Retry-After header in seconds; -1 when the answer had none.
+    int RetryAfterSeconds() const { return fRetryAfter; }
+
+private:
+    int fStatus;
+    QByteArray fBody;
+    int fRetryAfter;
+};
+
+// The proxy for the program's own HTTP requests and the SMTP tunnel, from
+// the client's proxy settings. An empty host: direct; a port that is not a
+// number: 80.
+struct THttpProxy
+{
+    QString Host;
+    QString Port;
+    QString Login;
+    QString Password;
+
+    bool IsUsed() const { return !Host.trimmed().isEmpty(); }
+    // ProxyEnable, ProxyDomain, ProxyPort, ProxyLogin, ProxyPassword; all
+    // empty when the proxy is disabled.
+    static THttpProxy FromSettings();
+};
+
+// The thin libcurl client of the Google requests (tokens, user information,
+// contacts): one request per call, TLS verified against the system's trust
+// store plus PAGORA_CA_FILE, connect time-out 15 s, a request that stays
+// silent for SilenceMs fails. Request failures throw Exception with a
+// readable message; a status outside 2xx throws EOAuthHttpError.
+class TGoogleHttp
+{
+public:
+    using THeaders = QList<QByteArray>; // "Name: value"
+
+    explicit TGoogleHttp(const THttpProxy &proxy = {});
+
+    static constexpr int ConnectMs = 15000;
+    int SilenceMs = 60000;
+    qint64 MaxAnswerBytes = 64 * 1024 * 1024;
+
+    QByteArray Get(const QString &url, const THeaders &headers);
+    QByteArray Post(const QString &url, const THeaders &headers, const QByteArray &body, const QByteArray &mime);
+
+private:
+    QByteArray Perform(const QString &url, const THeaders &headers, const QByteArray *body, const QByteArray &mime);
+
+    THttpProxy fProxy;
+};
