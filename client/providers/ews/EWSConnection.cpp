@@ -2,9 +2,8 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/CurlTransfer.h"
 #include "providers/ews/EWSRequests.h"
-
-#include <QElapsedTimer>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -43,21 +42,12 @@ bool StartsWithIgnoringCase(const QByteArray &text, const char *prefix)
            qstrnicmp(text.constData(), prefix, std::strlen(prefix)) == 0;
 }
 
-// What one request saw; written by libcurl's callbacks.
-struct TExchange
+// What one request saw, written by libcurl's callbacks: the transfer and
+// what this provider reads from the answer's headers.
+struct TExchange : TCurlTransfer
 {
-    QByteArray Body;
     QByteArray ContentType;
     QByteArray Reason; // the status line's reason phrase
-    qint64 MaxBytes = 0;
-    bool TooLarge = false;
-    int SilenceMs = 0;
-    QElapsedTimer Clock;
-    qint64 LastActivity = 0;
-    curl_off_t LastDown = -1;
-    curl_off_t LastUp = -1;
-    bool Silent = false;
-    bool Cancelled = false;
 };
 
 size_t HeaderCallback(char *data, size_t size, size_t count, void *userData)
@@ -86,40 +76,6 @@ size_t HeaderCallback(char *data, size_t size, size_t count, void *userData)
             exchange->Body.reserve(static_cast<qsizetype>(announced));
     }
     return length;
-}
-
-size_t WriteCallback(char *data, size_t size, size_t count, void *userData)
-{
-    auto *exchange = static_cast<TExchange *>(userData);
-    const size_t length = size * count;
-    if (exchange->Body.size() + static_cast<qint64>(length) > exchange->MaxBytes) {
-        exchange->TooLarge = true;
-        return 0;
-    }
-    exchange->Body.append(data, static_cast<qsizetype>(length));
-    return length;
-}
-
-// Called by libcurl at least once a second while a request runs: stops it
-// when the operation is cancelled or the server has said nothing for too
-// long.
-int ProgressCallback(void *userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
-{
-    auto *exchange = static_cast<TExchange *>(userData);
-    if (TCancellation::Requested()) {
-        exchange->Cancelled = true;
-        return 1;
-    }
-    const qint64 now = exchange->Clock.elapsed();
-    if (downloaded != exchange->LastDown || uploaded != exchange->LastUp) {
-        exchange->LastDown = downloaded;
-        exchange->LastUp = uploaded;
-        exchange->LastActivity = now;
-    } else if (now - exchange->LastActivity > exchange->SilenceMs) {
-        exchange->Silent = true;
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -223,8 +179,8 @@ TEWSConnection::TTransport &TEWSConnection::Transport()
     }
 
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, HeaderCallback);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CurlTransferWrite);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CurlTransferProgress);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     fTransport = std::move(transport);
@@ -253,8 +209,8 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.constData());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.size()));
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<TCurlTransfer *>(&exchange));
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<TCurlTransfer *>(&exchange));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(fTimeouts.ConnectMs, 1)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(fTimeouts.TotalMs, 1)));
     transport.ErrorBuffer[0] = '\0';

@@ -2,9 +2,8 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/CurlTransfer.h"
 #include "settings/ApplicationSettings.h"
-
-#include <QElapsedTimer>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -33,19 +32,10 @@ CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
     return CURLE_OK;
 }
 
-struct TExchange
+// The transfer, and what this provider reads from the answer's headers.
+struct TExchange : TCurlTransfer
 {
-    QByteArray Body;
     int RetryAfter = -1;
-    qint64 MaxBytes = 0;
-    bool TooLarge = false;
-    int SilenceMs = 0;
-    QElapsedTimer Clock;
-    qint64 LastActivity = 0;
-    curl_off_t LastDown = -1;
-    curl_off_t LastUp = -1;
-    bool Silent = false;
-    bool Cancelled = false;
 };
 
 size_t HeaderCallback(char *data, size_t size, size_t count, void *userData)
@@ -63,37 +53,6 @@ size_t HeaderCallback(char *data, size_t size, size_t count, void *userData)
         exchange->RetryAfter = ok && seconds >= 0 ? seconds : -1;
     }
     return length;
-}
-
-size_t WriteCallback(char *data, size_t size, size_t count, void *userData)
-{
-    auto *exchange = static_cast<TExchange *>(userData);
-    const size_t length = size * count;
-    if (exchange->Body.size() + static_cast<qint64>(length) > exchange->MaxBytes) {
-        exchange->TooLarge = true;
-        return 0;
-    }
-    exchange->Body.append(data, static_cast<qsizetype>(length));
-    return length;
-}
-
-int ProgressCallback(void *userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
-{
-    auto *exchange = static_cast<TExchange *>(userData);
-    if (TCancellation::Requested()) {
-        exchange->Cancelled = true;
-        return 1;
-    }
-    const qint64 now = exchange->Clock.elapsed();
-    if (downloaded != exchange->LastDown || uploaded != exchange->LastUp) {
-        exchange->LastDown = downloaded;
-        exchange->LastUp = uploaded;
-        exchange->LastActivity = now;
-    } else if (now - exchange->LastActivity > exchange->SilenceMs) {
-        exchange->Silent = true;
-        return 1;
-    }
-    return 0;
 }
 
 struct TCurlHandle
@@ -199,10 +158,10 @@ QByteArray TGoogleHttp::Perform(const QString &url, const THeaders &headers, con
     exchange.Clock.start();
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, HeaderCallback);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CurlTransferWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<TCurlTransfer *>(&exchange));
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CurlTransferProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<TCurlTransfer *>(&exchange));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode code = curl_easy_perform(curl);
