@@ -301,7 +301,7 @@ TEST_F(NewSMSWindowTest, SendTimeChoiceShowsTheSendOnPanel)
     }
 }
 
-TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
+TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtpButGroupsStay)
 {
     for (const int type : {TApplicationSettings::ConnectionSMTP, TApplicationSettings::ConnectionGmail}) {
         TApplicationSettings::SetConnectionType(type);
@@ -309,7 +309,7 @@ TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
         const bool shown = type != TApplicationSettings::ConnectionSMTP;
         EXPECT_EQ(!Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden(), shown) << type;
         EXPECT_EQ(Find<QAction>(u"UMenuItemAddressBook"_s)->isVisible(), shown) << type;
-        EXPECT_EQ(Find<QAction>(u"UMenuItemGroups"_s)->isVisible(), shown) << type;
+        EXPECT_TRUE(Find<QAction>(u"UMenuItemGroups"_s)->isVisible()) << type << ": local groups need no books";
         EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
     }
 }
