@@ -1,6 +1,7 @@
 #include "addressbook/ui/FrmGroups.h"
 
 #include "addressbook/ContactFilterModel.h"
+#include "addressbook/ui/ColumnsForm.h"
 #include "addressbook/ui/FrmAddLocalContact.h"
 #include "addressbook/ui/FrmNewGroup.h"
 #include "addressbook/ui/GroupDetailsForm.h"
@@ -9,6 +10,7 @@
 #include "common/ui/MessageBox.h"
 #include "recipients/ui/PhonesBox.h"
 #include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
@@ -188,6 +190,37 @@ TEST_F(GroupsEditorTest, OpensOnTheBookAndCreatesDefaultInAnEmptyStore)
     Find<QComboBox>(window.get(), u"cbSearchPatern"_s)->setCurrentIndex(2); // last name
     ASSERT_EQ(window->ContactFilter()->rowCount(), 1);
     EXPECT_EQ(window->ContactFilter()->ContactAt(0)->FirstName, u"Bob"_s);
+}
+
+// The editor keeps a column choice of its own, apart from the address book window's.
+TEST_F(GroupsEditorTest, ColumnsFollowTheGroupColumnChoice)
+{
+    QList<bool> group(21, false);
+    group[3] = true;
+    TApplicationSettings::SetSelectedGroupColumns(group);
+    QList<bool> contact(21, false);
+    contact[5] = true;
+    TApplicationSettings::SetSelectedContactColumns(contact);
+    auto window = Open();
+    const auto *list = Find<TListViewEx>(window.get(), u"lvContacts"_s);
+    EXPECT_FALSE(list->isColumnHidden(0));
+    EXPECT_FALSE(list->isColumnHidden(3));
+    EXPECT_TRUE(list->isColumnHidden(5));
+    EXPECT_EQ(list->columnWidth(0), 150);
+    EXPECT_EQ(list->columnWidth(3), 100);
+
+    WhenModalShows<TColumnsForm>([](TColumnsForm *columns) {
+        columns->CheckBox(3)->setChecked(false);
+        columns->CheckBox(7)->setChecked(true);
+        columns->findChild<QPushButton *>(u"UbtnOk"_s)->click();
+    });
+    Find<QPushButton>(window.get(), u"bColumns"_s)->click();
+    EXPECT_TRUE(list->isColumnHidden(3));
+    EXPECT_FALSE(list->isColumnHidden(7));
+    EXPECT_TRUE(TApplicationSettings::GetSelectedGroupColumns().value(7));
+    const QList<bool> contactAfter = TApplicationSettings::GetSelectedContactColumns();
+    EXPECT_TRUE(contactAfter.value(5));
+    EXPECT_FALSE(contactAfter.value(7)) << "the address book window's choice stays as it was";
 }
 
 TEST_F(GroupsEditorTest, CreateRenameAndDeleteWithTheirRefusals)

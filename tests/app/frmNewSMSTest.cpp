@@ -1,4 +1,5 @@
 #include "app/ui/frmNewSMS.h"
+#include "addressbook/ui/FrmGroups.h"
 #include "app/ui/MessageTextEdit.h"
 #include "common/ui/MessageBox.h"
 #include "session/ProviderSession.h"
@@ -6,6 +7,7 @@
 #include "settings/Registry.h"
 #include "settings/TranslationCatalogue.h"
 #include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
 #include <QAction>
@@ -312,6 +314,25 @@ TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtpButGroupsStay)
         EXPECT_TRUE(Find<QAction>(u"UMenuItemGroups"_s)->isVisible()) << type << ": local groups need no books";
         EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
     }
+}
+
+// Plain SMTP has no books, yet its groups can be edited by hand.
+TEST_F(NewSMSWindowTest, GroupsEditorOpensForAProviderWithoutBooks)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    bool noBooksShown = false;
+    QString group;
+    WhenModalShows<TFrmGroups>([&](TFrmGroups *editor) {
+        noBooksShown = editor->findChild<QLabel *>(u"lNoBooks"_s)->isVisible();
+        group = editor->CurrentGroup();
+        editor->reject();
+    });
+    Find<QAction>(u"UMenuItemGroups"_s)->trigger();
+    EXPECT_TRUE(noBooksShown);
+    EXPECT_EQ(group, u"Default"_s);
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // Another Pagora process (or the command line) chooses another provider: the

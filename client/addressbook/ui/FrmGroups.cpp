@@ -208,11 +208,15 @@ void TFrmGroups::FillBookSelector()
             widget->setEnabled(false);
         return;
     }
-    TProviderOperation *list = fSession.GetAddressBookList();
-    list->Wait();
-    const QList<TAddressBook> books = list->Status() == TProviderOperation::TStatus::Succeeded
-                                          ? list->Result<QList<TAddressBook>>()
-                                          : QList<TAddressBook>();
+    // A provider that is not there (or still connecting) gives no books: the
+    // groups stay editable instead of the window waiting for the network.
+    QList<TAddressBook> books;
+    if (fSession.State() == TProviderState::Available) {
+        TProviderOperation *list = fSession.GetAddressBookList();
+        list->Wait();
+        if (list->Status() == TProviderOperation::TStatus::Succeeded)
+            books = list->Result<QList<TAddressBook>>();
+    }
     for (const TAddressBook &book : books) {
         if (book.BookType != 0)
             cbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
