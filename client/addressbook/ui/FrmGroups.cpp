@@ -11,6 +11,7 @@
 #include "addressbook/ui/frmWaitingLoad.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
+#include "providers/AddressBooks.h"
 #include "recipients/ResolveAddressString.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -169,8 +170,6 @@ void TFrmGroups::CreateControls()
     pmSelected->setObjectName(u"pmSelected"_s);
     QAction *actAddContact = pmSelected->addAction(Pagora::tr("Add contact..."));
     actAddContact->setObjectName(u"actAddContact"_s);
-    // Reachable without the menu too (the tests trigger it through the window).
-    addAction(actAddContact);
 
     connect(cbAddressBooks, &QComboBox::currentIndexChanged, this, &TFrmGroups::cbAddressBooksChange);
     connect(leSearchString, &QLineEdit::textChanged, this, &TFrmGroups::leSearchStringChange);

@@ -2,7 +2,6 @@
 
 #include "addressbook/SelectedPhones.h"
 #include "contacts/Contact.h"
-#include "providers/AddressBooks.h"
 
 #include <QDialog>
 #include <QList>
