@@ -1773,5 +1773,81 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>expected a host and a port such as smtp.example.com:465</source>
         <translation>erwartet werden ein Host und ein Port wie smtp.example.com:465</translation>
     </message>
+    <message>
+        <source>Add new contact</source>
+        <translation>Neuen Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktinformationen</translation>
+    </message>
+    <message>
+        <source>Phone numbers</source>
+        <translation>Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Groups editor</source>
+        <translation>Gruppeneditor</translation>
+    </message>
+    <message>
+        <source>GroupWise E-mail</source>
+        <translation>GroupWise-E-Mail</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Add contact...</source>
+        <translation>Kontakt hinzufügen...</translation>
+    </message>
+    <message>
+        <source>%1 has no address books. Type members in by hand with &quot;Add contact...&quot; in the menu of the member list.</source>
+        <translation>%1 hat keine Adressbücher. Geben Sie Mitglieder von Hand ein: &quot;Kontakt hinzufügen...&quot; im Menü der Mitgliederliste.</translation>
+    </message>
+    <message>
+        <source>Groups editor: %1</source>
+        <translation>Gruppeneditor: %1</translation>
+    </message>
+    <message>
+        <source>%1 group already exists.</source>
+        <translation>Die Gruppe %1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this group?</source>
+        <translation>Möchten Sie diese Gruppe wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The local database did not take the change; the group is as it was.</source>
+        <translation>Die lokale Datenbank hat die Änderung nicht übernommen; die Gruppe ist unverändert.</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Rename group: %1</source>
+        <translation>Gruppe umbenennen: %1</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Name&quot;.</source>
+        <translation>Bitte füllen Sie das Feld &quot;Name&quot; aus.</translation>
+    </message>
+    <message>
+        <source>Group details: %1</source>
+        <translation>Gruppendetails: %1</translation>
+    </message>
+    <message>
+        <source>Displayname</source>
+        <translation>Anzeigename</translation>
+    </message>
 </context>
 </TS>

@@ -1773,5 +1773,81 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>expected a host and a port such as smtp.example.com:465</source>
         <translation>un hôte et un port tels que smtp.example.com:465 sont attendus</translation>
     </message>
+    <message>
+        <source>Add new contact</source>
+        <translation>Ajouter un nouveau contact</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Informations du contact</translation>
+    </message>
+    <message>
+        <source>Phone numbers</source>
+        <translation>Numéros de téléphone</translation>
+    </message>
+    <message>
+        <source>Groups editor</source>
+        <translation>Éditeur de groupes</translation>
+    </message>
+    <message>
+        <source>GroupWise E-mail</source>
+        <translation>E-mail GroupWise</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Add contact...</source>
+        <translation>Ajouter un contact...</translation>
+    </message>
+    <message>
+        <source>%1 has no address books. Type members in by hand with &quot;Add contact...&quot; in the menu of the member list.</source>
+        <translation>%1 n&apos;a pas de carnet d&apos;adresses. Saisissez les membres à la main avec « Ajouter un contact... » dans le menu de la liste des membres.</translation>
+    </message>
+    <message>
+        <source>Groups editor: %1</source>
+        <translation>Éditeur de groupes : %1</translation>
+    </message>
+    <message>
+        <source>%1 group already exists.</source>
+        <translation>Le groupe %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete this group?</source>
+        <translation>Voulez-vous vraiment supprimer ce groupe ?</translation>
+    </message>
+    <message>
+        <source>The local database did not take the change; the group is as it was.</source>
+        <translation>La base de données locale n&apos;a pas accepté la modification ; le groupe est inchangé.</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>Rename group: %1</source>
+        <translation>Renommer le groupe : %1</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Name&quot;.</source>
+        <translation>Veuillez remplir le champ « Nom ».</translation>
+    </message>
+    <message>
+        <source>Group details: %1</source>
+        <translation>Détails du groupe : %1</translation>
+    </message>
+    <message>
+        <source>Displayname</source>
+        <translation>Nom affiché</translation>
+    </message>
 </context>
 </TS>

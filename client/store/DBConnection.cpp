@@ -397,11 +397,23 @@ void TDBConnection::SeedDefaultPriorities()
 
 // ---- Groups ---------------------------------------------------------------
 
-void TDBConnection::CreateGroup(const QString &Name)
+bool TDBConnection::InTransaction(const std::function<bool()> &work)
+{
+    if (!sqlite3_get_autocommit(fDatabase.get()))
+        return work();
+    if (sqlite3_exec(fDatabase.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    if (work() && sqlite3_exec(fDatabase.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_exec(fDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool TDBConnection::CreateGroup(const QString &Name)
 {
     TStatement statement = Statement("insert into Groups (name) values(:name)");
     statement.Bind(":name", Name);
-    ExecQuietly(statement);
+    return ExecQuietly(statement);
 }
 
 void TDBConnection::AddContactToGroup(qint64 GroupID, const QString &Displayname, const QString &PhoneNumber)
@@ -425,6 +437,30 @@ void TDBConnection::AddContactToGroup(const QString &GroupName, const QString &D
         groupId = statement.Integer(0);
     }
     AddContactToGroup(groupId, Displayname, PhoneNumber);
+}
+
+bool TDBConnection::AddContactsToGroup(const QString &GroupName, const QList<TDBContact> &Members)
+{
+    return InTransaction([&] {
+        qint64 groupId = -1;
+        {
+            TStatement statement = Statement("select id from Groups where name=:group_name");
+            statement.Bind(":group_name", GroupName);
+            if (!statement.Next())
+                return false;
+            groupId = statement.Integer(0);
+        }
+        for (const TDBContact &member : Members) {
+            TStatement statement = Statement("insert into Contacts (group_id, displayname, phone_number) "
+                                             "values(:group_id, :displayname, :phone_number)");
+            statement.Bind(":group_id", groupId);
+            statement.Bind(":displayname", member.Dispalayname());
+            statement.Bind(":phone_number", member.PhoneNumber());
+            if (!ExecQuietly(statement))
+                return false;
+        }
+        return true;
+    });
 }
 
 void TDBConnection::ClearGroup(qint64 ID)
@@ -460,19 +496,22 @@ void TDBConnection::DeleteGroup(qint64 ID)
     ClearGroup(ID);
 }
 
-void TDBConnection::DeleteGroup(const QString &Name)
+bool TDBConnection::DeleteGroup(const QString &Name)
 {
     // The members of exactly the groups that go, so that no other group loses
     // its members and no member is left without its group.
-    {
-        TStatement statement =
-            Statement("delete from Contacts where group_id in (select id from Groups where name=:group_name)");
+    return InTransaction([&] {
+        {
+            TStatement statement =
+                Statement("delete from Contacts where group_id in (select id from Groups where name=:group_name)");
+            statement.Bind(":group_name", Name);
+            if (!ExecQuietly(statement))
+                return false;
+        }
+        TStatement statement = Statement("delete from Groups where name=:group_name");
         statement.Bind(":group_name", Name);
-        ExecQuietly(statement);
-    }
-    TStatement statement = Statement("delete from Groups where name=:group_name");
-    statement.Bind(":group_name", Name);
-    ExecQuietly(statement);
+        return ExecQuietly(statement);
+    });
 }
 
 void TDBConnection::DeleteContact(qint64 ID)
@@ -489,21 +528,21 @@ void TDBConnection::DeleteContact(const QString &PhoneNumber)
     ExecQuietly(statement);
 }
 
-void TDBConnection::DeleteContactFromGroup(const QString &GroupName, const QString &PhoneNumber)
+bool TDBConnection::DeleteContactFromGroup(const QString &GroupName, const QString &PhoneNumber)
 {
     TStatement statement = Statement("delete from Contacts where phone_number=:phone_number "
                                      "and group_id in (select id from Groups where name=:group_name)");
     statement.Bind(":phone_number", PhoneNumber);
     statement.Bind(":group_name", GroupName);
-    ExecQuietly(statement);
+    return ExecQuietly(statement);
 }
 
-void TDBConnection::RenameGroup(const QString &OldName, const QString &NewName)
+bool TDBConnection::RenameGroup(const QString &OldName, const QString &NewName)
 {
     TStatement statement = Statement("update Groups set name=:new_name where name=:old_name");
     statement.Bind(":new_name", NewName);
     statement.Bind(":old_name", OldName);
-    ExecQuietly(statement);
+    return ExecQuietly(statement);
 }
 
 void TDBConnection::RenameGroup(qint64 ID, const QString &NewName)

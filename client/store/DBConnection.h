@@ -45,21 +45,26 @@ public:
 
     // Groups. Names are kept as typed; lookups by name are exact except
     // IsGroupExist and ClearGroup by name, which ignore ASCII letter case.
-    void CreateGroup(const QString &Name);
+    // The writes that return bool say whether the change reached the file;
+    // each is one transaction, so false leaves the groups as they were.
+    bool CreateGroup(const QString &Name);
     void AddContactToGroup(qint64 GroupID, const QString &Displayname, const QString &PhoneNumber);
     // Does nothing when no group has exactly that name.
     void AddContactToGroup(const QString &GroupName, const QString &Displayname, const QString &PhoneNumber);
+    // Adds every member to the group named exactly GroupName, all or none;
+    // false (nothing added) when there is no such group.
+    bool AddContactsToGroup(const QString &GroupName, const QList<TDBContact> &Members);
     void ClearGroup(qint64 ID);
     void ClearGroup(const QString &Name);
     void DeleteGroup(qint64 ID);
     // Removes the members of the group(s) named exactly Name, then the groups.
-    void DeleteGroup(const QString &Name);
+    bool DeleteGroup(const QString &Name);
     void DeleteContact(qint64 ID);
     // Removes the number from every group that holds it.
     void DeleteContact(const QString &PhoneNumber);
     // Removes the number from the group named exactly GroupName only.
-    void DeleteContactFromGroup(const QString &GroupName, const QString &PhoneNumber);
-    void RenameGroup(const QString &OldName, const QString &NewName);
+    bool DeleteContactFromGroup(const QString &GroupName, const QString &PhoneNumber);
+    bool RenameGroup(const QString &OldName, const QString &NewName);
     void RenameGroup(qint64 ID, const QString &NewName);
 
     // Groups in the table's order, each with its members.
@@ -117,6 +122,9 @@ private:
     TStatement Statement(std::string_view sql);
     // Runs a statement, swallowing any error; true when it completed.
     bool ExecQuietly(TStatement &statement);
+    // Runs `work` in one transaction (or in the caller's, when one is open);
+    // commits when it returns true, rolls back otherwise.
+    bool InTransaction(const std::function<bool()> &work);
     qint64 FindPhoneBookId(const QString &bookName);
     qint64 FindUserId(const QString &userEmail);
     qint64 FindGroupIdIgnoringCase(const QString &name);

@@ -2,6 +2,8 @@
 
 #include "addressbook/ContactFilterModel.h"
 #include "addressbook/ui/ColumnsForm.h"
+#include "addressbook/ui/FrmGroups.h"
+#include "addressbook/ui/GroupDetailsForm.h"
 #include "addressbook/ui/IconsComboBox.h"
 #include "addressbook/ui/ListViewEx.h"
 #include "addressbook/ui/frmChoosePhoneNumber.h"
@@ -22,8 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -288,6 +292,44 @@ TEST_F(AddressWindowTest, GroupsComeFromTheStore)
     groups->setCurrentItem(groups->findItems(u"Empty"_s, Qt::MatchExactly).value(0));
     QTest::keyClick(groups, Qt::Key_Return);
     EXPECT_EQ(window->LastHint(), u"Group is empty."_s);
+}
+
+TEST_F(AddressWindowTest, GroupsOpenInTheDetailsWindowAndTheEditor)
+{
+    store.CreateGroup(u"Team"_s);
+    store.AddContactToGroup(u"Team"_s, u"Ann"_s, u"+49 171 1"_s);
+    auto window = Open(2);
+    auto *groups = Find<QTreeWidget>(window.get(), u"UlvGroups"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groups->topLevelItemCount() == 1; }));
+    groups->setCurrentItem(groups->topLevelItem(0));
+    const QList<QAction *> menu = Find<QMenu>(window.get(), u"UpmGroups"_s)->actions();
+    ASSERT_EQ(menu.size(), 3);
+
+    QString details;
+    WhenModalShows<TGroupDetailsForm>([&](TGroupDetailsForm *form) {
+        details = form->windowTitle() + u' ' + form->List()->item(0, 1)->text();
+        form->accept();
+    });
+    ASSERT_TRUE(menu[1]->isEnabled());
+    menu[1]->trigger();
+    EXPECT_EQ(details, u"Group details: Team +49 171 1"_s);
+
+    // "Edit" opens the editor on that group; the list shows the groups anew.
+    QString edited;
+    WhenModalShows<TFrmGroups>([&](TFrmGroups *editor) {
+        edited = editor->CurrentGroup();
+        store.CreateGroup(u"Later"_s);
+        editor->accept();
+    });
+    ASSERT_TRUE(menu[2]->isEnabled());
+    menu[2]->trigger();
+    EXPECT_EQ(edited, u"Team"_s);
+    EXPECT_EQ(groups->topLevelItemCount(), 2);
+
+    auto *editGroups = Find<QPushButton>(window.get(), u"UbtnGroup"_s);
+    ASSERT_TRUE(editGroups->isEnabled());
+    WhenModalShows<TFrmGroups>([&](TFrmGroups *editor) { editor->reject(); });
+    editGroups->click();
 }
 
 TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)

@@ -1,4 +1,5 @@
 #include "app/ui/frmNewSMS.h"
+#include "addressbook/ui/FrmGroups.h"
 #include "app/ui/MessageTextEdit.h"
 #include "common/ui/MessageBox.h"
 #include "session/ProviderSession.h"
@@ -6,6 +7,7 @@
 #include "settings/Registry.h"
 #include "settings/TranslationCatalogue.h"
 #include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
 #include <QAction>
@@ -301,7 +303,7 @@ TEST_F(NewSMSWindowTest, SendTimeChoiceShowsTheSendOnPanel)
     }
 }
 
-TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
+TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtpButGroupsStay)
 {
     for (const int type : {TApplicationSettings::ConnectionSMTP, TApplicationSettings::ConnectionGmail}) {
         TApplicationSettings::SetConnectionType(type);
@@ -309,9 +311,28 @@ TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtp)
         const bool shown = type != TApplicationSettings::ConnectionSMTP;
         EXPECT_EQ(!Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden(), shown) << type;
         EXPECT_EQ(Find<QAction>(u"UMenuItemAddressBook"_s)->isVisible(), shown) << type;
-        EXPECT_EQ(Find<QAction>(u"UMenuItemGroups"_s)->isVisible(), shown) << type;
+        EXPECT_TRUE(Find<QAction>(u"UMenuItemGroups"_s)->isVisible()) << type << ": local groups need no books";
         EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
     }
+}
+
+// Plain SMTP has no books, yet its groups can be edited by hand.
+TEST_F(NewSMSWindowTest, GroupsEditorOpensForAProviderWithoutBooks)
+{
+    TfrmNewSMS &w = Open();
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    bool noBooksShown = false;
+    QString group;
+    WhenModalShows<TFrmGroups>([&](TFrmGroups *editor) {
+        noBooksShown = editor->findChild<QLabel *>(u"lNoBooks"_s)->isVisible();
+        group = editor->CurrentGroup();
+        editor->reject();
+    });
+    Find<QAction>(u"UMenuItemGroups"_s)->trigger();
+    EXPECT_TRUE(noBooksShown);
+    EXPECT_EQ(group, u"Default"_s);
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // Another Pagora process (or the command line) chooses another provider: the

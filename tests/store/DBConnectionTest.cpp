@@ -318,6 +318,33 @@ TEST_F(DBConnectionTest, GroupOperations)
     EXPECT_EQ(db.GetGroupContacts(u"Family"_s), QList<TDBContact>{ann});
 }
 
+TEST_F(DBConnectionTest, GroupWritesAreAllOrNothing)
+{
+    TDBConnection db(Path());
+    ASSERT_TRUE(db.CreateGroup(u"Family"_s));
+    const TDBContact ann(u"Ann"_s, u"111"_s);
+    const TDBContact bob(u"Bob"_s, u"222"_s);
+    ASSERT_TRUE(db.AddContactsToGroup(u"Family"_s, {ann, bob}));
+    EXPECT_FALSE(db.AddContactsToGroup(u"Nowhere"_s, {ann}));
+    {
+        // The file refuses one particular number and any removal of groups.
+        RawDb raw(Path());
+        raw.Exec("CREATE TRIGGER NoBad BEFORE INSERT ON Contacts WHEN NEW.phone_number = 'bad' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                 "CREATE TRIGGER KeepGroups BEFORE DELETE ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+    EXPECT_FALSE(db.AddContactsToGroup(u"Family"_s, {TDBContact(u"Cy"_s, u"333"_s), TDBContact(u"Dan"_s, u"bad"_s)}));
+    EXPECT_EQ(db.GetGroupContacts(u"Family"_s), (QList<TDBContact>{ann, bob})) << "the first member must not stay";
+
+    EXPECT_FALSE(db.DeleteGroup(u"Family"_s));
+    EXPECT_EQ(db.GetGroupContacts(u"Family"_s), (QList<TDBContact>{ann, bob})) << "members kept with their group";
+
+    EXPECT_TRUE(db.RenameGroup(u"Family"_s, u"Home"_s));
+    EXPECT_EQ(db.GetNamesOfGroups(), QStringList{u"Home"_s});
+    EXPECT_TRUE(db.DeleteContactFromGroup(u"Home"_s, u"111"_s));
+    EXPECT_EQ(db.GetGroupContacts(u"Home"_s), QList<TDBContact>{bob});
+}
+
 TEST(DBConnectionHistory, PeriodFollowsLocalDaysOutsideUtc)
 {
     struct Case

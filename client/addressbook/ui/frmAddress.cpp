@@ -4,6 +4,8 @@
 #include "addressbook/ContactFilterModel.h"
 #include "addressbook/ContactListModel.h"
 #include "addressbook/ui/ColumnsForm.h"
+#include "addressbook/ui/FrmGroups.h"
+#include "addressbook/ui/GroupDetailsForm.h"
 #include "addressbook/ui/IconsComboBox.h"
 #include "addressbook/ui/ListViewEx.h"
 #include "addressbook/ui/frmChoosePhoneNumber.h"
@@ -210,8 +212,8 @@ void TfrmAddress::CreateControls()
         return b;
     };
     UbtnGroup = button(u"UbtnGroup"_s, Pagora::tr("Edit groups..."));
-    // The groups editor is not part of the program yet.
-    UbtnGroup->setEnabled(false);
+    // Without its store the program has no groups to edit.
+    UbtnGroup->setEnabled(fDatabase != nullptr);
     UbtnColumns = button(u"UbtnColumns"_s, Pagora::tr("Columns"));
     UbtnCheckBook = button(u"UbtnCheckBook"_s, Pagora::tr("Check address book"));
     UbtnEditFieldPriorities = button(u"UbtnEditFieldPriorities"_s, Pagora::tr("Edit priorities..."));
@@ -235,9 +237,6 @@ void TfrmAddress::CreateControls()
     actGroupAdd = UpmGroups->addAction(Pagora::tr("Add"));
     actGroupView = UpmGroups->addAction(Pagora::tr("View"));
     actGroupEdit = UpmGroups->addAction(Pagora::tr("Edit"));
-    // Their windows (group details, groups editor) are not part of the program yet.
-    actGroupView->setEnabled(false);
-    actGroupEdit->setEnabled(false);
     UpmBooks = new QMenu(this);
     UpmBooks->setObjectName(u"UpmBooks"_s);
     QAction *actBookCheck = UpmBooks->addAction(Pagora::tr("Check address book"));
@@ -256,6 +255,13 @@ void TfrmAddress::CreateControls()
     connect(UbtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(UbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(actGroupAdd, &QAction::triggered, this, &TfrmAddress::UAddPhoneNumberButtonClick);
+    connect(actGroupView, &QAction::triggered, this, &TfrmAddress::ViewGroupClick);
+    connect(actGroupEdit, &QAction::triggered, this, [this] {
+        const QTreeWidgetItem *row = UlvGroups->currentItem();
+        if (row && row->isSelected())
+            EditGroups(row->text(0));
+    });
+    connect(UbtnGroup, &QPushButton::clicked, this, [this] { EditGroups({}); });
     connect(actBookCheck, &QAction::triggered, this, &TfrmAddress::UbtnCheckBookClick);
     connect(actBookPriorities, &QAction::triggered, this, &TfrmAddress::UbtnEditFieldPrioritiesClick);
     connect(UlvGroups, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -516,6 +522,33 @@ void TfrmAddress::AddFromGroups()
     for (const TDBContact &member : group->Contacts())
         pairs.append({member.PhoneNumber(), member.Dispalayname()});
     AddPairs(pairs);
+}
+
+void TfrmAddress::ViewGroupClick()
+{
+    const QTreeWidgetItem *row = UlvGroups->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    const QString id = row->text(kGroupIdColumn);
+    const auto group = std::find_if(Groups.cbegin(), Groups.cend(), [&id](const TDBGroup &g) { return g.ID() == id; });
+    if (group == Groups.cend())
+        return;
+    TGroupDetailsForm details(this, *group);
+    details.exec();
+}
+
+void TfrmAddress::EditGroups(const QString &activeGroup)
+{
+    if (!fDatabase)
+        return;
+    {
+        TFrmGroups editor(this, fSession, *fDatabase);
+        if (!activeGroup.isEmpty())
+            editor.SetActiveGroup(activeGroup);
+        editor.exec();
+    }
+    if (fView == TView::Groups)
+        ShowGroups();
 }
 
 void TfrmAddress::AddFromBooks()

@@ -75,6 +75,10 @@ private:
     void AddFromContacts();
     void AddFromGroups();
     void AddFromBooks();
+    void ViewGroupClick();
+    // Opens the groups editor (on `activeGroup` when not empty) and shows
+    // the groups anew afterwards.
+    void EditGroups(const QString &activeGroup);
     void UbtnCheckBookClick();
     void UbtnEditFieldPrioritiesClick();
     void UbtnColumnsClick();

@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 
+#include "addressbook/ui/FrmGroups.h"
 #include "addressbook/ui/frmAddress.h"
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
@@ -355,6 +356,8 @@ void TfrmNewSMS::CreateMenus()
     });
     actAddressBook->setEnabled(true);
     connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
+    actGroupsEditor->setEnabled(true);
+    connect(actGroupsEditor, &QAction::triggered, this, &TfrmNewSMS::UMenuItemGroupsClick);
 }
 
 void TfrmNewSMS::CreateAutocomplete()
@@ -478,7 +481,8 @@ void TfrmNewSMS::ApplyConnectionType()
     const bool hasAddressBooks = fSession.Capabilities().HasAddressBooks;
     UbtnPhoneNumbers->setVisible(hasAddressBooks);
     actAddressBook->setVisible(hasAddressBooks);
-    actGroupsEditor->setVisible(hasAddressBooks);
+    // Local groups need no provider books: members can be typed in by hand.
+    actGroupsEditor->setVisible(true);
 }
 
 void TfrmNewSMS::UpdateCaption()
@@ -887,6 +891,22 @@ void TfrmNewSMS::tbPhoneNumbersClick()
         }
     }
     SetBusy(false);
+    fSession.StartReconnectTimer();
+}
+
+void TfrmNewSMS::UMenuItemGroupsClick()
+{
+    if (!fDatabase)
+        OpenDatabase(); // says why when the store still cannot be opened
+    if (!fDatabase)
+        return;
+    // The groups are local: the editor opens whether or not the provider answers.
+    fSession.StopReconnectTimer();
+    fSession.CheckMailConnection(false, false);
+    {
+        TFrmGroups editor(this, fSession, *fDatabase);
+        editor.exec();
+    }
     fSession.StartReconnectTimer();
 }
 

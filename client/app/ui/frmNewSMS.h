@@ -118,6 +118,7 @@ private:
     void tbSettingsClick();
     // The service requests' windows, once the provider is there.
     template <class Window, class... Arguments> void ShowServiceRequestWindow(Arguments &&...arguments);
+    void UMenuItemGroupsClick();
     void UbtnJournalsClick();
     void UbtnDiscussionThreadClick();
     void UmniScheduledSMSesClick();

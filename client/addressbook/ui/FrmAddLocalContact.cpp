@@ -1,0 +1,86 @@
+#include "addressbook/ui/FrmAddLocalContact.h"
+
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "common/ui/MessageBox.h"
+#include "recipients/ResolveAddressString.h"
+#include "recipients/ui/PhonesBox.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+TFrmAddLocalContact::TFrmAddLocalContact(QWidget *AOwner) : QDialog(AOwner)
+{
+    setObjectName(u"FrmAddLocalContact"_s);
+    setWindowTitle(Pagora::tr("Add new contact"));
+    auto *layout = new QVBoxLayout(this);
+    auto *box = new QGroupBox(Pagora::tr("Contact information"), this);
+    auto *form = new QFormLayout(box);
+    edtName = new QLineEdit(box);
+    edtName->setObjectName(u"edtName"_s);
+    phnsbxAddPhones = new TPhonesBox(box);
+    phnsbxAddPhones->setObjectName(u"phnsbxAddPhones"_s);
+    form->addRow(Pagora::tr("Display name"), edtName);
+    form->addRow(Pagora::tr("Phone numbers"), phnsbxAddPhones);
+    layout->addWidget(box);
+
+    auto *buttons = new QHBoxLayout;
+    bOK = new QPushButton(Pagora::tr("OK"), this);
+    bOK->setObjectName(u"bOK"_s);
+    // Enter commits a number in the box; it must not also close the window.
+    bOK->setAutoDefault(false);
+    bCancel = new QPushButton(Pagora::tr("Cancel"), this);
+    bCancel->setObjectName(u"bCancel"_s);
+    bCancel->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(bOK);
+    buttons->addWidget(bCancel);
+    layout->addLayout(buttons);
+    setMinimumSize(240, 140);
+    resize(360, 160);
+
+    connect(bOK, &QPushButton::clicked, this, &TFrmAddLocalContact::accept);
+    connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFrmAddLocalContact::DisplayName() const
+{
+    return edtName->text().trimmed();
+}
+
+QStringList TFrmAddLocalContact::Phones() const
+{
+    return phnsbxAddPhones->GetPhones();
+}
+
+void TFrmAddLocalContact::accept()
+{
+    // A group member must be a number the gateway can take: the same check
+    // as the recipients of a message, dial plan included.
+    const QStringList phones = Phones();
+    if (!phones.isEmpty()) {
+        try {
+            const TResolveAddressString check(phones.join(u"; "_s));
+            if (!check.IsCorrectAddresses()) {
+                TMessageBox::Warning(
+                    this,
+                    u"%1: \r\n%2"_s.arg(
+                        Pagora::tr("Phone number list contains wrong phone number(s) (only numerals are allowed)"),
+                        check.GetWrongAddressAsString(u"\r\n"_s, 15)));
+                phnsbxAddPhones->setFocus();
+                return;
+            }
+        } catch (const Exception &e) {
+            TMessageBox::Warning(this, e.Message());
+            return;
+        }
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "addressbook/SelectedPhones.h"
+#include "contacts/Contact.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class TContactFilterModel;
+class TContactListModel;
+class TDBConnection;
+class TIconsComboBox;
+class TListViewEx;
+class TProviderSession;
+
+// The groups editor: a provider address book on the left, searched as in the
+// address book window, and the members of one local group on the right.
+// Members come from the book's contacts or are typed in by hand. Every change
+// goes to the store at once, each as one transaction; a change the store
+// refused is reported and the lists show what the store holds.
+class TFrmGroups : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFrmGroups(QWidget *owner, TProviderSession &groupWiseConnection, TDBConnection &database);
+    ~TFrmGroups() override;
+
+    // Selects the first group whose name equals Name (ASCII letters without
+    // case) as if the user had chosen it; nothing when there is none.
+    void SetActiveGroup(const QString &Name);
+
+    // The group being edited; empty when there is none.
+    QString CurrentGroup() const;
+    // The last short notice shown at the mouse position (for tests too).
+    const QString &LastHint() const { return fLastHint; }
+    TContactFilterModel *ContactFilter() const { return fFilter; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void FillBookSelector();
+    void ApplyColumns();
+    void cbAddressBooksChange(int index);
+    void leSearchStringChange(const QString &text);
+    void cbSearchPaternChange(int index);
+    void SelectFirstContact();
+
+    void ReloadGroupList();
+    void cbGroupsChange(int index);
+    void ShowMembers();
+    void UpdateCaption();
+    void bNewClick();
+    void bRenameClick();
+    void bDeleteClick();
+    void bColumnsClick();
+
+    void UAddPhoneNumberButtonClick();
+    void AddLocalContactClick();
+    void AddPairs(const TPhonePairs &pairs);
+    void RemoveSelectedMember();
+    void ReportStoreFailure();
+    void ShowHint(const QString &text);
+
+    TProviderSession &fSession;
+    TDBConnection &fDatabase;
+    QList<TContact> Contacts;
+    QString LastSelected;
+    QString fLastHint;
+    bool fShown = false;
+
+    TContactListModel *fContacts = nullptr;
+    TContactFilterModel *fFilter = nullptr;
+
+    TIconsComboBox *cbAddressBooks = nullptr;
+    QLineEdit *leSearchString = nullptr;
+    QComboBox *cbSearchPatern = nullptr;
+    TListViewEx *lvContacts = nullptr;
+    QLabel *lNoBooks = nullptr;
+    QPushButton *UAddPhoneNumberButton = nullptr;
+    QComboBox *cbGroups = nullptr;
+    QPushButton *bNew = nullptr;
+    QPushButton *bRename = nullptr;
+    QPushButton *bDelete = nullptr;
+    QTreeWidget *lvSelected = nullptr;
+    QMenu *pmSelected = nullptr;
+    QPushButton *bColumns = nullptr;
+    QPushButton *bClose = nullptr;
+};
