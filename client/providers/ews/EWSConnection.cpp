@@ -296,10 +296,20 @@ TServerVersion TEWSConnection::ServerVersion()
 bool TEWSConnection::IsError(const QByteArray &xmlResponse, QString &errorMessage)
 {
     errorMessage.clear();
-    return TEWSAnswer(xmlResponse).IsError(errorMessage);
+    try {
+        return TEWSAnswer(xmlResponse).IsError(errorMessage);
+    } catch (const EEWSAnswerError &error) {
+        errorMessage = error.Message();
+        return true;
+    }
 }
 
 bool TEWSConnection::IsLastPageOfResponse(const QByteArray &xmlResponse, int &offset)
 {
-    return TEWSAnswer(xmlResponse).IsLastPage(offset);
+    try {
+        return TEWSAnswer(xmlResponse).IsLastPage(offset);
+    } catch (const EEWSAnswerError &) {
+        // Nothing to page through.
+        return true;
+    }
 }

@@ -96,7 +96,8 @@ public:
     // connection test first (its message is dropped).
     TServerVersion ServerVersion();
 
-    // The error and paging tests on an answer text.
+    // The error and paging tests on an answer text. A text that is not XML
+    // is an error (with the parser's message) and the last page.
     static bool IsError(const QByteArray &xmlResponse, QString &errorMessage);
     static bool IsLastPageOfResponse(const QByteArray &xmlResponse, int &offset);
 

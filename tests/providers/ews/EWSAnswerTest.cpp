@@ -117,6 +117,13 @@ TEST(EWSAnswer, Paging)
     EXPECT_FALSE(TEWSConnection::IsLastPageOfResponse(
         EwsAnswers::Envelope("<m:RootFolder xmlns:m=\"urn:m\" IndexedPagingOffset=\"x\"/>"), offset));
     EXPECT_EQ(offset, 100);
+
+    // A text that is not XML is an error and ends the paging; neither test throws.
+    const QByteArray garbage = "INFO: Running with entropic power schedule\n<unclosed";
+    QString message;
+    EXPECT_TRUE(TEWSConnection::IsError(garbage, message));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(TEWSConnection::IsLastPageOfResponse(garbage, offset));
 }
 
 TEST(EWSAnswer, MajorVersion)
