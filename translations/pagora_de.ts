@@ -1849,5 +1849,105 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>Displayname</source>
         <translation>Anzeigename</translation>
     </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
+        <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; für Gmail melden Sie sich bei den Google-Diensten an.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Google Services via the Settings window.</source>
+        <translation>Bitte melden Sie sich im Einstellungsfenster bei den Google-Diensten an.</translation>
+    </message>
+    <message>
+        <source>No GMail login. Please check settings.</source>
+        <translation>Kein GMail-Benutzername. Bitte prüfen Sie die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>GMail authorization error.</source>
+        <translation>GMail-Autorisierungsfehler.</translation>
+    </message>
+    <message>
+        <source>GMail SMTP authorization error.</source>
+        <translation>GMail-SMTP-Autorisierungsfehler.</translation>
+    </message>
+    <message>
+        <source>GMail address book</source>
+        <translation>GMail-Adressbuch</translation>
+    </message>
+    <message>
+        <source>Вспомогательный</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Автоответчик</source>
+        <translation>Rückruf</translation>
+    </message>
+    <message>
+        <source>Автомобильный</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Рабочий сновной</source>
+        <translation>Firma (Hauptnummer)</translation>
+    </message>
+    <message>
+        <source>Факс</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Домашний</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Домашний факс</source>
+        <translation>Fax privat</translation>
+    </message>
+    <message>
+        <source>Основной</source>
+        <translation>Hauptnummer</translation>
+    </message>
+    <message>
+        <source>Мобильный</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Другой</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Факс (другой)</source>
+        <translation>Fax (andere)</translation>
+    </message>
+    <message>
+        <source>Пэйджер</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>Радиотелефон</source>
+        <translation>Funktelefon</translation>
+    </message>
+    <message>
+        <source>Телекс</source>
+        <translation>Telex</translation>
+    </message>
+    <message>
+        <source>IP-телефон</source>
+        <translation>Texttelefon</translation>
+    </message>
+    <message>
+        <source>Рабочий</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <source>Рабочий факс</source>
+        <translation>Fax geschäftlich</translation>
+    </message>
+    <message>
+        <source>Рабочий мобильный</source>
+        <translation>Mobil geschäftlich</translation>
+    </message>
+    <message>
+        <source>Рабочий пэйджер</source>
+        <translation>Pager geschäftlich</translation>
+    </message>
 </context>
 </TS>

@@ -1849,5 +1849,105 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>Displayname</source>
         <translation>Nom affiché</translation>
     </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
+        <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; pour Gmail, connectez-vous aux services Google.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Google Services via the Settings window.</source>
+        <translation>Veuillez vous connecter aux services Google dans la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>No GMail login. Please check settings.</source>
+        <translation>Aucun identifiant GMail. Veuillez vérifier les paramètres.</translation>
+    </message>
+    <message>
+        <source>GMail authorization error.</source>
+        <translation>Erreur d&apos;autorisation GMail.</translation>
+    </message>
+    <message>
+        <source>GMail SMTP authorization error.</source>
+        <translation>Erreur d&apos;autorisation SMTP de GMail.</translation>
+    </message>
+    <message>
+        <source>GMail address book</source>
+        <translation>Carnet d&apos;adresses GMail</translation>
+    </message>
+    <message>
+        <source>Вспомогательный</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Автоответчик</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Автомобильный</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Рабочий сновной</source>
+        <translation>Entreprise (principal)</translation>
+    </message>
+    <message>
+        <source>Факс</source>
+        <translation>Télécopie</translation>
+    </message>
+    <message>
+        <source>Домашний</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Домашний факс</source>
+        <translation>Télécopie (domicile)</translation>
+    </message>
+    <message>
+        <source>Основной</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Мобильный</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Другой</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Факс (другой)</source>
+        <translation>Télécopie (autre)</translation>
+    </message>
+    <message>
+        <source>Пэйджер</source>
+        <translation>Récepteur d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Радиотелефон</source>
+        <translation>Radiotéléphone</translation>
+    </message>
+    <message>
+        <source>Телекс</source>
+        <translation>Télex</translation>
+    </message>
+    <message>
+        <source>IP-телефон</source>
+        <translation>Téléscripteur</translation>
+    </message>
+    <message>
+        <source>Рабочий</source>
+        <translation>Professionnel</translation>
+    </message>
+    <message>
+        <source>Рабочий факс</source>
+        <translation>Télécopie (professionnel)</translation>
+    </message>
+    <message>
+        <source>Рабочий мобильный</source>
+        <translation>Mobile professionnel</translation>
+    </message>
+    <message>
+        <source>Рабочий пэйджер</source>
+        <translation>Récepteur d&apos;appel professionnel</translation>
+    </message>
 </context>
 </TS>

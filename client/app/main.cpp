@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     {
         // The window reads the language setting and translates itself.
         TfrmNewSMS window(*session, QApplication::arguments().mid(1));
+        window.SetFirstStart(TfrmNewSMS::IsFirstStart());
         window.show();
         result = QApplication::exec();
     }

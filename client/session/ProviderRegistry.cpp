@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "providers/PlaceholderMailConnection.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
+#include "providers/gmail/GMailConnection.h"
 #include "providers/smtp/SMTPConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,7 +48,7 @@ TProviderInfo Gmail()
                        Capabilities(true, true, true),
                        QStringList{u"GmailLogin"_s, u"GmailPassword"_s, u"GmailRefreshToken"_s} + kProxyKeys,
                        {},
-                       Placeholder(TProviderCode::Gmail, u"GMail"_s)};
+                       [] { return std::make_shared<TGMailConnection>(); }};
     info.Fields.Login = u"GmailLogin"_s;
     info.Fields.Password = u"GmailPassword"_s;
     info.Fields.LoginReadOnly = true;

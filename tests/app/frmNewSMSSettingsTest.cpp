@@ -328,3 +328,54 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsTheOneTheComposerSendsThrough)
 }
 
 } // namespace
+
+// A first start with Gmail as the default and nobody signed in: the settings
+// window opens on the provider choice with a line of explanation, and no
+// error box tells of the connect that could not work.
+TEST_F(SettingsFromWindowTest, FirstStartOpensTheSettingsOnTheProviderInsteadOfAnErrorBox)
+{
+    S::SetConnectionType(0);
+    if (S::GetConnectionType() != S::ConnectionGmail)
+        GTEST_SKIP() << "GroupWise is the default here";
+    EXPECT_TRUE(TfrmNewSMS::IsFirstStart());
+    S::SetGmailRefreshToken(u"1//signed-in"_s);
+    EXPECT_FALSE(TfrmNewSMS::IsFirstStart());
+    S::SetGmailRefreshToken(QString());
+    S::SetConnectionType(S::ConnectionGmail);
+    EXPECT_FALSE(TfrmNewSMS::IsFirstStart());
+    S::SetConnectionType(0);
+    ASSERT_TRUE(TfrmNewSMS::IsFirstStart());
+
+    outcome = Outcome::Raise;
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *settings = qobject_cast<TfrmSettings *>(QApplication::activeModalWidget());
+        if (!settings || ran)
+            return;
+        ran = true;
+        poll.stop();
+        auto *notice = settings->findChild<QLabel *>(u"UlProviderNotice"_s);
+        EXPECT_NE(notice, nullptr);
+        if (notice != nullptr) {
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->text(), TfrmNewSMS::FirstStartNotice());
+        }
+        EXPECT_EQ(settings->focusWidget(), settings->findChild<QComboBox *>(u"UcmbProvider"_s));
+        settings->reject();
+    });
+    poll.start();
+    window->SetFirstStart(true);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 10000));
+    QTest::qWait(50);
+    EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? std::string() : boxes.at(0).text.toStdString());
+    EXPECT_TRUE(made.isEmpty()); // no connect was tried behind the window
+
+    // Later openings of the settings window show no explanation.
+    OpenSettings([](TfrmSettings &settings) {
+        auto *notice = settings.findChild<QLabel *>(u"UlProviderNotice"_s);
+        EXPECT_TRUE(notice == nullptr || !notice->isVisible());
+    });
+}

@@ -64,11 +64,11 @@ TEST(ProviderRegistry, UnknownCodesHaveNothing)
 }
 
 // Until the providers exist each code gets a stand-in that names itself and
-// refuses to connect with a readable message (SMTP and Exchange have tests of
-// their own).
+// refuses to connect with a readable message (SMTP, Gmail and Exchange have
+// tests of their own).
 TEST(ProviderRegistry, ProvidersNotBuiltYetSayWhoTheyAre)
 {
-    for (const TProviderCode code : {TProviderCode::GroupWise, TProviderCode::Gmail}) {
+    for (const TProviderCode code : {TProviderCode::GroupWise}) {
         const TMailConnectionPtr connection = TProviderRegistry::Create(static_cast<int>(code));
         ASSERT_NE(connection, nullptr);
         try {

@@ -645,8 +645,25 @@ void TfrmNewSMS::FormShowAfterShown()
     }
     if (!fArguments.isEmpty())
         ApplyCommandLine();
+    if (std::exchange(fFirstStart, false)) {
+        fSettingsNotice = FirstStartNotice();
+        tbSettingsClick();
+        return;
+    }
     CheckMailConnection(true, false);
     fSession.StartReconnectTimer();
+}
+
+bool TfrmNewSMS::IsFirstStart()
+{
+    return TApplicationSettings::ReadInteger(TSettingKey::ConnectionType) == 0 &&
+           TApplicationSettings::GetConnectionType() == TApplicationSettings::ConnectionGmail &&
+           TApplicationSettings::GetGmailRefreshToken().isEmpty();
+}
+
+QString TfrmNewSMS::FirstStartNotice()
+{
+    return Pagora::tr("Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.");
 }
 
 void TfrmNewSMS::ApplyCommandLine()
@@ -916,6 +933,8 @@ void TfrmNewSMS::tbSettingsClick()
     fSession.StopReconnectTimer();
     {
         TfrmSettings settings(this, fSession);
+        if (!fSettingsNotice.isEmpty())
+            settings.ShowProviderNotice(std::exchange(fSettingsNotice, {}));
         fSettingsOpen = true;
         const int result = settings.exec();
         fSettingsOpen = false;

@@ -59,6 +59,14 @@ public:
     QString MessageText() const;
     QString RecipientsText() const;
 
+    // A first start: no provider was ever chosen, Gmail is the default and
+    // nobody signed in. The program then opens the settings window on the
+    // provider controls with a line of explanation instead of the error box
+    // of the failed connect (main sets it before showing the window).
+    static bool IsFirstStart();
+    void SetFirstStart(bool firstStart) { fFirstStart = firstStart; }
+    static QString FirstStartNotice();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -141,6 +149,8 @@ private:
     bool fMayCloseWindow = false;
     bool fShown = false;
     bool fSettingsOpen = false;
+    bool fFirstStart = false;
+    QString fSettingsNotice; // shown by the next settings window
     // Boxes asked for before the window was up, shown once it is.
     QList<std::pair<bool, QString>> fPendingBoxes; // (error, text)
     bool fAutoJournalBeforeBulk = false;

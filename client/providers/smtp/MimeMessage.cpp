@@ -163,7 +163,8 @@ QByteArray TMimeMessage::EncodeBody(const QString &text)
 QByteArray TMimeMessage::Encode() const
 {
     QByteArray mail;
-    mail += "From: " + EncodeAddressHeader(u"SMS Client <%1>"_s.arg(FromLogin), 6) + "\r\n";
+    mail +=
+        "From: " + EncodeAddressHeader(FromAddressOnly ? FromLogin : u"SMS Client <%1>"_s.arg(FromLogin), 6) + "\r\n";
     mail += "To: " + EncodeAddressHeader(To, 4) + "\r\n";
     mail += "Subject: " + EncodeHeaderText(Subject, 9) + "\r\n";
     if (Date.isValid())

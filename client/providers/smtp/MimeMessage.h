@@ -19,6 +19,8 @@ public:
     QString Text;      // split at its line breaks, joined with CR LF
     QDateTime Date;    // no Date header when invalid
     QString MessageId; // without angle brackets; no header when empty
+    // The From header is FromLogin alone, without "SMS Client" (Gmail).
+    bool FromAddressOnly = false;
 
     QByteArray Encode() const;
 

@@ -81,7 +81,7 @@ namespace {
 struct Envelope
 {
     QByteArray From;
-    QByteArray Recipient;
+    QList<QByteArray> Recipients;
     const QByteArray *Data = nullptr;
 };
 
@@ -241,7 +241,16 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
     }
 
     if (mail != nullptr) {
-        recipients.reset(curl_slist_append(nullptr, mail->Recipient.constData()));
+        for (const QByteArray &recipient : mail->Recipients) {
+            curl_slist *list = curl_slist_append(recipients.get(), recipient.constData());
+            if (list == nullptr) {
+                attempt.Code = CURLE_OUT_OF_MEMORY;
+                attempt.Error = u"out of memory"_s;
+                return attempt;
+            }
+            (void)recipients.release();
+            recipients.reset(list);
+        }
         source.first = mail->Data;
         curl_easy_setopt(curl, CURLOPT_MAIL_FROM, mail->From.constData());
         curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
@@ -286,24 +295,34 @@ bool TSMTPSession::LogIn()
 
 bool TSMTPSession::Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail)
 {
+    return Send(mailFrom, QStringList{recipientAddress}, mail);
+}
+
+bool TSMTPSession::Send(const QString &mailFrom, const QStringList &recipientAddresses, const QByteArray &mail)
+{
     fLoggedIn = false;
     fMechanism.clear();
     // Without a recipient libcurl would send HELP and report success.
-    if (recipientAddress.trimmed().isEmpty() || !IsSafeEnvelopeAddress(recipientAddress) ||
-        !IsSafeEnvelopeAddress(mailFrom)) {
+    const bool usable = !recipientAddresses.isEmpty() && IsSafeEnvelopeAddress(mailFrom) &&
+                        std::all_of(recipientAddresses.begin(), recipientAddresses.end(), [](const QString &address) {
+                            return !address.trimmed().isEmpty() && IsSafeEnvelopeAddress(address);
+                        });
+    if (!usable) {
         fLastError = u"unusable envelope address"_s;
         return false;
     }
     const QByteArray from = mailFrom.trimmed().toUtf8();
-    const QByteArray recipient = recipientAddress.trimmed().toUtf8();
-    return Run(&from, &recipient, &mail);
+    QList<QByteArray> recipients;
+    for (const QString &address : recipientAddresses)
+        recipients.append(address.trimmed().toUtf8());
+    return Run(&from, &recipients, &mail);
 }
 
-bool TSMTPSession::Run(const QByteArray *mailFrom, const QByteArray *recipient, const QByteArray *mail)
+bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *recipients, const QByteArray *mail)
 {
     std::optional<Envelope> envelope;
     if (mail != nullptr)
-        envelope = Envelope{*mailFrom, *recipient, mail};
+        envelope = Envelope{*mailFrom, *recipients, mail};
 
     fLoggedIn = false;
     fMechanism.clear();

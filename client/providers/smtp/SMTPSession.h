@@ -62,6 +62,9 @@ public:
     // announces it), RCPT TO, DATA with `mail` (CR LF line ends; leading dots
     // are doubled on the way), QUIT. True when the server accepted the data.
     bool Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail);
+    // The same with several recipients, one RCPT TO each in order; the first
+    // refused recipient ends the send (false, no DATA).
+    bool Send(const QString &mailFrom, const QStringList &recipientAddresses, const QByteArray &mail);
 
     // Whether the latest operation got past the log-in.
     bool LoggedIn() const { return fLoggedIn; }
@@ -79,7 +82,7 @@ public:
 private:
     // One log-in, with the mail when `mail` is set; the mechanism fallback
     // runs here.
-    bool Run(const QByteArray *mailFrom, const QByteArray *recipient, const QByteArray *mail);
+    bool Run(const QByteArray *mailFrom, const QList<QByteArray> *recipients, const QByteArray *mail);
 
     TSMTPSessionSettings fSettings;
     bool fLoggedIn = false;

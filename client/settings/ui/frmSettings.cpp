@@ -622,6 +622,20 @@ void TfrmSettings::UchbAddNameToEmailClick()
         MarkChanged();
 }
 
+void TfrmSettings::ShowProviderNotice(const QString &text)
+{
+    if (UlProviderNotice == nullptr) {
+        UlProviderNotice = new QLabel(this);
+        UlProviderNotice->setObjectName(u"UlProviderNotice"_s);
+        UlProviderNotice->setWordWrap(true);
+        auto *main = static_cast<QVBoxLayout *>(layout());
+        main->insertWidget(main->indexOf(UgrpConnnectionType), UlProviderNotice);
+    }
+    UlProviderNotice->setText(text);
+    UlProviderNotice->show();
+    UcmbProvider->setFocus();
+}
+
 void TfrmSettings::UcmbProviderChange(int index)
 {
     if (fFilling != 0)

@@ -39,6 +39,9 @@ public:
     // the opener checks the provider again.
     bool Reconnected() const { return fReconnected; }
     bool SettingsChanged() const { return fSettingsChanged; }
+    // Shows one line above the provider controls and puts the focus on the
+    // provider choice (the first start, when no provider was chosen yet).
+    void ShowProviderNotice(const QString &text);
 
     // Close, Escape and the title bar's close: with unsaved changes the user
     // is asked whether to discard them.
@@ -133,6 +136,7 @@ private:
     QGroupBox *UgrpConnnectionType = nullptr;
     QGridLayout *fProviderGrid = nullptr;
     QLabel *UlProvider = nullptr;
+    QLabel *UlProviderNotice = nullptr;
     QComboBox *UcmbProvider = nullptr;
     QLabel *UlLogin = nullptr;
     QLineEdit *UedtLogin = nullptr;

@@ -45,6 +45,15 @@ TEST(MimeMessage, EncodesTheWholeMailByteForByte)
                           "second =C3=BC\r\n"));
 }
 
+// The Gmail provider writes its login alone into From.
+TEST(MimeMessage, FromCanBeTheAddressAlone)
+{
+    TMimeMessage message = Message(u"gw@example.com"_s, u"Hello"_s, u"x"_s);
+    message.FromAddressOnly = true;
+    EXPECT_TRUE(message.Encode().startsWith("From: sender@example.com\r\nTo: gw@example.com\r\n"))
+        << message.Encode().toStdString();
+}
+
 TEST(MimeMessage, BodyKeepsEveryCharacterAndLine)
 {
     // Line breaks of every kind become CR LF; a final break adds no line.

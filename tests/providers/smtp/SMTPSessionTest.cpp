@@ -114,6 +114,23 @@ TEST(SMTPSession, Xoauth2SendsTheBearerTokenExactly)
     EXPECT_FALSE(session.LogIn());
 }
 
+// Several recipients: one RCPT TO each, in order, and one mail.
+TEST(SMTPSession, SendsToSeveralRecipients)
+{
+    SmtpTestServer server({.Auth = {}});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    TSMTPSession session(SettingsFor(server));
+    ASSERT_TRUE(session.Send(u"user@example.com"_s, QStringList{u"a@example.com"_s, u" b@example.com "_s}, Mail))
+        << qPrintable(session.LastError());
+    ASSERT_EQ(server.Mails().size(), 1);
+    EXPECT_EQ(server.Mails().at(0).Recipients, (QList<QByteArray>{"a@example.com", "b@example.com"}));
+    // None, an empty one or an unsafe one: nothing is sent.
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, QStringList{}, Mail));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, QStringList{u"a@example.com"_s, u" "_s}, Mail));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, QStringList{u"a@example.com"_s, u"b@x>"_s}, Mail));
+    EXPECT_EQ(server.Mails().size(), 1);
+}
+
 TEST(SMTPSession, AuthOnlyWhenCredentialsAndAnAuthLine)
 {
     // Credentials but no AUTH offered: the log-in succeeds without AUTH.
