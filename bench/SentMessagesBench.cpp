@@ -115,6 +115,14 @@ void BM_OpenList(benchmark::State &state)
     state.counters["rows"] = double(filter.rowCount());
 }
 
+// The store's own share of opening: its period query into history rows.
+void BM_StoreQuery(benchmark::State &state)
+{
+    TDBConnection store(History::Instance().Path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.GetHistoryForPeriod(All().First, All().EndExclusive()).size());
+}
+
 // The first letter typed after opening prepares the rows' search texts.
 void BM_FirstKeystroke(benchmark::State &state)
 {
@@ -185,6 +193,7 @@ void BM_BareQuery(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQuery)->Unit(benchmark::kMillisecond);
@@ -197,6 +206,7 @@ int main(int argc, char **argv)
         return 1;
     History::Instance(); // built before any timing starts
     TRatioReporter reporter("BM_OpenList", "BM_BareQuery", "open / bare query", "ms");
+    reporter.AddRatio("BM_StoreQuery", "BM_BareQuery", "store query / bare query");
     reporter.AddRatio("BM_FirstKeystroke", "BM_BareQuery", "first keystroke / bare query");
     reporter.AddRatio("BM_Keystroke", "BM_BareQuery", "keystroke / bare query");
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -20,16 +20,10 @@ bool WrittenAsNumber(const QString &text)
 
 } // namespace
 
-TSentMessageSearch::TSentMessageSearch(const QString &text) : fFolded(text.trimmed().toCaseFolded())
+TSentMessageSearch::TSentMessageSearch(const QString &text) : fText(text.trimmed())
 {
-    if (WrittenAsNumber(fFolded))
-        fNumberKey = ItemToPhoneNumber(fFolded);
-}
-
-QString TSentMessageSearch::FoldedText(const TDBSms &row)
-{
-    // A separator no one types keeps a match from spanning text and recipients.
-    return row.Text().toCaseFolded() + QChar(0x1F) + row.Recipients().toCaseFolded();
+    if (WrittenAsNumber(fText))
+        fNumberKey = ItemToPhoneNumber(fText);
 }
 
 QString TSentMessageSearch::NumberKeys(const QString &recipients)
@@ -47,12 +41,15 @@ bool TSentMessageSearch::Matches(const TDBSms &row) const
 {
     if (IsEmpty())
         return true;
-    return Matches(FoldedText(row), fNumberKey.isEmpty() ? QString() : NumberKeys(row.Recipients()));
+    return Matches(row, fNumberKey.isEmpty() ? QString() : NumberKeys(row.Recipients()));
 }
 
-bool TSentMessageSearch::Matches(QStringView foldedText, QStringView numberKeys) const
+bool TSentMessageSearch::Matches(const TDBSms &row, QStringView numberKeys) const
 {
-    if (IsEmpty() || foldedText.contains(fFolded))
+    // Compared in place, without folded copies: on a long history the first
+    // keystroke would otherwise pay for copying every text.
+    if (IsEmpty() || row.Text().contains(fText, Qt::CaseInsensitive) ||
+        row.Recipients().contains(fText, Qt::CaseInsensitive))
         return true;
     return !fNumberKey.isEmpty() && numberKeys.contains(fNumberKey);
 }

@@ -14,21 +14,19 @@ class TSentMessageSearch
 public:
     explicit TSentMessageSearch(const QString &text);
 
-    bool IsEmpty() const { return fFolded.isEmpty(); }
+    bool IsEmpty() const { return fText.isEmpty(); }
     // The number key of the search text; empty when it is no number.
     const QString &NumberKey() const { return fNumberKey; }
 
     bool Matches(const TDBSms &row) const;
-    // With the row's prepared keys (see the statics below), for long lists.
-    bool Matches(QStringView foldedText, QStringView numberKeys) const;
+    // With the row's number keys prepared (see below), for long lists.
+    bool Matches(const TDBSms &row, QStringView numberKeys) const;
 
-    // The text and recipients of a row as the search compares them.
-    static QString FoldedText(const TDBSms &row);
     // The number keys of every entry of a recipients text, each enclosed in
     // "|", so that a key never matches across two entries.
     static QString NumberKeys(const QString &recipients);
 
 private:
-    QString fFolded;
+    QString fText;
     QString fNumberKey;
 };

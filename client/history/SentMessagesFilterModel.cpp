@@ -27,7 +27,6 @@ void TSentMessagesFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
 
 void TSentMessagesFilterModel::SourceReset()
 {
-    fFoldedTexts.clear();
     fNumberKeys.clear();
     Refilter();
 }
@@ -55,12 +54,6 @@ void TSentMessagesFilterModel::Refilter()
             fRows.push_back(row);
         return;
     }
-    if (fFoldedTexts.size() != rows.size()) {
-        fFoldedTexts.clear();
-        fFoldedTexts.reserve(count);
-        for (const TDBSms &row : rows)
-            fFoldedTexts.append(TSentMessageSearch::FoldedText(row));
-    }
     const bool byNumber = !fSearch.NumberKey().isEmpty();
     if (byNumber && fNumberKeys.size() != rows.size()) {
         fNumberKeys.clear();
@@ -69,7 +62,7 @@ void TSentMessagesFilterModel::Refilter()
             fNumberKeys.append(TSentMessageSearch::NumberKeys(row.Recipients()));
     }
     for (int row = 0; row < count; ++row) {
-        if (fSearch.Matches(fFoldedTexts.at(row), byNumber ? QStringView(fNumberKeys.at(row)) : QStringView()))
+        if (fSearch.Matches(rows.at(row), byNumber ? QStringView(fNumberKeys.at(row)) : QStringView()))
             fRows.push_back(row);
     }
 }

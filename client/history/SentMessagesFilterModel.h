@@ -13,9 +13,9 @@ class TSentMessagesModel;
 
 // The rows of the sent messages that the search text finds (all rows for an
 // empty text), in the source's order. Made for histories of 100,000 rows:
-// the folded texts and number keys of the rows are prepared on the first
-// search and kept until the source changes; a change of the search text
-// resets the model (one signal, not one per row).
+// the number keys of the rows are prepared on the first number search and
+// kept until the source changes; a change of the search text resets the
+// model (one signal, not one per row).
 class TSentMessagesFilterModel : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -47,7 +47,6 @@ private:
     TSentMessagesModel *fMessages = nullptr;
     QString fText;
     TSentMessageSearch fSearch{QString()};
-    QList<QString> fFoldedTexts; // per source row; empty until the first search
     QList<QString> fNumberKeys;  // per source row; empty until the first number search
     std::vector<int> fRows;      // source rows shown, ascending
 };
