@@ -66,8 +66,7 @@ private:
                                     ", please confirm by replying to this message.\r\nThanks, Eva"_ba;
             const QByteArray recipients = "Ann Berg <+49 170 "_ba + QByteArray::number(1000000 + i % 2000) +
                                           ">; 0049171/"_ba + QByteArray::number(7000000 + i % 3000);
-            const QByteArray stamp =
-                kFirstStamp.addSecs(qint64(i) * 300).toString(u"yyyy-MM-dd HH:mm:ss"_s).toUtf8();
+            const QByteArray stamp = kFirstStamp.addSecs(qint64(i) * 300).toString(u"yyyy-MM-dd HH:mm:ss"_s).toUtf8();
             const QByteArray guid = QString::asprintf("{%08X-0000-4000-8000-%012X}", i, i).toUtf8();
             sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, recipients.constData(), int(recipients.size()), SQLITE_TRANSIENT);

@@ -4,8 +4,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QString TCsvWriter::Field(const QString &field, QChar separator)
 {
-    const bool quoted = field.contains(separator) || field.contains(u'"') || field.contains(u'\r') ||
-                        field.contains(u'\n');
+    const bool quoted =
+        field.contains(separator) || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
     if (!quoted)
         return field;
     QString text = field;

@@ -72,9 +72,9 @@ void WriteCsvFile(const QString &path, const QList<TDBSms> &rows)
 
 QString TabSeparatedLine(const TDBSms &row)
 {
-    return QStringList{QString::number(row.Id()), LocalTimeText(row.DateTime()),
-                       row.WithDeliveryReport() ? u"1"_s : u"0"_s, Escaped(row.Recipients()), Escaped(row.Text()),
-                       Escaped(row.GUID())}
+    return QStringList{
+        QString::number(row.Id()), LocalTimeText(row.DateTime()), row.WithDeliveryReport() ? u"1"_s : u"0"_s,
+        Escaped(row.Recipients()), Escaped(row.Text()),           Escaped(row.GUID())}
         .join(u'\t');
 }
 

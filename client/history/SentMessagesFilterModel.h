@@ -47,6 +47,6 @@ private:
     TSentMessagesModel *fMessages = nullptr;
     QString fText;
     TSentMessageSearch fSearch{QString()};
-    QList<QString> fNumberKeys;  // per source row; empty until the first number search
-    std::vector<int> fRows;      // source rows shown, ascending
+    QList<QString> fNumberKeys; // per source row; empty until the first number search
+    std::vector<int> fRows;     // source rows shown, ascending
 };

@@ -2,11 +2,11 @@
 // shows, what the search finds (text, names, numbers written differently),
 // the periods, and the export formats.
 
+#include "history/SentMessagesModel.h"
 #include "common/Exception.h"
 #include "history/SentMessageSearch.h"
 #include "history/SentMessagesExport.h"
 #include "history/SentMessagesFilterModel.h"
-#include "history/SentMessagesModel.h"
 #include "history/SentMessagesPeriod.h"
 #include "store/DBConnection.h"
 #include "support/ScopedTimeZone.h"
@@ -136,17 +136,18 @@ TEST_F(SentMessages, SearchFindsTextRecipientsAndNumbersWrittenDifferently)
         QString search;
         QStringList texts;
     } cases[] = {
-        {u""_s, {u"ROOM booked"_s, u"Das Treffen ist verschoben"_s, u"Late \"quote\", with comma"_s,
-                 u"Room change: 3.14 today\u2026"_s}},
+        {u""_s,
+         {u"ROOM booked"_s, u"Das Treffen ist verschoben"_s, u"Late \"quote\", with comma"_s,
+          u"Room change: 3.14 today\u2026"_s}},
         {u"room"_s, {u"ROOM booked"_s, u"Room change: 3.14 today\u2026"_s}},
-        {u"  pass it ON "_s, {u"Room change: 3.14 today\u2026"_s}},   // the second line counts too
-        {u"müller"_s, {u"Das Treffen ist verschoben"_s}},             // a name in the recipients
+        {u"  pass it ON "_s, {u"Room change: 3.14 today\u2026"_s}}, // the second line counts too
+        {u"müller"_s, {u"Das Treffen ist verschoben"_s}},           // a name in the recipients
         {u"MÜLLER"_s, {u"Das Treffen ist verschoben"_s}},
         {u"+49 171 1234567"_s, {u"Room change: 3.14 today\u2026"_s}}, // typed "0049171/1234567"
         {u"0049 (151) 111-2223"_s, {u"Das Treffen ist verschoben"_s}},
-        {u"4420794"_s, {u"Room change: 3.14 today\u2026"_s}},         // part of a number
-        {u"3.14"_s, {u"Room change: 3.14 today\u2026"_s}},            // digits in the text stay text
-        {u"1234567 Team"_s, {}},                                      // not a number: letters
+        {u"4420794"_s, {u"Room change: 3.14 today\u2026"_s}}, // part of a number
+        {u"3.14"_s, {u"Room change: 3.14 today\u2026"_s}},    // digits in the text stay text
+        {u"1234567 Team"_s, {}},                              // not a number: letters
         {u"nothing like it"_s, {}},
     };
     for (const auto &c : cases) {
@@ -171,9 +172,12 @@ TEST_F(SentMessages, SearchFindsTextRecipientsAndNumbersWrittenDifferently)
 TEST(SentMessageSearch, NumberKeyOnlyForTextWrittenAsNumber)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"+49 171 1234567"_s, u"491711234567"_s}, {u"0049171/1234567"_s, u"491711234567"_s},
-        {u"(0171) 99-88"_s, u"01719988"_s},        {u"room 3"_s, u""_s},
-        {u"++"_s, u""_s},                          {u""_s, u""_s},
+        {u"+49 171 1234567"_s, u"491711234567"_s},
+        {u"0049171/1234567"_s, u"491711234567"_s},
+        {u"(0171) 99-88"_s, u"01719988"_s},
+        {u"room 3"_s, u""_s},
+        {u"++"_s, u""_s},
+        {u""_s, u""_s},
     };
     for (const auto &[text, key] : cases)
         EXPECT_EQ(TSentMessageSearch(text).NumberKey(), key) << text.toStdString();

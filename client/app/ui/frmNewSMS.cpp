@@ -971,7 +971,8 @@ void TfrmNewSMS::actSentMessagesClick()
         return;
     // What is being written is the user's work: replaced only when they say so.
     if ((!MessageText().isEmpty() || !RecipientsText().isEmpty()) &&
-        !TMessageBox::Question(this, Pagora::tr("Replace what you have written with the recipients and text of the sent message?")))
+        !TMessageBox::Question(
+            this, Pagora::tr("Replace what you have written with the recipients and text of the sent message?")))
         return;
     UPhoneBox->setText(again->Recipients());
     UMessageText->SetText(again->Text());

@@ -190,7 +190,7 @@ void TfrmSentMessages::ShowCounts()
 {
     if (UlCount)
         UlCount->setText(Pagora::tr("%1 of %2 messages")
-                              .arg(QString::number(fFilter->rowCount()), QString::number(fModel->rowCount())));
+                             .arg(QString::number(fFilter->rowCount()), QString::number(fModel->rowCount())));
 }
 
 void TfrmSentMessages::UpdateActions()
@@ -238,9 +238,8 @@ void TfrmSentMessages::UbtnJournalClick()
 void TfrmSentMessages::UbtnExportClick()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path =
-        QFileDialog::getSaveFileName(this, Pagora::tr("Export to CSV"), QDir(documents).filePath(u"sent.csv"_s),
-                                     Pagora::tr("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, Pagora::tr("Export to CSV"), QDir(documents).filePath(u"sent.csv"_s), Pagora::tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         ExportCsv(path);
 }

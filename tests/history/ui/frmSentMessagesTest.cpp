@@ -2,10 +2,10 @@
 // types, the actions on the chosen message, and "Send again" from the
 // composition window.
 
+#include "history/ui/frmSentMessages.h"
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
 #include "history/SentMessagesExport.h"
-#include "history/ui/frmSentMessages.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
@@ -99,8 +99,7 @@ TEST_F(SentMessagesWindowTest, SearchFiltersAsTheUserTypes)
 {
     TfrmSentMessages window(nullptr, store.get(), session);
     window.show();
-    EXPECT_EQ(ShownTexts(window),
-              (QStringList{u"Raum 3 ist frei"_s, u"Lunch?"_s, u"Room change: 3.14\u2026"_s}));
+    EXPECT_EQ(ShownTexts(window), (QStringList{u"Raum 3 ist frei"_s, u"Lunch?"_s, u"Room change: 3.14\u2026"_s}));
     EXPECT_EQ(Find<QLabel>(window, "UlCount")->text(), u"3 of 3 messages"_s);
     EXPECT_FALSE(Find<QPushButton>(window, "UbtnSendAgain")->isEnabled()); // nothing chosen yet
 
@@ -148,8 +147,8 @@ TEST_F(SentMessagesWindowTest, ActionsOnTheChosenMessage)
     const FakeMailConnection::SentMail mail = connection->SentMails().first();
     EXPECT_EQ(mail.Subject, u"Journal request"_s);
     EXPECT_EQ(mail.Recipient, u"sms@gateway.example"_s);
-    EXPECT_EQ(mail.Text, u"<Journal>\r\n<Id>1</Id>\r\n<Guid>"_s + window.SelectedRow()->GUID() +
-                             u"</Guid>\r\n</Journal>"_s);
+    EXPECT_EQ(mail.Text,
+              u"<Journal>\r\n<Id>1</Id>\r\n<Guid>"_s + window.SelectedRow()->GUID() + u"</Guid>\r\n</Journal>"_s);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
 
