@@ -1949,5 +1949,99 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>Рабочий пэйджер</source>
         <translation>Pager geschäftlich</translation>
     </message>
+    <message>
+        <source>  history [--from DATE] [--to DATE] [--search TEXT] [--json]
+                                  list the SMS sent from this computer, newest first</source>
+        <translation>  history [--from DATUM] [--to DATUM] [--search TEXT] [--json]
+                                  die von diesem Rechner gesendeten SMS auflisten, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Sent &amp;messages...</source>
+        <translation>Gesendete &amp;Nachrichten...</translation>
+    </message>
+    <message>
+        <source>Replace what you have written with the recipients and text of the sent message?</source>
+        <translation>Das Geschriebene durch die Empfänger und den Text der gesendeten Nachricht ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Sent messages</source>
+        <translation>Gesendete Nachrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Text, name or number</source>
+        <translation>Text, Name oder Nummer</translation>
+    </message>
+    <message>
+        <source>Send &amp;again</source>
+        <translation>&amp;Erneut senden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy text</source>
+        <translation>Text &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Request &amp;journal</source>
+        <translation>&amp;Journal anfordern</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for its journal of this message</source>
+        <translation>Das Journal dieser Nachricht beim Gateway anfordern</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>Als CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages</source>
+        <translation>%1 von %2 Nachrichten</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 </TS>

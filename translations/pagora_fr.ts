@@ -1949,5 +1949,99 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>Рабочий пэйджер</source>
         <translation>Récepteur d&apos;appel professionnel</translation>
     </message>
+    <message>
+        <source>  history [--from DATE] [--to DATE] [--search TEXT] [--json]
+                                  list the SMS sent from this computer, newest first</source>
+        <translation>  history [--from DATE] [--to DATE] [--search TEXTE] [--json]
+                                  lister les SMS envoyés depuis cet ordinateur, les plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Sent &amp;messages...</source>
+        <translation>Messa&amp;ges envoyés...</translation>
+    </message>
+    <message>
+        <source>Replace what you have written with the recipients and text of the sent message?</source>
+        <translation>Remplacer ce que vous avez écrit par les destinataires et le texte du message envoyé ?</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation>Destinataires</translation>
+    </message>
+    <message>
+        <source>Sent messages</source>
+        <translation>Messages envoyés</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Text, name or number</source>
+        <translation>Texte, nom ou numéro</translation>
+    </message>
+    <message>
+        <source>Send &amp;again</source>
+        <translation>Renvoy&amp;er</translation>
+    </message>
+    <message>
+        <source>&amp;Copy text</source>
+        <translation>&amp;Copier le texte</translation>
+    </message>
+    <message>
+        <source>Request &amp;journal</source>
+        <translation>Demander le &amp;journal</translation>
+    </message>
+    <message>
+        <source>Ask the gateway for its journal of this message</source>
+        <translation>Demander à la passerelle son journal de ce message</translation>
+    </message>
+    <message>
+        <source>&amp;Export to CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages</source>
+        <translation>%1 sur %2 messages</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
 </context>
 </TS>

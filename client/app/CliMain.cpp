@@ -5,6 +5,7 @@
 #include "app/SendCommand.h"
 #include "app/ServiceRequestCommand.h"
 #include "app/SigninCommand.h"
+#include "history/HistoryCommand.h"
 #include "settings/ConfigCommand.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -44,6 +45,9 @@ int Usage(QTextStream &err)
                       "                                  write a setting (--machine: for every user)\n"
                       "  config list                     print every setting\n"
                       "  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider")
+        << '\n'
+        << Pagora::tr("  history [--from DATE] [--to DATE] [--search TEXT] [--json]\n"
+                      "                                  list the SMS sent from this computer, newest first")
         << Qt::endl;
     return 2;
 }
@@ -91,6 +95,8 @@ int main(int argc, char *argv[])
         return RunConfigCommand(arguments.mid(1), out, err);
     if (command == "signin"_L1)
         return RunSigninCommand(arguments.mid(1), out, err);
+    if (command == "history"_L1)
+        return RunHistoryCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
         Usage(out);
         return 0;

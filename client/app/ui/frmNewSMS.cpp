@@ -14,6 +14,7 @@
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 #include "gateway/ui/frmDiscussionThread.h"
 #include "gateway/ui/frmSendJournalRequest.h"
+#include "history/ui/frmSentMessages.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
 #include "recipients/ui/ReplyAddressSearch.h"
@@ -308,6 +309,9 @@ void TfrmNewSMS::CreateMenus()
     menuFile->addSeparator();
     actSaveAsText = addItem(menuFile, u"UMenuItemSave"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
     actPrint = addItem(menuFile, u"UMenuItemPrint"_s, QKeySequence(Qt::CTRL | Qt::Key_P));
+    actSentMessages = addItem(menuFile, u"actSentMessages"_s, QKeySequence(Qt::CTRL | Qt::Key_H));
+    actSentMessages->setEnabled(true);
+    connect(actSentMessages, &QAction::triggered, this, &TfrmNewSMS::actSentMessagesClick);
     menuFile->addSeparator();
     actClose = addItem(menuFile, u"UMenuItemClose"_s, QKeySequence(Qt::Key_Escape));
 
@@ -425,6 +429,7 @@ void TfrmNewSMS::Translate()
     actSaveAsTemplate->setText(Pagora::tr("Save as &template..."));
     actSaveAsText->setText(Pagora::tr("Save as te&xt..."));
     actPrint->setText(Pagora::tr("&Print..."));
+    actSentMessages->setText(Pagora::tr("Sent &messages..."));
     actClose->setText(Pagora::tr("&Close"));
     actAddressBook->setText(Pagora::tr("&Address book..."));
     actGroupsEditor->setText(Pagora::tr("&Groups editor..."));
@@ -991,6 +996,26 @@ void TfrmNewSMS::UmniScheduledSMSesClick()
 void TfrmNewSMS::UmniEditscheduledSMSClick()
 {
     ShowServiceRequestWindow<TFormScheduledSmsCommand>(fSession);
+}
+
+void TfrmNewSMS::actSentMessagesClick()
+{
+    std::optional<TDBSms> again;
+    {
+        TfrmSentMessages window(this, Database(), fSession);
+        if (window.exec() == QDialog::Accepted)
+            again = window.SendAgainRow();
+    }
+    if (!again)
+        return;
+    // What is being written is the user's work: replaced only when they say so.
+    if ((!MessageText().isEmpty() || !RecipientsText().isEmpty()) &&
+        !TMessageBox::Question(
+            this, Pagora::tr("Replace what you have written with the recipients and text of the sent message?")))
+        return;
+    UPhoneBox->setText(again->Recipients());
+    UMessageText->SetText(again->Text());
+    UMessageText->setFocus();
 }
 
 void TfrmNewSMS::UBulkSMSClick(bool checked)

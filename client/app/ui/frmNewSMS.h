@@ -131,6 +131,8 @@ private:
     void UbtnDiscussionThreadClick();
     void UmniScheduledSMSesClick();
     void UmniEditscheduledSMSClick();
+    // The sent messages; "Send again" there refills this window.
+    void actSentMessagesClick();
     void UBulkSMSClick(bool checked);
     void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();
@@ -193,6 +195,7 @@ private:
     QAction *actSaveAsTemplate = nullptr;
     QAction *actSaveAsText = nullptr;
     QAction *actPrint = nullptr;
+    QAction *actSentMessages = nullptr;
     QAction *actClose = nullptr;
     QAction *actAddressBook = nullptr;
     QAction *actGroupsEditor = nullptr;

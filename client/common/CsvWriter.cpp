@@ -1,0 +1,29 @@
+#include "common/CsvWriter.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QString TCsvWriter::Field(const QString &field, QChar separator)
+{
+    const bool quoted =
+        field.contains(separator) || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
+    if (!quoted)
+        return field;
+    QString text = field;
+    text.replace(u"\""_s, u"\"\""_s);
+    return u'"' + text + u'"';
+}
+
+void TCsvWriter::WriteRecord(const QStringList &fields)
+{
+    // A record of one empty field would be a blank line, which readers skip.
+    if (fields.size() == 1 && fields.first().isEmpty()) {
+        fText += u"\"\"\r\n"_s;
+        return;
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            fText += fSeparator;
+        fText += Field(fields.at(i), fSeparator);
+    }
+    fText += u"\r\n"_s;
+}

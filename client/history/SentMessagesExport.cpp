@@ -1,0 +1,96 @@
+#include "history/SentMessagesExport.h"
+
+#include "common/CsvWriter.h"
+#include "common/Exception.h"
+#include "common/Pagora.h"
+#include "settings/AtomicFileWriter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString LocalTimeText(const QDateTime &moment)
+{
+    return moment.isValid() ? moment.toString(u"yyyy-MM-dd HH:mm:ss"_s) : QString();
+}
+
+QString Escaped(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\\':
+            text += u"\\\\"_s;
+            break;
+        case u'\t':
+            text += u"\\t"_s;
+            break;
+        case u'\n':
+            text += u"\\n"_s;
+            break;
+        case u'\r':
+            text += u"\\r"_s;
+            break;
+        default:
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+namespace SentMessagesExport {
+
+QByteArray Csv(const QList<TDBSms> &rows)
+{
+    TCsvWriter writer;
+    writer.WriteRecord({u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s});
+    for (const TDBSms &row : rows) {
+        writer.WriteRecord({LocalTimeText(row.DateTime()), row.Recipients(), row.Text(),
+                            row.WithDeliveryReport() ? u"1"_s : u"0"_s, QString::number(row.Id()), row.GUID()});
+    }
+    return writer.ToUtf8();
+}
+
+void WriteCsvFile(const QString &path, const QList<TDBSms> &rows)
+{
+    TAtomicFileWriter file(path, mode_t(0600));
+    if (!file.Write(Csv(rows)) || !file.Commit()) {
+        const int error = errno;
+        const QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : Pagora::tr("Unknown error");
+        throw Exception(Pagora::tr("Cannot write the file \"%1\": %2").arg(path, reason));
+    }
+}
+
+QString TabSeparatedLine(const TDBSms &row)
+{
+    return QStringList{
+        QString::number(row.Id()), LocalTimeText(row.DateTime()), row.WithDeliveryReport() ? u"1"_s : u"0"_s,
+        Escaped(row.Recipients()), Escaped(row.Text()),           Escaped(row.GUID())}
+        .join(u'\t');
+}
+
+QString JsonLine(const TDBSms &row)
+{
+    const QDateTime &moment = row.DateTime();
+    const QJsonObject object{
+        {u"id"_s, row.Id()},
+        {u"time"_s, moment.isValid() ? QJsonValue(moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
+                                     : QJsonValue()},
+        {u"recipients"_s, row.Recipients()},
+        {u"text"_s, row.Text()},
+        {u"deliveryReport"_s, row.WithDeliveryReport()},
+        {u"guid"_s, row.GUID()},
+    };
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace SentMessagesExport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "store/DBSms.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The sent messages as files and lines for other programs. Times are the
+// local wall clock; the full text and the recipients as typed go out
+// unchanged (CSV quotes what needs it, the other forms escape).
+namespace SentMessagesExport {
+
+// A header record ("time,recipients,text,delivery_report,id,guid") and one
+// record per row, UTF-8.
+QByteArray Csv(const QList<TDBSms> &rows);
+// Writes Csv(rows) to `path`, replacing the file as a whole and readable by
+// the user only. Throws Exception with a readable message when it cannot.
+void WriteCsvFile(const QString &path, const QList<TDBSms> &rows);
+
+// id, time, delivery report (1 or 0), recipients, text, GUID, separated by
+// tabs; a tab, line break or backslash in a value is written \t, \n, \r, \\.
+QString TabSeparatedLine(const TDBSms &row);
+// One compact JSON object: id, time (ISO 8601 with the UTC offset),
+// recipients, text, deliveryReport, guid.
+QString JsonLine(const TDBSms &row);
+
+} // namespace SentMessagesExport

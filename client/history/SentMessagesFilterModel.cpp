@@ -1,0 +1,128 @@
+#include "history/SentMessagesFilterModel.h"
+
+#include "history/SentMessagesModel.h"
+
+#include <algorithm>
+
+TSentMessagesFilterModel::TSentMessagesFilterModel(QObject *parent) : QAbstractProxyModel(parent) {}
+
+void TSentMessagesFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    // Only the sent messages make sense here; anything else shows nothing.
+    beginResetModel();
+    if (fMessages)
+        disconnect(fMessages, nullptr, this, nullptr);
+    QAbstractProxyModel::setSourceModel(sourceModel);
+    fMessages = qobject_cast<TSentMessagesModel *>(sourceModel);
+    if (fMessages) {
+        connect(fMessages, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(fMessages, &QAbstractItemModel::modelReset, this, [this] {
+            SourceReset();
+            endResetModel();
+        });
+    }
+    SourceReset();
+    endResetModel();
+}
+
+void TSentMessagesFilterModel::SourceReset()
+{
+    fNumberKeys.clear();
+    Refilter();
+}
+
+void TSentMessagesFilterModel::SetSearchText(const QString &text)
+{
+    fText = text;
+    TSentMessageSearch search(text);
+    beginResetModel();
+    fSearch = std::move(search);
+    Refilter();
+    endResetModel();
+}
+
+void TSentMessagesFilterModel::Refilter()
+{
+    fRows.clear();
+    if (!fMessages)
+        return;
+    const QList<TDBSms> &rows = fMessages->Rows();
+    const int count = int(rows.size());
+    fRows.reserve(std::size_t(count));
+    if (fSearch.IsEmpty()) {
+        for (int row = 0; row < count; ++row)
+            fRows.push_back(row);
+        return;
+    }
+    const bool byNumber = !fSearch.NumberKey().isEmpty();
+    if (byNumber && fNumberKeys.size() != rows.size()) {
+        fNumberKeys.clear();
+        fNumberKeys.reserve(count);
+        for (const TDBSms &row : rows)
+            fNumberKeys.append(TSentMessageSearch::NumberKeys(row.Recipients()));
+    }
+    for (int row = 0; row < count; ++row) {
+        if (fSearch.Matches(rows.at(row), byNumber ? QStringView(fNumberKeys.at(row)) : QStringView()))
+            fRows.push_back(row);
+    }
+}
+
+const TDBSms *TSentMessagesFilterModel::RowAt(int row) const
+{
+    if (row < 0 || std::size_t(row) >= fRows.size() || !fMessages)
+        return nullptr;
+    return &fMessages->Rows().at(fRows[std::size_t(row)]);
+}
+
+QList<TDBSms> TSentMessagesFilterModel::ShownRows() const
+{
+    QList<TDBSms> shown;
+    if (!fMessages)
+        return shown;
+    shown.reserve(qsizetype(fRows.size()));
+    for (const int row : fRows)
+        shown.append(fMessages->Rows().at(row));
+    return shown;
+}
+
+QModelIndex TSentMessagesFilterModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || !fMessages || proxyIndex.model() != this)
+        return {};
+    const int row = proxyIndex.row();
+    if (row < 0 || std::size_t(row) >= fRows.size())
+        return {};
+    return fMessages->index(fRows[std::size_t(row)], proxyIndex.column());
+}
+
+QModelIndex TSentMessagesFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    const auto it = std::lower_bound(fRows.begin(), fRows.end(), sourceIndex.row());
+    if (it == fRows.end() || *it != sourceIndex.row())
+        return {};
+    return index(int(it - fRows.begin()), sourceIndex.column());
+}
+
+QModelIndex TSentMessagesFilterModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || std::size_t(row) >= fRows.size() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex TSentMessagesFilterModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int TSentMessagesFilterModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(fRows.size());
+}
+
+int TSentMessagesFilterModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !fMessages ? 0 : fMessages->columnCount();
+}

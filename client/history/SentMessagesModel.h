@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/DBSms.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+class TDBConnection;
+struct TPeriodDays;
+
+// The sent messages of the local store as a table, newest first: the time
+// (local), the recipients (names where the text has them), the first line of
+// the text and whether a delivery report was asked for. The full text and
+// the recipients as typed show as tool tips. Texts are made when a view asks
+// for them, so a long history loads as fast as the store reads it.
+class TSentMessagesModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { TimeColumn, RecipientsColumn, TextColumn, DeliveryReportColumn, ColumnCount };
+
+    explicit TSentMessagesModel(QObject *parent = nullptr);
+
+    // Reads the rows of the period from the store (an empty list when the
+    // store cannot be read).
+    void Load(TDBConnection &database, const TPeriodDays &period);
+    void SetRows(QList<TDBSms> rows);
+    const QList<TDBSms> &Rows() const { return fRows; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // "Ann; +49 171 1234567" for "Ann <+49 170 1>; +49 171 1234567": the name
+    // of each entry that has one, else the entry as typed.
+    static QString RecipientNames(const QString &recipients);
+    // The text up to its first line break, with "…" when more lines follow.
+    static QString FirstLine(const QString &text);
+
+private:
+    QList<TDBSms> fRows;
+};

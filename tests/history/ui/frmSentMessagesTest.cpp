@@ -1,0 +1,210 @@
+// The sent-messages window, headless: the list and its search as the user
+// types, the actions on the chosen message, and "Send again" from the
+// composition window.
+
+#include "history/ui/frmSentMessages.h"
+#include "app/ui/frmNewSMS.h"
+#include "common/ui/MessageBox.h"
+#include "history/SentMessagesExport.h"
+#include "session/ProviderSession.h"
+#include "settings/ApplicationSettings.h"
+#include "store/DBConnection.h"
+#include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
+#include "support/TempSettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class SentMessagesWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TApplicationSettings::SetSMSGateway(u"sms@gateway.example"_s);
+        TMessageBox::SetAnswerer([this](const TMessageBox::Shown &shown) {
+            boxes.append(shown);
+            return answer;
+        });
+        session.SetConnectionFactory([this](int) { return connection; });
+        ASSERT_TRUE(session.CheckMailConnection(false, true));
+        ASSERT_TRUE(QDir().mkpath(settings.UserDataDir()));
+        store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+        Save(u"Room change: 3.14\r\ntoday at ten"_s, u"Team <0049171/1234567>; Bob <+49 160 5550000>"_s);
+        Save(u"Lunch?"_s, u"+49 151 1112223"_s);
+        Save(u"Raum 3 ist frei"_s, u"Anna Müller <0151 999>"_s);
+    }
+
+    void TearDown() override
+    {
+        TMessageBox::SetAnswerer({});
+        EXPECT_TRUE(session.Finish(30000));
+    }
+
+    void Save(const QString &text, const QString &recipients)
+    {
+        QString guid;
+        ASSERT_GT(store->SaveHistory(text, recipients, false, guid), 0);
+    }
+
+    template <typename T> static T *Find(QWidget &window, const char *name)
+    {
+        T *control = window.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static QStringList ShownTexts(QWidget &window)
+    {
+        QAbstractItemModel *model = Find<QTreeView>(window, "UlvMessages")->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row, 2).data().toString());
+        return texts;
+    }
+
+    static void Choose(QWidget &window, int row)
+    {
+        auto *view = Find<QTreeView>(window, "UlvMessages");
+        view->setCurrentIndex(view->model()->index(row, 0));
+    }
+
+    TempSettingsStore settings;
+    std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>();
+    TProviderSession session;
+    std::unique_ptr<TDBConnection> store;
+    QList<TMessageBox::Shown> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+};
+
+} // namespace
+
+TEST_F(SentMessagesWindowTest, SearchFiltersAsTheUserTypes)
+{
+    TfrmSentMessages window(nullptr, store.get(), session);
+    window.show();
+    EXPECT_EQ(ShownTexts(window), (QStringList{u"Raum 3 ist frei"_s, u"Lunch?"_s, u"Room change: 3.14\u2026"_s}));
+    EXPECT_EQ(Find<QLabel>(window, "UlCount")->text(), u"3 of 3 messages"_s);
+    EXPECT_FALSE(Find<QPushButton>(window, "UbtnSendAgain")->isEnabled()); // nothing chosen yet
+
+    auto *search = Find<QLineEdit>(window, "UedtSearch");
+    QTest::keyClicks(search, u"r"_s);
+    EXPECT_EQ(ShownTexts(window), (QStringList{u"Raum 3 ist frei"_s, u"Room change: 3.14\u2026"_s}));
+    QTest::keyClicks(search, u"oo"_s);
+    EXPECT_EQ(ShownTexts(window), QStringList{u"Room change: 3.14\u2026"_s});
+    EXPECT_EQ(Find<QLabel>(window, "UlCount")->text(), u"1 of 3 messages"_s);
+
+    search->clear();
+    QTest::keyClicks(search, u"+49 171 1234567"_s); // stored as "0049171/1234567"
+    EXPECT_EQ(ShownTexts(window), QStringList{u"Room change: 3.14\u2026"_s});
+    search->clear();
+    QTest::keyClicks(search, u"MÜLLER"_s);
+    EXPECT_EQ(ShownTexts(window), QStringList{u"Raum 3 ist frei"_s});
+
+    // Today's period still holds them all; a custom period of yesterday none.
+    auto *period = Find<QComboBox>(window, "UcbPeriod");
+    search->clear();
+    period->setCurrentIndex(0);
+    EXPECT_EQ(ShownTexts(window).size(), 3);
+    period->setCurrentIndex(4);
+    Find<QDateEdit>(window, "UdtpTo")->setDate(QDate::currentDate().addDays(-1));
+    Find<QDateEdit>(window, "UdtpFrom")->setDate(QDate::currentDate().addDays(-2));
+    EXPECT_TRUE(ShownTexts(window).isEmpty());
+    EXPECT_FALSE(Find<QPushButton>(window, "UbtnExport")->isEnabled());
+}
+
+TEST_F(SentMessagesWindowTest, ActionsOnTheChosenMessage)
+{
+    TfrmSentMessages window(nullptr, store.get(), session);
+    window.show();
+    QTest::keyClicks(Find<QLineEdit>(window, "UedtSearch"), u"room"_s);
+    Choose(window, 0);
+    ASSERT_NE(window.SelectedRow(), nullptr);
+    EXPECT_TRUE(Find<QPushButton>(window, "UbtnJournal")->isEnabled());
+
+    window.UbtnCopyTextClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Room change: 3.14\r\ntoday at ten"_s);
+
+    // The journal request of this one message, with its id and GUID.
+    window.UbtnJournalClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    const FakeMailConnection::SentMail mail = connection->SentMails().first();
+    EXPECT_EQ(mail.Subject, u"Journal request"_s);
+    EXPECT_EQ(mail.Recipient, u"sms@gateway.example"_s);
+    EXPECT_EQ(mail.Text,
+              u"<Journal>\r\n<Id>1</Id>\r\n<Guid>"_s + window.SelectedRow()->GUID() + u"</Guid>\r\n</Journal>"_s);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+
+    // Export writes the rows shown, not the whole history.
+    const QString file = settings.Root() + u"/sent.csv"_s;
+    ASSERT_TRUE(window.ExportCsv(file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    EXPECT_EQ(csv, SentMessagesExport::Csv({*window.SelectedRow()}));
+    EXPECT_EQ(csv.count("\r\n"), 3); // header, and the text's own line break inside quotes
+
+    // A folder that is not there: a readable error, no crash.
+    boxes.clear();
+    EXPECT_FALSE(window.ExportCsv(settings.Root() + u"/missing/sent.csv"_s));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[0].text.contains(u"missing/sent.csv"_s));
+
+    window.UbtnSendAgainClick();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    ASSERT_TRUE(window.SendAgainRow().has_value());
+    EXPECT_EQ(window.SendAgainRow()->Text(), u"Room change: 3.14\r\ntoday at ten"_s);
+}
+
+TEST_F(SentMessagesWindowTest, SendAgainFillsTheCompositionWindow)
+{
+    store.reset(); // the composition window opens the store itself
+    TfrmNewSMS composition(session);
+    composition.show();
+    QApplication::processEvents();
+
+    const auto sendAgain = [&](int row) {
+        WhenModalShows<TfrmSentMessages>([row](TfrmSentMessages *window) {
+            Choose(*window, row);
+            window->UbtnSendAgainClick();
+        });
+        QAction *action = composition.findChild<QAction *>(u"actSentMessages"_s);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        action->trigger();
+    };
+
+    sendAgain(2);
+    EXPECT_EQ(composition.RecipientsText(), u"Team <0049171/1234567>; Bob <+49 160 5550000>"_s);
+    EXPECT_EQ(composition.MessageText(), u"Room change: 3.14\r\ntoday at ten"_s);
+    EXPECT_TRUE(boxes.isEmpty()); // nothing written yet: nothing to ask
+
+    // Now something is written: a "No" keeps it, a "Yes" replaces it.
+    answer = QMessageBox::No;
+    sendAgain(1);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_EQ(composition.MessageText(), u"Room change: 3.14\r\ntoday at ten"_s);
+    answer = QMessageBox::Yes;
+    sendAgain(1);
+    EXPECT_EQ(composition.RecipientsText(), u"+49 151 1112223"_s);
+    EXPECT_EQ(composition.MessageText(), u"Lunch?"_s);
+}
