@@ -1,5 +1,6 @@
 #include "gateway/ui/frmDiscussionThread.h"
 
+#include "addressbook/ui/frmAddress.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/DiscussionThreadRequest.h"
@@ -7,7 +8,7 @@
 #include "gateway/ui/ServiceRequestSending.h"
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhonesBox.h"
-#include "session/ProviderOperation.h"
+#include "session/ProviderSession.h"
 #include "settings/TranslationCatalogue.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ TfrmDiscussionThread::TfrmDiscussionThread(QWidget *owner, TDBConnection *databa
     UbtnAddressBook = new QToolButton(this);
     UbtnAddressBook->setObjectName(u"UbtnAddressBook"_s);
     UbtnAddressBook->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    // The address book window is not part of the program yet.
-    UbtnAddressBook->setEnabled(false);
+    // As in the composition window: only for a provider with address books.
+    UbtnAddressBook->setVisible(fSession.Capabilities().HasAddressBooks);
     UdtpFrom = new QDateEdit(this);
     UdtpFrom->setObjectName(u"UdtpFrom"_s);
     UdtpFrom->setCalendarPopup(true);
@@ -84,6 +85,7 @@ TfrmDiscussionThread::TfrmDiscussionThread(QWidget *owner, TDBConnection *databa
             QApplication::restoreOverrideCursor();
     });
     connect(UbtnSendRequest, &QPushButton::clicked, this, &TfrmDiscussionThread::UbtnSendRequestClick);
+    connect(UbtnAddressBook, &QToolButton::clicked, this, &TfrmDiscussionThread::UbtnAddressBookClick);
 
     const QDate today = QDate::currentDate();
     UdtpTo->setDate(today);
@@ -120,6 +122,19 @@ void TfrmDiscussionThread::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && UlPhones)
         Translate();
     QDialog::changeEvent(event);
+}
+
+void TfrmDiscussionThread::UbtnAddressBookClick()
+{
+    // The book's numbers replace the box's entries, as in the composition
+    // window.
+    TfrmAddress address(this, fSession, UphbPhones->GetPhones(), fDatabase);
+    if (address.exec() != QDialog::Accepted)
+        return;
+    UphbPhones->ClearContactList();
+    for (const QString &item : address.GetAddress())
+        UphbPhones->AddContactItem(item);
+    UphbPhones->UpdateText();
 }
 
 void TfrmDiscussionThread::UbtnSendRequestClick()

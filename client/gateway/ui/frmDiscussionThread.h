@@ -23,6 +23,8 @@ public:
     ~TfrmDiscussionThread() override;
 
     void UbtnSendRequestClick();
+    // The address book window, started from the box's entries.
+    void UbtnAddressBookClick();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,15 +1,18 @@
 // The four service request windows, headless: what they list, what they
 // check, and the mail that reaches the provider.
 
+#include "addressbook/ui/frmAddress.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/ui/FormScheduledSmsCommand.h"
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 #include "gateway/ui/frmDiscussionThread.h"
 #include "gateway/ui/frmSendJournalRequest.h"
+#include "recipients/ui/PhonesBox.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
+#include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -214,4 +218,33 @@ TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(boxes[0].text.contains(u"Server E-mail address"_s));
     EXPECT_TRUE(connection->SentMails().isEmpty());
+}
+
+TEST_F(ServiceRequestWindowsTest, DiscussionThreadTakesNumbersFromTheAddressBook)
+{
+    // Plain SMTP has no books: no button.
+    {
+        TfrmDiscussionThread window(nullptr, store.get(), session);
+        EXPECT_FALSE(Find<QToolButton>(window, "UbtnAddressBook")->isVisibleTo(&window));
+    }
+    TProviderSession exchange;
+    exchange.SetConnectionFactory([](int) { return std::make_shared<FakeMailConnection>(TProviderCode::Exchange); });
+    ASSERT_TRUE(exchange.CheckMailConnection(false, true));
+    {
+        TfrmDiscussionThread window(nullptr, store.get(), exchange);
+        auto *button = Find<QToolButton>(window, "UbtnAddressBook");
+        EXPECT_TRUE(button->isVisibleTo(&window));
+        auto *phones = window.findChild<TPhonesBox *>(u"UphbPhones"_s);
+        phones->AddContactItem(u"Ann <0171111>"_s);
+        phones->UpdateText();
+        QStringList openedWith;
+        WhenModalShows<TfrmAddress>([&openedWith](TfrmAddress *address) {
+            openedWith = address->GetAddress();
+            address->accept();
+        });
+        button->click();
+        EXPECT_EQ(openedWith, QStringList{u"Ann <0171111>"_s});
+        EXPECT_EQ(phones->GetPhones(), QStringList{u"Ann <0171111>"_s});
+    }
+    EXPECT_TRUE(exchange.Finish(30000));
 }
