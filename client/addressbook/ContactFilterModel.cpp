@@ -25,7 +25,7 @@ QString TContact::*FieldOf(TContactSearchField field)
 
 } // namespace
 
-TContactFilterModel::TContactFilterModel(QObject *parent) : QAbstractProxyModel(parent) {}
+TContactFilterModel::TContactFilterModel(QObject *parent) : TRowSubsetProxyModel(parent) {}
 
 QString TContactFilterModel::AsciiLower(const QString &text)
 {
@@ -43,7 +43,7 @@ void TContactFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
     beginResetModel();
     if (fContacts)
         disconnect(fContacts, nullptr, this, nullptr);
-    QAbstractProxyModel::setSourceModel(sourceModel);
+    TRowSubsetProxyModel::setSourceModel(sourceModel);
     fContacts = qobject_cast<TContactListModel *>(sourceModel);
     if (fContacts) {
         connect(fContacts, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
@@ -120,51 +120,11 @@ void TContactFilterModel::Refilter(bool narrowOnly)
 
 int TContactFilterModel::ContactIndex(int row) const
 {
-    return row >= 0 && std::size_t(row) < fRows.size() ? fRows[std::size_t(row)] : -1;
+    return SourceRow(row);
 }
 
 const TContact *TContactFilterModel::ContactAt(int row) const
 {
     const int index = ContactIndex(row);
     return index >= 0 && fContacts ? &fContacts->Contacts().at(index) : nullptr;
-}
-
-QModelIndex TContactFilterModel::mapToSource(const QModelIndex &proxyIndex) const
-{
-    if (!proxyIndex.isValid() || !fContacts)
-        return {};
-    const int row = ContactIndex(proxyIndex.row());
-    return row < 0 ? QModelIndex() : fContacts->index(row, proxyIndex.column());
-}
-
-QModelIndex TContactFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
-{
-    if (!sourceIndex.isValid())
-        return {};
-    const auto it = std::lower_bound(fRows.begin(), fRows.end(), sourceIndex.row());
-    if (it == fRows.end() || *it != sourceIndex.row())
-        return {};
-    return index(int(it - fRows.begin()), sourceIndex.column());
-}
-
-QModelIndex TContactFilterModel::index(int row, int column, const QModelIndex &parent) const
-{
-    if (parent.isValid() || row < 0 || std::size_t(row) >= fRows.size() || column < 0 || column >= columnCount())
-        return {};
-    return createIndex(row, column);
-}
-
-QModelIndex TContactFilterModel::parent(const QModelIndex &) const
-{
-    return {};
-}
-
-int TContactFilterModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(fRows.size());
-}
-
-int TContactFilterModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() || !fContacts ? 0 : fContacts->columnCount();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/RowSubsetProxyModel.h"
 #include "contacts/Contact.h"
 
-#include <QAbstractProxyModel>
 #include <QList>
 #include <QString>
 
@@ -22,7 +22,7 @@ enum class TContactSearchField { Name, FirstName, LastName, Department, EMail };
 // every contact is computed once per field, and a text that extends the
 // previous one only narrows the rows already shown. A change resets the
 // model (one signal, not one per row).
-class TContactFilterModel : public QAbstractProxyModel
+class TContactFilterModel : public TRowSubsetProxyModel
 {
     Q_OBJECT
 
@@ -42,13 +42,6 @@ public:
     int ContactIndex(int row) const;
     const TContact *ContactAt(int row) const;
 
-    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
-    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-
     // Lower-cases A to Z only, as the search compares.
     static QString AsciiLower(const QString &text);
 
@@ -59,8 +52,7 @@ private:
 
     TContactListModel *fContacts = nullptr;
     TContactSearchField fField = TContactSearchField::Name;
-    QString fText;          // as given
-    QString fLowered;       // the search text lower-cased
-    QList<QString> fKeys;   // the chosen field of every contact, lower-cased
-    std::vector<int> fRows; // source rows shown, ascending
+    QString fText;        // as given
+    QString fLowered;     // the search text lower-cased
+    QList<QString> fKeys; // the chosen field of every contact, lower-cased
 };

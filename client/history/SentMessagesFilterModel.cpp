@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TSentMessagesFilterModel::TSentMessagesFilterModel(QObject *parent) : QAbstractProxyModel(parent) {}
+TSentMessagesFilterModel::TSentMessagesFilterModel(QObject *parent) : TRowSubsetProxyModel(parent) {}
 
 void TSentMessagesFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
@@ -12,7 +12,7 @@ void TSentMessagesFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
     beginResetModel();
     if (fMessages)
         disconnect(fMessages, nullptr, this, nullptr);
-    QAbstractProxyModel::setSourceModel(sourceModel);
+    TRowSubsetProxyModel::setSourceModel(sourceModel);
     fMessages = qobject_cast<TSentMessagesModel *>(sourceModel);
     if (fMessages) {
         connect(fMessages, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
@@ -83,46 +83,4 @@ QList<TDBSms> TSentMessagesFilterModel::ShownRows() const
     for (const int row : fRows)
         shown.append(fMessages->Rows().at(row));
     return shown;
-}
-
-QModelIndex TSentMessagesFilterModel::mapToSource(const QModelIndex &proxyIndex) const
-{
-    if (!proxyIndex.isValid() || !fMessages || proxyIndex.model() != this)
-        return {};
-    const int row = proxyIndex.row();
-    if (row < 0 || std::size_t(row) >= fRows.size())
-        return {};
-    return fMessages->index(fRows[std::size_t(row)], proxyIndex.column());
-}
-
-QModelIndex TSentMessagesFilterModel::mapFromSource(const QModelIndex &sourceIndex) const
-{
-    if (!sourceIndex.isValid())
-        return {};
-    const auto it = std::lower_bound(fRows.begin(), fRows.end(), sourceIndex.row());
-    if (it == fRows.end() || *it != sourceIndex.row())
-        return {};
-    return index(int(it - fRows.begin()), sourceIndex.column());
-}
-
-QModelIndex TSentMessagesFilterModel::index(int row, int column, const QModelIndex &parent) const
-{
-    if (parent.isValid() || row < 0 || std::size_t(row) >= fRows.size() || column < 0 || column >= columnCount())
-        return {};
-    return createIndex(row, column);
-}
-
-QModelIndex TSentMessagesFilterModel::parent(const QModelIndex &) const
-{
-    return {};
-}
-
-int TSentMessagesFilterModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(fRows.size());
-}
-
-int TSentMessagesFilterModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() || !fMessages ? 0 : fMessages->columnCount();
 }

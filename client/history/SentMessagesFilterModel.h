@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/RowSubsetProxyModel.h"
+
 #include "history/SentMessageSearch.h"
 
-#include <QAbstractProxyModel>
 #include <QList>
 #include <QString>
 
@@ -16,7 +17,7 @@ class TSentMessagesModel;
 // the number keys of the rows are prepared on the first number search and
 // kept until the source changes; a change of the search text resets the
 // model (one signal, not one per row).
-class TSentMessagesFilterModel : public QAbstractProxyModel
+class TSentMessagesFilterModel : public TRowSubsetProxyModel
 {
     Q_OBJECT
 
@@ -33,13 +34,6 @@ public:
     // The rows shown, in order.
     QList<TDBSms> ShownRows() const;
 
-    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
-    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
-    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-
 private:
     void SourceReset();
     void Refilter();
@@ -48,5 +42,4 @@ private:
     QString fText;
     TSentMessageSearch fSearch{QString()};
     QList<QString> fNumberKeys; // per source row; empty until the first number search
-    std::vector<int> fRows;     // source rows shown, ascending
 };

@@ -593,7 +593,6 @@ TEST_F(GMailTest, TheGDataFeedServesTheSameBooks)
     const auto feed = [](const QByteArray &entries) {
         FakeEwsServer::Reply reply = FakeEwsServer::Xml("<?xml version='1.0' encoding='UTF-8'?>"
                                                         "<feed xmlns='http://www.w3.org/2005/Atom' "
-                                                        "xmlns:openSearch='http://a9.com/-/spec/opensearch/1.1/' "
                                                         "xmlns:gContact='http://schemas.google.com/contact/2008' "
                                                         "xmlns:gd='http://schemas.google.com/g/2005'>"
                                                         "<openSearch:totalResults>2</openSearch:totalResults>" +
