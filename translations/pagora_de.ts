@@ -2043,5 +2043,27 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
+Options:
+  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
+  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -re ADDRESS   answer the person with this e-mail address
+  -rn NAME      that person&apos;s name
+  -s SUBJECT    the subject of the mail being answered
+  --version     print the version and exit
+  --help        print this help and exit
+While Pagora runs, starting it again opens a new message window in the running program.</source>
+        <translation>Aufruf: pagora [OPTIONEN] [sms:NUMMERN?body=TEXT]
+Optionen:
+  -ph NUMMERN   Empfänger, durch Semikolons getrennt (&quot;_&quot; steht für ein Leerzeichen)
+  -t TEXT       der Nachrichtentext, zusammen mit -ph (&quot;_&quot; steht für ein Leerzeichen)
+  -re ADRESSE   der Person mit dieser E-Mail-Adresse antworten
+  -rn NAME      der Name dieser Person
+  -s BETREFF    der Betreff der beantworteten E-Mail
+  --version     die Version ausgeben und beenden
+  --help        diese Hilfe ausgeben und beenden
+Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster im laufenden Programm.</translation>
+    </message>
 </context>
 </TS>

@@ -2043,5 +2043,27 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
+Options:
+  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
+  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -re ADDRESS   answer the person with this e-mail address
+  -rn NAME      that person&apos;s name
+  -s SUBJECT    the subject of the mail being answered
+  --version     print the version and exit
+  --help        print this help and exit
+While Pagora runs, starting it again opens a new message window in the running program.</source>
+        <translation>Utilisation : pagora [OPTIONS] [sms:NUMÉROS?body=TEXTE]
+Options :
+  -ph NUMÉROS   destinataires, séparés par des points-virgules (« _ » représente une espace)
+  -t TEXTE      le texte du message, avec -ph (« _ » représente une espace)
+  -re ADRESSE   répondre à la personne de cette adresse e-mail
+  -rn NOM       le nom de cette personne
+  -s OBJET      l&apos;objet de l&apos;e-mail auquel on répond
+  --version     afficher la version et quitter
+  --help        afficher cette aide et quitter
+Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre de message dans le programme en cours.</translation>
+    </message>
 </context>
 </TS>

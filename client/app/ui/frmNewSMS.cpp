@@ -62,6 +62,7 @@ constexpr int kInitialWidth = 684;
 constexpr int kInitialHeight = 528;
 constexpr int kMinimumWidth = 680;
 constexpr int kMinimumHeight = 210;
+constexpr int kCascadeOffset = 30;
 
 int TextWidth(const QWidget *widget, const QString &text)
 {
@@ -87,11 +88,11 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     });
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
-        if (!fSettingsOpen)
+        if (ShowsSessionMessages())
             ShowWarning(text);
     });
     connect(&fSession, &TProviderSession::ErrorRequested, this, [this](const QString &text) {
-        if (!fSettingsOpen)
+        if (ShowsSessionMessages())
             ShowError(text);
     });
 
@@ -101,22 +102,62 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     ArrangeControls();
     fMayCloseWindow = false;
     ApplyConnectionType();
-    fSession.SetState(TProviderState::Unknown);
+    // A later window joins the session in the state it is in.
+    if (OpenWindows().isEmpty())
+        fSession.SetState(TProviderState::Unknown);
     // The state change redraws the provider panel only; the counters start
     // from the empty text.
     UpdateStatusBar();
+    PlaceWindow();
+    OpenWindows().append(this);
+}
 
+QList<TfrmNewSMS *> &TfrmNewSMS::OpenWindows()
+{
+    static QList<TfrmNewSMS *> windows;
+    return windows;
+}
+
+const QList<TfrmNewSMS *> &TfrmNewSMS::Windows()
+{
+    return OpenWindows();
+}
+
+bool TfrmNewSMS::ShowsSessionMessages() const
+{
+    if (fSettingsOpen)
+        return false; // the settings window reports them
+    // The window used last among those on screen, or this one if none is.
+    for (auto it = OpenWindows().crbegin(); it != OpenWindows().crend(); ++it)
+        if ((*it)->isVisible())
+            return *it == this;
+    return OpenWindows().isEmpty() || OpenWindows().constLast() == this;
+}
+
+void TfrmNewSMS::PlaceWindow()
+{
     // The minimum width comes from the layout alone (never set explicitly):
     // longer captions (another language, a larger font) widen the window
     // instead of overlapping the controls.
     setMinimumHeight(kMinimumHeight);
     resize(std::max(kInitialWidth, minimumSizeHint().width()), kInitialHeight);
+    if (!OpenWindows().isEmpty()) {
+        const QWidget *last = OpenWindows().constLast();
+        resize(last->size());
+        move(last->pos() + QPoint(kCascadeOffset, kCascadeOffset));
+        return;
+    }
+    // A stored place that no longer fits any screen is moved onto one.
+    const QByteArray saved = TApplicationSettings::GetMainWindowGeometry();
+    if (!saved.isEmpty() && restoreGeometry(saved))
+        return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 TfrmNewSMS::~TfrmNewSMS()
 {
+    OpenWindows().removeOne(this);
     // The box commits when it loses the focus, which destroying the window
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
@@ -714,14 +755,24 @@ void TfrmNewSMS::closeEvent(QCloseEvent *event)
         return;
     }
     UMessageText->setFocus();
+    TApplicationSettings::SetMainWindowGeometry(saveGeometry());
     hide();
-    fSession.Shutdown();
+    // The session serves the other windows still open.
+    const bool lastWindow =
+        std::none_of(OpenWindows().cbegin(), OpenWindows().cend(),
+                     [this](const TfrmNewSMS *window) { return window != this && window->isVisible(); });
+    if (lastWindow)
+        fSession.Shutdown();
     fDatabase.reset();
     event->accept();
 }
 
 void TfrmNewSMS::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        OpenWindows().removeOne(this);
+        OpenWindows().append(this);
+    }
     if (event->type() == QEvent::LanguageChange) {
         Translate();
         ArrangeControls();

@@ -25,9 +25,10 @@ class TProviderSession;
 class TRecipientAutocomplete;
 
 // The composition window: recipients, message text, request options and the
-// provider's state. It lives as long as the program; closing it ends the
-// program. The provider session (owned by the application) keeps the
-// connection and its state; the window shows them and asks it for work.
+// provider's state. The program runs while one is open; a second start of the
+// program opens another one in the same process. The provider session (owned
+// by the application) keeps the connection and its state; the windows show
+// them and ask it for work. Closing the last window ends the session.
 class TfrmNewSMS : public QMainWindow
 {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
     static bool IsFirstStart();
     void SetFirstStart(bool firstStart) { fFirstStart = firstStart; }
     static QString FirstStartNotice();
+
+    // The composition windows of the process, the one used last at the end.
+    static const QList<TfrmNewSMS *> &Windows();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -137,6 +141,12 @@ private:
     void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();
 
+    static QList<TfrmNewSMS *> &OpenWindows();
+    // The session's boxes appear once, over the window used last.
+    bool ShowsSessionMessages() const;
+    // Size and place: the last window's of the previous run for the first
+    // window, else beside the window used last.
+    void PlaceWindow();
     void ShowWarning(const QString &text);
     void ShowError(const QString &text);
     // Tool tips of the tool buttons, saying why a disabled one is.
