@@ -2065,5 +2065,9 @@ Optionen:
   --help        diese Hilfe ausgeben und beenden
 Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster im laufenden Programm.</translation>
     </message>
+    <message>
+        <source>Note: no secret service (desktop keyring) answers; passwords and tokens are kept scrambled in the settings file.</source>
+        <translation>Hinweis: Kein Geheimnisdienst (Schlüsselbund des Desktops) antwortet; Passwörter und Tokens bleiben verschleiert in der Einstellungsdatei.</translation>
+    </message>
 </context>
 </TS>

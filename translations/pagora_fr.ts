@@ -2065,5 +2065,9 @@ Options :
   --help        afficher cette aide et quitter
 Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre de message dans le programme en cours.</translation>
     </message>
+    <message>
+        <source>Note: no secret service (desktop keyring) answers; passwords and tokens are kept scrambled in the settings file.</source>
+        <translation>Remarque : aucun service de secrets (trousseau du bureau) ne répond ; les mots de passe et les jetons restent brouillés dans le fichier des paramètres.</translation>
+    </message>
 </context>
 </TS>

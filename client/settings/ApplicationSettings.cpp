@@ -2,6 +2,7 @@
 
 #include "settings/AtomicFileWriter.h"
 #include "settings/Registry.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
 #include "settings/SettingsValidation.h"
@@ -135,7 +136,11 @@ QString TApplicationSettings::ReadText(TSettingKey key)
 {
     const TSettingKeyInfo &info = TSettingKeys::Info(key);
     const QString text = Stored(key).value_or(QString(info.Default));
-    return info.Kind == TSettingKind::Secret ? UnscrambleSettingText(text) : text;
+    if (info.Kind != TSettingKind::Secret)
+        return text;
+    if (info.Secret && text == TSecretStore::Marker)
+        return TSecretStore::Lookup(info.Name).value_or(QString());
+    return UnscrambleSettingText(text);
 }
 
 bool TApplicationSettings::ReadBoolean(TSettingKey key)
