@@ -40,8 +40,8 @@ bool TXmlTemplatesProvider::Save(const QString &templateFileName)
     std::ostringstream out;
     document.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
     const std::string bytes = out.str();
-    const QString reason =
-        TAtomicFileWriter::WriteWhole(templateFileName, QByteArray(bytes.data(), qsizetype(bytes.size())), mode_t(0600));
+    const QString reason = TAtomicFileWriter::WriteWhole(
+        templateFileName, QByteArray(bytes.data(), qsizetype(bytes.size())), mode_t(0600));
     if (!reason.isEmpty()) {
         fLastError = reason;
         return false;
@@ -63,7 +63,8 @@ bool TXmlTemplatesProvider::Load(const QString &templateFileName)
     }
     // A text of blanks only is still the text.
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                               pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         fLastError = Utf8(parsed.description());
         return false;

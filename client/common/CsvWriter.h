@@ -12,8 +12,7 @@
 class TCsvWriter
 {
 public:
-    enum class TQuoting
-    {
+    enum class TQuoting {
         WhereNeeded,
         // Also fields with blanks or control characters, so that readers
         // which trim or split at blanks get them whole.

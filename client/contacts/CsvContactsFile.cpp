@@ -17,8 +17,7 @@ namespace {
 
 constexpr QChar kSeparator = u';';
 
-enum class TColumn
-{
+enum class TColumn {
     Phone,
     Name,
     Unknown,

@@ -23,10 +23,9 @@ TEST(HelpDocuments, PrefersTheCopyInTheUsersLanguage)
         QString language;
         QString file;
     } cases[] = {
-        {u"Guide.pdf"_s, u"de"_s, u"Guide_de.pdf"_s},
-        {u"Guide.pdf"_s, u"DE"_s, u"Guide_de.pdf"_s},
-        {u"Guide.pdf"_s, u"fr"_s, u"Guide.pdf"_s},   // no French copy
-        {u"Guide.pdf"_s, u"EN"_s, u"Guide.pdf"_s},   // English never tries a copy
+        {u"Guide.pdf"_s, u"de"_s, u"Guide_de.pdf"_s}, {u"Guide.pdf"_s, u"DE"_s, u"Guide_de.pdf"_s},
+        {u"Guide.pdf"_s, u"fr"_s, u"Guide.pdf"_s}, // no French copy
+        {u"Guide.pdf"_s, u"EN"_s, u"Guide.pdf"_s}, // English never tries a copy
         {u"Manual.pdf"_s, u"de"_s, u"Manual.pdf"_s},
     };
     for (const auto &c : cases)

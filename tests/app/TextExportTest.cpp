@@ -45,7 +45,7 @@ TEST(TextExport, AddsTheExtensionOnlyForTheFirstFilter)
         bool first;
         QString result;
     } cases[] = {
-        {u"/tmp/notes"_s, true, u"/tmp/notes.txt"_s},     {u"/tmp/notes.TXT"_s, true, u"/tmp/notes.TXT"_s},
+        {u"/tmp/notes"_s, true, u"/tmp/notes.txt"_s},       {u"/tmp/notes.TXT"_s, true, u"/tmp/notes.TXT"_s},
         {u"/tmp/notes.md"_s, true, u"/tmp/notes.md.txt"_s}, {u"/tmp/notes"_s, false, u"/tmp/notes"_s},
         {u"/tmp/notes.md"_s, false, u"/tmp/notes.md"_s},
     };

@@ -311,7 +311,8 @@ TEST_F(NewSMSFilesTest, AboutShowsTheVersionAndClosesOnAKey)
         EXPECT_EQ(about->size(), QSize(600, 400));
         EXPECT_TRUE(about->windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(about->findChild<QLabel *>(u"UVersion"_s)->text(), u"Version: "_s + QStringLiteral(PAGORA_VERSION));
-        EXPECT_TRUE(about->findChild<QLabel *>(u"UCopyright"_s)->text().endsWith(QString::number(QDate::currentDate().year())));
+        EXPECT_TRUE(
+            about->findChild<QLabel *>(u"UCopyright"_s)->text().endsWith(QString::number(QDate::currentDate().year())));
         QTest::keyClick(about, Qt::Key_Space);
     });
     Trigger("UMenuItemAbout");

@@ -16,7 +16,9 @@ TEST(TextFileCodec, ReadsUtf8WithOrWithoutMarkAndOtherwiseLatin1)
         {"\xEF\xBB\xBFname;phone", u"name;phone"_s},
         // Not UTF-8: every byte is its Latin-1 character, none is lost.
         {"J\xFCrgen;0170", u"Jürgen;0170"_s},
-        {"\xEF\xBB\xBF" "caf\xE9", u"café"_s},
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         u"café"_s},
         {"", QString()},
     };
     for (const auto &c : cases)

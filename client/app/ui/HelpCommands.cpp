@@ -19,9 +19,7 @@ const QString kErrorCaption = u"Error"_s;
 
 } // namespace
 
-THelpCommands::THelpCommands(QWidget *window) : QObject(window), fWindow(window)
-{
-}
+THelpCommands::THelpCommands(QWidget *window) : QObject(window), fWindow(window) {}
 
 void THelpCommands::UMenuItemGuideClick()
 {

@@ -111,7 +111,9 @@ bool TMessageFileCommands::LoadTemplate(const QString &fileName)
 void TMessageFileCommands::UMenuItemSaveClick()
 {
     const TFileDialog::Answer answer =
-        TFileDialog::Ask(fControls.Window, {true, Pagora::tr("Save as text..."), Pagora::tr("SMS.txt"),
+        TFileDialog::Ask(fControls.Window, {true,
+                                            Pagora::tr("Save as text..."),
+                                            Pagora::tr("SMS.txt"),
                                             {Pagora::tr("Text file (*.txt)"), AnyFileFilter()}});
     if (!answer.FileName.isEmpty())
         SaveAsText(TTextExport::WithExtension(answer.FileName, u"txt"_s, answer.FilterIndex == 0));
