@@ -4,7 +4,9 @@ bool TCsvReader::ReadRecord(QStringList &fields)
 {
     fields.clear();
     const qsizetype size = fText.size();
-    const QChar *data = fText.data();
+    // Plain code units: the loop stays cheap in unoptimised builds too.
+    const char16_t *data = fText.utf16();
+    const char16_t separator = fSeparator.unicode();
 
     // Blank lines carry no record.
     while (fPos < size && (data[fPos] == u'\r' || data[fPos] == u'\n')) {
@@ -27,7 +29,7 @@ bool TCsvReader::ReadRecord(QStringList &fields)
                     field += fText.sliced(start, fPos - start);
                     break;
                 }
-                const QChar c = data[fPos];
+                const char16_t c = data[fPos];
                 if (c == u'"') {
                     field += fText.sliced(start, fPos - start);
                     ++fPos;
@@ -45,7 +47,7 @@ bool TCsvReader::ReadRecord(QStringList &fields)
         }
         // Unquoted, or the rest after a closing quote: up to the separator or the line's end.
         const qsizetype start = fPos;
-        while (fPos < size && data[fPos] != fSeparator && data[fPos] != u'\r' && data[fPos] != u'\n')
+        while (fPos < size && data[fPos] != separator && data[fPos] != u'\r' && data[fPos] != u'\n')
             ++fPos;
         if (field.isEmpty())
             field = fText.sliced(start, fPos - start).toString();
@@ -53,7 +55,7 @@ bool TCsvReader::ReadRecord(QStringList &fields)
             field += fText.sliced(start, fPos - start);
         fields.append(field);
 
-        if (fPos < size && data[fPos] == fSeparator) {
+        if (fPos < size && data[fPos] == separator) {
             ++fPos;
             if (fPos >= size || data[fPos] == u'\r' || data[fPos] == u'\n') {
                 fields.append(QString());
