@@ -218,6 +218,16 @@ TEST_F(NewSMSFilesTest, DroppedVCardBecomesTheTextAndOtherFilesAreRefused)
     EXPECT_EQ(window->MessageText(), QString::fromUtf8(card).trimmed());
     EXPECT_EQ(list->count(), 1);
 
+    // A name longer than 255 characters comes whole.
+    const QString deep = Path(QString(120, u'd') + u'/' + QString(120, u'e'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longName = QDir(deep).filePath(u"second card.vcf"_s);
+    ASSERT_GT(longName.size(), 255);
+    WriteFile(longName, "BEGIN:VCARD\nFN:Second\nEND:VCARD\n");
+    drop(longName);
+    EXPECT_EQ(window->MessageText(), u"BEGIN:VCARD\r\nFN:Second\r\nEND:VCARD"_s);
+    EXPECT_EQ(list->count(), 2);
+
     // The hidden menu entry does the same through its dialog.
     TriggerWithFile("LoadvCard1", Path(u"missing.vcf"_s));
     EXPECT_EQ(requests.constLast().Title, u"Load vCard..."_s);
