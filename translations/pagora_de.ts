@@ -2179,5 +2179,9 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>Error reading file. </source>
         <translation>Fehler beim Lesen der Datei. </translation>
     </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 </TS>

@@ -2179,5 +2179,9 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>Error reading file. </source>
         <translation>Erreur de lecture du fichier. </translation>
     </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 </TS>

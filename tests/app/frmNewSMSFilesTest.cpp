@@ -184,6 +184,18 @@ TEST_F(NewSMSFilesTest, SaveAsTextWritesTheFileOrSaysWhyNot)
     EXPECT_TRUE(QFile::exists(Path(u"note"_s)));
     EXPECT_TRUE(boxes.isEmpty());
 
+    // The dialog asked about "note"; "note.txt" is replaced only on Yes.
+    Text()->SetText(u"newer"_s);
+    answer = QMessageBox::No;
+    TriggerWithFile("UMenuItemSave", Path(u"note"_s));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"note.txt already exists. Do you want to replace it?"_s);
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(Path(u"note.txt"_s))).endsWith(u"Grüße\r\n"_s));
+    answer = QMessageBox::Yes;
+    TriggerWithFile("UMenuItemSave", Path(u"note"_s));
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(Path(u"note.txt"_s))).endsWith(u"newer\r\n"_s));
+    boxes.clear();
+
     const QString locked = Path(u"locked"_s);
     ASSERT_TRUE(QDir().mkpath(locked));
     const UnwritableFolder folder(locked);

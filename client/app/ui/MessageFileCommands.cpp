@@ -47,8 +47,11 @@ void TMessageFileCommands::Saveastemplate1Click()
 {
     const TFileDialog::Answer answer = TFileDialog::Ask(
         fControls.Window, {true, Pagora::tr("Save as template..."), Pagora::tr("SMS Template.xml"), TemplateFilters()});
-    if (!answer.FileName.isEmpty())
-        SaveTemplate(TTextExport::WithExtension(answer.FileName, u"xml"_s, answer.FilterIndex == 0));
+    if (answer.FileName.isEmpty())
+        return;
+    const QString fileName = TTextExport::WithExtension(answer.FileName, u"xml"_s, answer.FilterIndex == 0);
+    if (TFileDialog::MayReplace(fControls.Window, answer.FileName, fileName))
+        SaveTemplate(fileName);
 }
 
 bool TMessageFileCommands::SaveTemplate(const QString &fileName)
@@ -115,8 +118,11 @@ void TMessageFileCommands::UMenuItemSaveClick()
                                             Pagora::tr("Save as text..."),
                                             Pagora::tr("SMS.txt"),
                                             {Pagora::tr("Text file (*.txt)"), AnyFileFilter()}});
-    if (!answer.FileName.isEmpty())
-        SaveAsText(TTextExport::WithExtension(answer.FileName, u"txt"_s, answer.FilterIndex == 0));
+    if (answer.FileName.isEmpty())
+        return;
+    const QString fileName = TTextExport::WithExtension(answer.FileName, u"txt"_s, answer.FilterIndex == 0);
+    if (TFileDialog::MayReplace(fControls.Window, answer.FileName, fileName))
+        SaveAsText(fileName);
 }
 
 bool TMessageFileCommands::SaveAsText(const QString &fileName)

@@ -30,8 +30,11 @@ void TRecipientsCsvCommands::Exporttocsv1Click()
 {
     const TFileDialog::Answer answer = TFileDialog::Ask(
         fControls.Window, {true, Pagora::tr("Export to csv..."), Pagora::tr("contacts.csv"), CsvFilters()});
-    if (!answer.FileName.isEmpty())
-        ExportTo(TTextExport::WithExtension(answer.FileName, u"csv"_s, answer.FilterIndex == 0));
+    if (answer.FileName.isEmpty())
+        return;
+    const QString fileName = TTextExport::WithExtension(answer.FileName, u"csv"_s, answer.FilterIndex == 0);
+    if (TFileDialog::MayReplace(fControls.Window, answer.FileName, fileName))
+        ExportTo(fileName);
 }
 
 bool TRecipientsCsvCommands::ExportTo(const QString &fileName)

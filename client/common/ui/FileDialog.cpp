@@ -1,7 +1,11 @@
 #include "common/ui/FileDialog.h"
 
+#include "common/Pagora.h"
+#include "common/ui/MessageBox.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -37,4 +41,12 @@ TFileDialog::Answer TFileDialog::Ask(QWidget *parent, const Request &request)
         return {};
     return {dialog.selectedFiles().constFirst(),
             std::max(0, int(request.Filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+bool TFileDialog::MayReplace(QWidget *parent, const QString &chosen, const QString &fileName)
+{
+    if (fileName == chosen || !QFileInfo::exists(fileName))
+        return true;
+    return TMessageBox::WarningQuestion(
+        parent, Pagora::tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(fileName).fileName()));
 }

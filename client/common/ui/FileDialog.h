@@ -33,6 +33,10 @@ public:
 
     // Save dialogs ask before a file is overwritten.
     static Answer Ask(QWidget *parent, const Request &request);
+    // For a save under another name than the one chosen (an extension
+    // added): whether `fileName` may be written. The dialog asked about the
+    // chosen name only, so an existing file is replaced only on Yes.
+    static bool MayReplace(QWidget *parent, const QString &chosen, const QString &fileName);
 
     using Answerer = std::function<Answer(const Request &)>;
     // Replaces the real dialogs until reset with an empty answerer.
