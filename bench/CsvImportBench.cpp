@@ -1,13 +1,17 @@
-// Adding recipients from a contacts file of 100,000 rows: the whole load
-// (read, decode, quoted fields, titles, trimmed names and numbers) beside a
-// bare read-and-split of the same file into its fields. Within 2 times the
-// bare split keeps the wait window as short as the file allows.
+// Adding recipients from a contacts file of 100,000 rows beside a bare
+// read-and-split of the same file into its fields: the file's load (read,
+// decode, quoted fields, titles, trimmed names and numbers; within 2 times
+// the bare split keeps the wait window as short as the file allows), and the
+// whole import, the entries added to the recipient box with its duplicate
+// check and its text.
 
 #include "RatioReporter.h"
 
+#include "app/ui/RecipientsCsvCommands.h"
 #include "contacts/CsvContactsFile.h"
+#include "recipients/ui/PhonesBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QStringTokenizer>
 #include <QTemporaryDir>
@@ -65,6 +69,18 @@ void BM_Import(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+void BM_ImportIntoBox(benchmark::State &state)
+{
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        TPhonesBox box;
+        box.AddContactItems(TRecipientsCsvCommands::Entries(TCsvContactsFile::Load(ContactsFile::Instance().Path())));
+        box.UpdateText();
+        entries = box.GetPhones().size();
+    }
+    state.counters["entries"] = double(entries);
+}
+
 // Read the file, decode it, cut it into lines and the lines into fields.
 void BM_BareReadAndSplit(benchmark::State &state)
 {
@@ -90,16 +106,20 @@ void BM_BareReadAndSplit(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReadAndSplit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     ContactsFile::Instance(); // written before any timing starts
     TRatioReporter reporter("BM_Import", "BM_BareReadAndSplit", "import / bare read-and-split", "ms");
+    reporter.AddRatio("BM_ImportIntoBox", "BM_BareReadAndSplit", "import into the box / bare read-and-split");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

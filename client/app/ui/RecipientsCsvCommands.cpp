@@ -70,6 +70,15 @@ void TRecipientsCsvCommands::Importfromcsv1Click()
         ImportFrom(answer.FileName);
 }
 
+QStringList TRecipientsCsvCommands::Entries(const QList<TCsvContact> &contacts)
+{
+    QStringList entries;
+    entries.reserve(contacts.size());
+    for (const TCsvContact &contact : contacts)
+        entries.append(contact.Name.isEmpty() ? contact.Phone : contact.Name + u'<' + contact.Phone + u'>');
+    return entries;
+}
+
 bool TRecipientsCsvCommands::ImportFrom(const QString &fileName)
 {
     TWaitingCsvWorker worker(fControls.Window, fileName, false);
@@ -80,8 +89,7 @@ bool TRecipientsCsvCommands::ImportFrom(const QString &fileName)
     }
     // The box refuses numbers it holds already, with its notice.
     TPhonesBox *box = fControls.PhoneBox;
-    for (const TCsvContact &contact : worker.Contacts())
-        box->AddContactItem(contact.Name.isEmpty() ? contact.Phone : contact.Name + u'<' + contact.Phone + u'>');
+    box->AddContactItems(Entries(worker.Contacts()));
     box->UpdateText();
     fControls.MessageText->setFocus();
     return true;

@@ -55,7 +55,13 @@ void TPhonesBox::AddContactItem(const QString &item)
     if (item.isEmpty())
         return;
     if (fContactListWnd->AddItem(item) == TAddItemResult::airAlreadyExists)
-        ShowDuplicateNotice(item);
+        ShowDuplicateNotices({item});
+}
+
+void TPhonesBox::AddContactItems(const QStringList &items)
+{
+    if (const QStringList refused = fContactListWnd->AddItems(items); !refused.isEmpty())
+        ShowDuplicateNotices(refused);
 }
 
 QString TPhonesBox::GetText() const
@@ -176,7 +182,7 @@ void TPhonesBox::EnterPressed()
         ShowContactList();
         break;
     case TAddItemResult::airAlreadyExists:
-        ShowDuplicateNotice(item);
+        ShowDuplicateNotices({item});
         break;
     default:
         break;
@@ -327,9 +333,10 @@ void TPhonesBox::CommitOnFocusLost()
 
 // --- duplicate notice ---
 
-void TPhonesBox::ShowDuplicateNotice(const QString &item)
+void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
 {
-    fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+    for (const QString &item : items)
+        fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
     fNoticeWnd->setText(fNoticeLines.join(u'\n'));
 
     const QFontMetrics metrics(fNoticeWnd->font());
