@@ -2183,5 +2183,9 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>... and %1 more numbers already in the list</source>
+        <translation>... und %1 weitere Nummern, die bereits in der Liste sind</translation>
+    </message>
 </context>
 </TS>

@@ -2183,5 +2183,9 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>... and %1 more numbers already in the list</source>
+        <translation>... et %1 autres numéros déjà dans la liste</translation>
+    </message>
 </context>
 </TS>

@@ -162,6 +162,14 @@ TEST_F(PhonesBoxTest, ManyEntriesAtOnceRefuseDuplicatesLikeOneByOne)
                                                u"Phone number \"01701\" already exists in the list"_s,
                                                u"Phone number \"7\" already exists in the list"_s}));
     EXPECT_EQ(box->NoticeDuration(), 9000);
+
+    // Ten lines at most for one file.
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many.append(u"0172"_s);
+    box->AddContactItems(many);
+    ASSERT_EQ(box->NoticeLines().size(), 3 + 11);
+    EXPECT_EQ(box->NoticeLines().constLast(), u"... and 15 more numbers already in the list"_s);
 }
 
 TEST_F(PhonesBoxTest, LeavingTheBoxCommitsAndJoinsTheEntries)

@@ -335,8 +335,12 @@ void TPhonesBox::CommitOnFocusLost()
 
 void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
 {
-    for (const QString &item : items)
+    // A file's worth of duplicates would make a window taller than the screen.
+    constexpr qsizetype kMostLines = 10;
+    for (const QString &item : items.mid(0, kMostLines))
         fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+    if (items.size() > kMostLines)
+        fNoticeLines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
     fNoticeWnd->setText(fNoticeLines.join(u'\n'));
 
     const QFontMetrics metrics(fNoticeWnd->font());
