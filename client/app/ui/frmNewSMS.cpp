@@ -5,7 +5,11 @@
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
+#include "app/ui/CompositionControls.h"
+#include "app/ui/HelpCommands.h"
+#include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
+#include "app/ui/RecipientsCsvCommands.h"
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
@@ -78,6 +82,7 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     CreateControls();
     CreateMenus();
     CreateAutocomplete();
+    CreateFileCommands();
 
     connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateProviderPanel);
     // Settings changed here or by another Pagora process: the provider shown
@@ -403,6 +408,33 @@ void TfrmNewSMS::CreateMenus()
     connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
     actGroupsEditor->setEnabled(true);
     connect(actGroupsEditor, &QAction::triggered, this, &TfrmNewSMS::UMenuItemGroupsClick);
+}
+
+void TfrmNewSMS::CreateFileCommands()
+{
+    const TCompositionControls controls{this, UMessageText, UPhoneBox, UDeliveryReport, UAutoJournal, UBulkSMS};
+    fFileCommands = new TMessageFileCommands(controls, this);
+    fCsvCommands = new TRecipientsCsvCommands(controls, this);
+    fHelpCommands = new THelpCommands(this);
+    auto wire = [this](QAction *action, auto *receiver, auto handler) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, receiver, handler);
+    };
+    wire(actLoadVCard, fFileCommands, &TMessageFileCommands::LoadvCard1Click);
+    wire(actLoadTemplate, fFileCommands, &TMessageFileCommands::Loadtemplate1Click);
+    wire(actSaveAsTemplate, fFileCommands, &TMessageFileCommands::Saveastemplate1Click);
+    wire(actSaveAsText, fFileCommands, &TMessageFileCommands::UMenuItemSaveClick);
+    wire(actPrint, fFileCommands, &TMessageFileCommands::UMenuItemPrintClick);
+    wire(actExportCsv, fCsvCommands, &TRecipientsCsvCommands::Exporttocsv1Click);
+    wire(actImportCsv, fCsvCommands, &TRecipientsCsvCommands::Importfromcsv1Click);
+    wire(actUserGuide, fHelpCommands, &THelpCommands::UMenuItemGuideClick);
+    wire(actConfigurationGuide, fHelpCommands, &THelpCommands::Quickconfigurationguide1Click);
+    wire(actManual, fHelpCommands, &THelpCommands::SMSClientmanual1Click);
+    wire(actDocumentation, fHelpCommands, &THelpCommands::UMenuItemGoToDocumentsClick);
+    wire(actAbout, fHelpCommands, &THelpCommands::UMenuItemAboutClick);
+    // The first file dropped onto the text is taken as a vCard.
+    connect(UMessageText, &TMessageTextEdit::FileDropped, fFileCommands,
+            [this](const QString &fileName) { fFileCommands->LoadVCard(fileName); });
 }
 
 void TfrmNewSMS::CreateAutocomplete()

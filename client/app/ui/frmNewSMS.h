@@ -19,10 +19,13 @@ class QTimeEdit;
 class QToolButton;
 class TCommandLine;
 class TDBConnection;
+class THelpCommands;
+class TMessageFileCommands;
 class TMessageTextEdit;
 class TPhonesBox;
 class TProviderSession;
 class TRecipientAutocomplete;
+class TRecipientsCsvCommands;
 
 // The composition window: recipients, message text, request options and the
 // provider's state. The program runs while one is open; a second start of the
@@ -82,6 +85,9 @@ private:
     // The recipient box's autocomplete: searches the address books while the
     // user types a name.
     void CreateAutocomplete();
+    // Templates, text, print, vCard, CSV and Help: the commands' own
+    // controllers, wired to the menu entries and the text's file drop.
+    void CreateFileCommands();
     void OpenDatabase();
     // Captions of every control in the current language.
     void Translate();
@@ -169,6 +175,9 @@ private:
     TProviderSession &fSession;
     QPointer<TSendJob> fSendJob; // the send under way, if any
     TRecipientAutocomplete *fAutocomplete = nullptr;
+    TMessageFileCommands *fFileCommands = nullptr;
+    TRecipientsCsvCommands *fCsvCommands = nullptr;
+    THelpCommands *fHelpCommands = nullptr;
 
     // Tool buttons.
     QToolButton *UbtnSendSMS = nullptr;
