@@ -13,7 +13,7 @@ deb=$(ls "$work"/out/*.deb)
 # Dependencies as dpkg-shlibdeps found them, and the preset kept as a
 # configuration file.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libcurl4 libsqlite3-0 libpugixml1v5 qt6-qpa-plugins; do
+for library in libqt6widgets6 libcurl4 libsqlite3-0 libpugixml1v5 qt6-qpa-plugins libsecret-1-0; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/xdg/pagora/HKEY_LOCAL_MACHINE.reg ||
