@@ -1,20 +1,19 @@
 #pragma once
 
-#include "providers/google/GoogleEndpoints.h"
-#include "providers/google/GoogleHttp.h"
-#include "providers/google/GoogleSignIn.h"
+#include "providers/oauth/BrowserSignIn.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The sign-in window: while it is open the user signs in to Google in the
-// desktop's browser (TGoogleSignIn). It shows what is happening, can open
+// The sign-in window: while it is open the user signs in to a service in the
+// desktop's browser (a TBrowserSignIn the caller's factory makes). It shows what is happening, can open
 // the browser again, and shows the consent address for a browser on another
 // computer. OK once the sign-in succeeded: then fRefreshToken holds the
 // refresh token and fUserEmail the account's address. A failed sign-in shows
@@ -24,10 +23,12 @@ class TOAuthAuthorizeForm : public QDialog
     Q_OBJECT
 
 public:
-    // The proxy is the one Pagora's own requests use (token, user
-    // information); the browser keeps the desktop's.
-    TOAuthAuthorizeForm(QWidget *owner, const THttpProxy &proxy,
-                        const TGoogleEndpoints &endpoints = TGoogleEndpoints::FromSettings());
+    // A new sign-in for each try; it is made with the proxy Pagora's own
+    // requests use (token, user information), the browser keeps the
+    // desktop's.
+    using TSignInFactory = std::function<std::unique_ptr<TBrowserSignIn>()>;
+
+    TOAuthAuthorizeForm(QWidget *owner, const QString &title, TSignInFactory makeSignIn);
     ~TOAuthAuthorizeForm() override;
 
     const QString &RefreshToken() const { return fRefreshToken; }
@@ -39,11 +40,10 @@ protected:
 private:
     void StartSignIn(bool openBrowser);
     void OpenBrowser();
-    void SignInFinished(const TGoogleSignInResult &result);
+    void SignInFinished(const TSignInResult &result);
 
-    TGoogleEndpoints fEndpoints;
-    THttpProxy fProxy;
-    std::unique_ptr<TGoogleSignIn> fSignIn;
+    TSignInFactory fMakeSignIn;
+    std::unique_ptr<TBrowserSignIn> fSignIn;
     bool fStarted = false;
     QString fRefreshToken;
     QString fUserEmail;

@@ -1,0 +1,55 @@
+#include "providers/microsoft/MicrosoftEndpoints.h"
+
+#include "common/Pagora.h"
+#include "settings/ApplicationSettings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString BaseUrl(TSettingKey key)
+{
+    QString url = TApplicationSettings::ReadText(key).trimmed();
+    if (url.isEmpty())
+        url = TSettingKeys::Info(key).Default;
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return url;
+}
+
+} // namespace
+
+TMicrosoftEndpoints TMicrosoftEndpoints::FromSettings()
+{
+    return {BaseUrl(TSettingKey::MicrosoftAuthority), BaseUrl(TSettingKey::MicrosoftGraphUrl),
+            TApplicationSettings::ReadText(TSettingKey::MicrosoftClientId).trimmed()};
+}
+
+QString TMicrosoftEndpoints::Scope()
+{
+    return u"offline_access Mail.Send Contacts.Read People.Read User.ReadBasic.All"_s;
+}
+
+QString TMicrosoftEndpoints::AuthorizeUrl() const
+{
+    return Authority + u"/oauth2/v2.0/authorize"_s;
+}
+
+QString TMicrosoftEndpoints::TokenUrl() const
+{
+    return Authority + u"/oauth2/v2.0/token"_s;
+}
+
+QString TMicrosoftEndpoints::DeviceCodeUrl() const
+{
+    return Authority + u"/oauth2/v2.0/devicecode"_s;
+}
+
+QString TMicrosoftEndpoints::MissingRegistrationMessage()
+{
+    return Pagora::tr("Signing in to Microsoft 365 needs the sign-in authority of your organisation and the client ID "
+                      "of the application registered there, and they are not set on this computer. An "
+                      "administrator sets them with:") +
+           u"\r\npagora-cli config set --machine MicrosoftAuthority https://login.microsoftonline.com/TENANT"
+           "\r\npagora-cli config set --machine MicrosoftClientId VALUE"_s;
+}
