@@ -23,6 +23,7 @@ namespace {
 
 constexpr qint32 kExpiryMarginSeconds = 10;
 const QByteArray kEventual = QByteArrayLiteral("ConsistencyLevel: eventual");
+const QString kDefaultFolder = QStringLiteral("/me/contacts");
 
 QString Encoded(const QString &text)
 {
@@ -214,14 +215,8 @@ QByteArray TMicrosoftConnection::SendMailJson(const QString &subject, const QStr
     }
 
     // The lines as the SMTP provider's body has them.
-    QString normalised = text;
-    normalised.replace(u"\r\n"_s, u"\n"_s);
-    normalised.replace(u'\r', u'\n');
-    QStringList lines = normalised.split(u'\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
     QString body;
-    for (const QString &line : std::as_const(lines))
+    for (const QString &line : TMimeMessage::BodyLines(text))
         body += line + u"\r\n"_s;
 
     QJsonObject emailAddress{{u"address"_s, TMimeMessage::SanitizeHeaderText(address)}};
@@ -250,7 +245,7 @@ bool TMicrosoftConnection::SendEmail(const QString &subject, const QString &text
 
 QList<std::pair<QString, QString>> TMicrosoftConnection::ContactFolders(TGraphClient &graph)
 {
-    QList<std::pair<QString, QString>> folders{{ContactsBookName(), u"/me/contacts"_s}};
+    QList<std::pair<QString, QString>> folders{{ContactsBookName(), kDefaultFolder}};
     QStringList names{ContactsBookName(), DirectoryBookName()};
     for (const QJsonObject &folder : graph.GetAllPages(u"/me/contactFolders?$select=id,displayName&$top=100"_s)) {
         const QString name = folder.value("displayName"_L1).toString();
@@ -291,10 +286,12 @@ QList<TContact> TMicrosoftConnection::ReadBook(TGraphClient &graph, const QStrin
             contacts.append(TGraphContacts::FromUser(user));
         return contacts;
     }
-    QString folder;
-    for (const auto &[bookName, path] : ContactFolders(graph))
-        if (bookName == name)
-            folder = path;
+    // The default folder needs no look-up; the others are found by name.
+    QString folder = name == ContactsBookName() ? kDefaultFolder : QString();
+    if (folder.isEmpty())
+        for (const auto &[bookName, path] : ContactFolders(graph))
+            if (bookName == name)
+                folder = path;
     if (folder.isEmpty())
         return contacts;
     const QString condition =

@@ -5,23 +5,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString BaseUrl(TSettingKey key)
-{
-    QString url = TApplicationSettings::ReadText(key).trimmed();
-    if (url.isEmpty())
-        url = TSettingKeys::Info(key).Default;
-    while (url.endsWith(u'/'))
-        url.chop(1);
-    return url;
-}
-
-} // namespace
-
 TMicrosoftEndpoints TMicrosoftEndpoints::FromSettings()
 {
-    return {BaseUrl(TSettingKey::MicrosoftAuthority), BaseUrl(TSettingKey::MicrosoftGraphUrl),
+    return {TApplicationSettings::ReadBaseUrl(TSettingKey::MicrosoftAuthority),
+            TApplicationSettings::ReadBaseUrl(TSettingKey::MicrosoftGraphUrl),
             TApplicationSettings::ReadText(TSettingKey::MicrosoftClientId).trimmed()};
 }
 
