@@ -114,7 +114,7 @@ FakeMicrosoftServer::FakeMicrosoftServer() : fServer(ByPath())
         return Json({{u"device_code"_s, u"device-1"_s},
                      {u"user_code"_s, u"F7K2QW9XP"_s},
                      {u"verification_uri"_s, u"https://microsoft.example/devicelogin"_s},
-                     {u"expires_in"_s, 900},
+                     {u"expires_in"_s, DeviceCodeLifetime.load()},
                      {u"interval"_s, 1},
                      {u"message"_s, u"To sign in, open https://microsoft.example/devicelogin and enter F7K2QW9XP."_s}});
     });

@@ -38,6 +38,7 @@ public:
     std::atomic<Consent> Answer = Consent::Grant;
     std::atomic<int> PendingPolls = 2;
     std::atomic<bool> DeclineDeviceCode = false;
+    std::atomic<int> DeviceCodeLifetime = 900; // seconds
 
     // The token Graph accepts now and the one the token endpoint hands out
     // next; changing them makes the tokens issued before expire.

@@ -96,6 +96,15 @@ TEST_F(MicrosoftSignInTest, DeviceCodeSignInPollsUntilTheUserSignedIn)
     EXPECT_EQ(waits, (QList<int>{1, 1, 1}));
     EXPECT_EQ(fake.TokenRequests(u"urn:ietf:params:oauth:grant-type:device_code"_s), 3);
 
+    // The user never comes: the code's lifetime ends the waiting.
+    fake.PendingPolls = 1000;
+    fake.DeviceCodeLifetime = 3;
+    waits.clear();
+    const TSignInResult expired = signIn.Run({});
+    EXPECT_FALSE(expired.Ok);
+    EXPECT_EQ(expired.Error, u"The sign-in code expired before the sign-in was completed."_s);
+    EXPECT_EQ(waits, (QList<int>{1, 1, 1}));
+
     fake.DeclineDeviceCode = true;
     const TSignInResult declined = signIn.Run({});
     EXPECT_FALSE(declined.Ok);
