@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/RunClearingConnected.h"
 #include "providers/microsoft/GraphClient.h"
 #include "providers/microsoft/GraphContacts.h"
 #include "providers/microsoft/MicrosoftOAuth.h"
@@ -187,16 +188,10 @@ TGraphClient TMicrosoftConnection::Graph()
 template <class F> auto TMicrosoftConnection::WithGraph(F &&operation)
 {
     EnsureToken();
-    try {
+    return RunClearingConnected(fConnected, [&] {
         TGraphClient graph = Graph();
         return operation(graph);
-    } catch (const Exception &error) {
-        fConnected = false;
-        throw Exception(error.Message());
-    } catch (const std::exception &error) {
-        fConnected = false;
-        throw Exception(QString::fromLocal8Bit(error.what()));
-    }
+    });
 }
 
 // ---------------------------------------------------------------- sending
