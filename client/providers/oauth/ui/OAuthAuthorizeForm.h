@@ -13,11 +13,12 @@ class QLineEdit;
 class QPushButton;
 
 // The sign-in window: while it is open the user signs in to a service in the
-// desktop's browser (a TBrowserSignIn the caller's factory makes). It shows what is happening, can open
-// the browser again, and shows the consent address for a browser on another
-// computer. OK once the sign-in succeeded: then fRefreshToken holds the
-// refresh token and fUserEmail the account's address. A failed sign-in shows
-// "Authorization error" and waits for a new try; Cancel stops the listener.
+// desktop's browser (a TBrowserSignIn the caller's factory makes). It shows
+// what is happening, can open the browser again, and shows the consent
+// address for a browser on another computer. OK once the sign-in succeeded:
+// then fRefreshToken holds the refresh token and fUserEmail the account's
+// address. A failed sign-in shows "Authorization error" and waits for a new
+// try; Cancel stops the listener.
 class TOAuthAuthorizeForm : public QDialog
 {
     Q_OBJECT
