@@ -44,10 +44,6 @@
         <translation>erwartet wird eine ganze Zahl</translation>
     </message>
     <message>
-        <source>expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) or 0 (automatic)</source>
-        <translation>erwartet wird 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) oder 0 (automatisch)</translation>
-    </message>
-    <message>
         <source>expected a port number from 1 to 65535</source>
         <translation>erwartet wird eine Portnummer von 1 bis 65535</translation>
     </message>
@@ -2212,6 +2208,106 @@ Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster i
     <message>
         <source>... and %1 more numbers already in the list</source>
         <translation>... und %1 weitere Nummern, die bereits in der Liste sind</translation>
+    </message>
+    <message>
+        <source>  signin microsoft [--no-browser | --device-code]
+                                  sign in to Microsoft 365 in the browser, or with a code
+                                  on another device</source>
+        <translation>  signin microsoft [--no-browser | --device-code]
+                                  im Browser bei Microsoft 365 anmelden, oder mit einem Code
+                                  auf einem anderen Gerät</translation>
+    </message>
+    <message>
+        <source>       pagora-cli signin microsoft [--no-browser | --device-code]
+The same for the Microsoft 365 provider; with --device-code the sign-in happens on
+another device with the code shown here.</source>
+        <translation>       pagora-cli signin microsoft [--no-browser | --device-code]
+Dasselbe für den Anbieter Microsoft 365; mit --device-code erfolgt die Anmeldung auf
+einem anderen Gerät mit dem hier angezeigten Code.</translation>
+    </message>
+    <message>
+        <source>To sign in, open %1 on any device and enter the code %2.</source>
+        <translation>Öffnen Sie zur Anmeldung %1 auf einem beliebigen Gerät und geben Sie den Code %2 ein.</translation>
+    </message>
+    <message>
+        <source>Waiting for you to sign in on the other device…</source>
+        <translation>Warten auf Ihre Anmeldung auf dem anderen Gerät…</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 refused the request (%1): %2</source>
+        <translation>Microsoft 365 hat die Anfrage abgelehnt (%1): %2</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 points to another server: %1</source>
+        <translation>Microsoft 365 verweist auf einen anderen Server: %1</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 keeps giving pages it has given already.</source>
+        <translation>Microsoft 365 liefert immer wieder Seiten, die es schon geliefert hat.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave an answer that is not JSON.</source>
+        <translation>Microsoft 365 hat eine Antwort gegeben, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave an answer that Pagora cannot read.</source>
+        <translation>Microsoft 365 hat eine Antwort gegeben, die Pagora nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Microsoft 365 via the Settings window.</source>
+        <translation>Bitte melden Sie sich über das Einstellungsfenster bei Microsoft 365 an.</translation>
+    </message>
+    <message>
+        <source>No Microsoft 365 login. Please check settings.</source>
+        <translation>Keine Microsoft 365-Anmeldung. Bitte überprüfen Sie die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 authorization error.</source>
+        <translation>Microsoft 365-Autorisierungsfehler.</translation>
+    </message>
+    <message>
+        <source>The sign-in code expired before the sign-in was completed.</source>
+        <translation>Der Anmeldecode ist abgelaufen, bevor die Anmeldung abgeschlossen wurde.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave no refresh token.</source>
+        <translation>Microsoft 365 hat kein Aktualisierungstoken geliefert.</translation>
+    </message>
+    <message>
+        <source>Signing in to Microsoft 365 needs the sign-in authority of your organisation and the client ID of the application registered there, and they are not set on this computer. An administrator sets them with:</source>
+        <translation>Für die Anmeldung bei Microsoft 365 werden die Anmeldeautorität Ihrer Organisation und die Client-ID der dort registrierten Anwendung benötigt; auf diesem Computer sind sie nicht festgelegt. Ein Administrator legt sie fest mit:</translation>
+    </message>
+    <message>
+        <source>The Microsoft token service gave an answer that is not JSON.</source>
+        <translation>Der Microsoft-Tokendienst hat eine Antwort gegeben, die kein JSON ist.</translation>
+    </message>
+    <message>
+        <source>The Microsoft token service gave no access token.</source>
+        <translation>Der Microsoft-Tokendienst hat kein Zugriffstoken geliefert.</translation>
+    </message>
+    <message>
+        <source>The Microsoft sign-in service gave no device code.</source>
+        <translation>Der Microsoft-Anmeldedienst hat keinen Gerätecode geliefert.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 did not tell the account&apos;s e-mail address.</source>
+        <translation>Microsoft 365 hat die E-Mail-Adresse des Kontos nicht mitgeteilt.</translation>
+    </message>
+    <message>
+        <source>Sign in to Microsoft 365</source>
+        <translation>Bei Microsoft 365 anmelden</translation>
+    </message>
+    <message>
+        <source>Microsoft 365</source>
+        <translation>Microsoft 365</translation>
+    </message>
+    <message>
+        <source>expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange), 5 (Microsoft 365) or 0 (automatic)</source>
+        <translation>erwartet 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange), 5 (Microsoft 365) oder 0 (automatisch)</translation>
+    </message>
+    <message>
+        <source>Please sign in to Microsoft 365.</source>
+        <translation>Bitte melden Sie sich bei Microsoft 365 an.</translation>
     </message>
 </context>
 </TS>

@@ -44,10 +44,6 @@
         <translation>nombre entier attendu</translation>
     </message>
     <message>
-        <source>expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) or 0 (automatic)</source>
-        <translation>1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) ou 0 (automatique) attendu</translation>
-    </message>
-    <message>
         <source>expected a port number from 1 to 65535</source>
         <translation>numéro de port de 1 à 65535 attendu</translation>
     </message>
@@ -2212,6 +2208,106 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     <message>
         <source>... and %1 more numbers already in the list</source>
         <translation>... et %1 autres numéros déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>  signin microsoft [--no-browser | --device-code]
+                                  sign in to Microsoft 365 in the browser, or with a code
+                                  on another device</source>
+        <translation>  signin microsoft [--no-browser | --device-code]
+                                  se connecter à Microsoft 365 dans le navigateur, ou avec un code
+                                  sur un autre appareil</translation>
+    </message>
+    <message>
+        <source>       pagora-cli signin microsoft [--no-browser | --device-code]
+The same for the Microsoft 365 provider; with --device-code the sign-in happens on
+another device with the code shown here.</source>
+        <translation>       pagora-cli signin microsoft [--no-browser | --device-code]
+De même pour le fournisseur Microsoft 365 ; avec --device-code, la connexion se fait sur
+un autre appareil avec le code affiché ici.</translation>
+    </message>
+    <message>
+        <source>To sign in, open %1 on any device and enter the code %2.</source>
+        <translation>Pour vous connecter, ouvrez %1 sur n&apos;importe quel appareil et saisissez le code %2.</translation>
+    </message>
+    <message>
+        <source>Waiting for you to sign in on the other device…</source>
+        <translation>En attente de votre connexion sur l&apos;autre appareil…</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 refused the request (%1): %2</source>
+        <translation>Microsoft 365 a refusé la requête (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 points to another server: %1</source>
+        <translation>Microsoft 365 renvoie vers un autre serveur : %1</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 keeps giving pages it has given already.</source>
+        <translation>Microsoft 365 renvoie sans cesse des pages déjà renvoyées.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave an answer that is not JSON.</source>
+        <translation>Microsoft 365 a donné une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave an answer that Pagora cannot read.</source>
+        <translation>Microsoft 365 a donné une réponse que Pagora ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source>Please sign in to Microsoft 365 via the Settings window.</source>
+        <translation>Veuillez vous connecter à Microsoft 365 depuis la fenêtre Paramètres.</translation>
+    </message>
+    <message>
+        <source>No Microsoft 365 login. Please check settings.</source>
+        <translation>Aucun identifiant Microsoft 365. Veuillez vérifier les paramètres.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 authorization error.</source>
+        <translation>Erreur d&apos;autorisation Microsoft 365.</translation>
+    </message>
+    <message>
+        <source>The sign-in code expired before the sign-in was completed.</source>
+        <translation>Le code de connexion a expiré avant la fin de la connexion.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 gave no refresh token.</source>
+        <translation>Microsoft 365 n&apos;a fourni aucun jeton d&apos;actualisation.</translation>
+    </message>
+    <message>
+        <source>Signing in to Microsoft 365 needs the sign-in authority of your organisation and the client ID of the application registered there, and they are not set on this computer. An administrator sets them with:</source>
+        <translation>La connexion à Microsoft 365 nécessite l&apos;autorité de connexion de votre organisation et l&apos;ID client de l&apos;application qui y est inscrite, et ils ne sont pas définis sur cet ordinateur. Un administrateur les définit avec :</translation>
+    </message>
+    <message>
+        <source>The Microsoft token service gave an answer that is not JSON.</source>
+        <translation>Le service de jetons Microsoft a donné une réponse qui n&apos;est pas du JSON.</translation>
+    </message>
+    <message>
+        <source>The Microsoft token service gave no access token.</source>
+        <translation>Le service de jetons Microsoft n&apos;a fourni aucun jeton d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The Microsoft sign-in service gave no device code.</source>
+        <translation>Le service de connexion Microsoft n&apos;a fourni aucun code d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 did not tell the account&apos;s e-mail address.</source>
+        <translation>Microsoft 365 n&apos;a pas indiqué l&apos;adresse e-mail du compte.</translation>
+    </message>
+    <message>
+        <source>Sign in to Microsoft 365</source>
+        <translation>Se connecter à Microsoft 365</translation>
+    </message>
+    <message>
+        <source>Microsoft 365</source>
+        <translation>Microsoft 365</translation>
+    </message>
+    <message>
+        <source>expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange), 5 (Microsoft 365) or 0 (automatic)</source>
+        <translation>attendu 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange), 5 (Microsoft 365) ou 0 (automatique)</translation>
+    </message>
+    <message>
+        <source>Please sign in to Microsoft 365.</source>
+        <translation>Veuillez vous connecter à Microsoft 365.</translation>
     </message>
 </context>
 </TS>

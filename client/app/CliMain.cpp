@@ -46,6 +46,10 @@ int Usage(QTextStream &err)
                       "  config list                     print every setting\n"
                       "  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider")
         << '\n'
+        << Pagora::tr("  signin microsoft [--no-browser | --device-code]\n"
+                      "                                  sign in to Microsoft 365 in the browser, or with a code\n"
+                      "                                  on another device")
+        << '\n'
         << Pagora::tr("  history [--from DATE] [--to DATE] [--search TEXT] [--json]\n"
                       "                                  list the SMS sent from this computer, newest first")
         << Qt::endl;

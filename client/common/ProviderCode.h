@@ -8,4 +8,5 @@ enum class TProviderCode : quint8 {
     Gmail = 2,
     SMTP = 3,
     Exchange = 4,
+    Microsoft365 = 5,
 };

@@ -13,6 +13,10 @@ public:
     TCancellation() = delete;
 
     static bool Requested();
+    // Waits `seconds` in short slices (a wait between tries or polls);
+    // throws Exception "The operation was cancelled." once cancellation is
+    // requested.
+    static void SleepUnlessCancelled(int seconds);
 
     class Scope
     {

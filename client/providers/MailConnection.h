@@ -29,7 +29,7 @@ public:
     virtual void CloseSession() = 0;
     virtual bool Connected() const = 0;
     virtual TProviderCode ConnectionType() const = 0;
-    // Fixed, untranslated: "GroupWise", "GMail", "SMTP", "Exchange".
+    // Fixed, untranslated: "GroupWise", "GMail", "SMTP", "Exchange", "Microsoft 365".
     virtual QString ConnectionName() const = 0;
 
     // Sends one gateway request: SendEmail(Subject(), BodyText(), Recipient()).

@@ -4,6 +4,7 @@
 #include "providers/PlaceholderMailConnection.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/gmail/GMailConnection.h"
+#include "providers/microsoft/MicrosoftConnection.h"
 #include "providers/smtp/SMTPConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,11 +96,27 @@ TProviderInfo Exchange()
     return info;
 }
 
+TProviderInfo Microsoft365()
+{
+    TProviderInfo info{TProviderCode::Microsoft365,
+                       u"Microsoft 365"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "Microsoft 365"),
+                       Capabilities(true, true, true),
+                       QStringList{u"MicrosoftLogin"_s, u"MicrosoftRefreshToken"_s} + kProxyKeys,
+                       {},
+                       [] { return std::make_shared<TMicrosoftConnection>(); }};
+    info.Fields.Login = u"MicrosoftLogin"_s;
+    info.Fields.LoginReadOnly = true;
+    info.Fields.UsesProxy = true;
+    info.Fields.SignIn = true;
+    return info;
+}
+
 } // namespace
 
 const QList<TProviderInfo> &TProviderRegistry::All()
 {
-    static const QList<TProviderInfo> registry = {GroupWise(), Gmail(), SMTP(), Exchange()};
+    static const QList<TProviderInfo> registry = {GroupWise(), Gmail(), SMTP(), Exchange(), Microsoft365()};
     return registry;
 }
 

@@ -143,6 +143,16 @@ QString TApplicationSettings::ReadText(TSettingKey key)
     return UnscrambleSettingText(text);
 }
 
+QString TApplicationSettings::ReadBaseUrl(TSettingKey key)
+{
+    QString url = ReadText(key).trimmed();
+    if (url.isEmpty())
+        url = TSettingKeys::Info(key).Default;
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return url;
+}
+
 bool TApplicationSettings::ReadBoolean(TSettingKey key)
 {
     const std::optional<QString> stored = Stored(key);

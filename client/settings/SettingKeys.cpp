@@ -47,6 +47,14 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::Language, "Language"_L1, H::User, T::Language, "en"_L1, false},
     {K::MainWindowGeometry, "MainWindowGeometry"_L1, H::User, T::Text, ""_L1, false},
     {K::Manual, "Manual"_L1, H::Machine, T::Text, "Pagora Client manual.pdf"_L1, false},
+    // The tenant's sign-in authority and the registered application: no
+    // defaults, an administrator registers the application in the tenant.
+    {K::MicrosoftAuthority, "MicrosoftAuthority"_L1, H::Machine, T::BaseUrl, ""_L1, false},
+    {K::MicrosoftClientId, "MicrosoftClientId"_L1, H::Machine, T::Text, ""_L1, false},
+    {K::MicrosoftGraphUrl, "MicrosoftGraphUrl"_L1, H::Machine, T::BaseUrl, "https://graph.microsoft.com/v1.0"_L1,
+     false},
+    {K::MicrosoftLogin, "MicrosoftLogin"_L1, H::User, T::Secret, ""_L1, false},
+    {K::MicrosoftRefreshToken, "MicrosoftRefreshToken"_L1, H::User, T::Secret, ""_L1, kSecret},
     {K::ProxyDomain, "ProxyDomain"_L1, H::UserWithMachineFallback, T::Text, ""_L1, false},
     {K::ProxyEnable, "ProxyEnable"_L1, H::UserWithMachineFallback, T::Boolean, "0"_L1, false},
     {K::ProxyLogin, "ProxyLogin"_L1, H::User, T::Secret, ""_L1, false},
@@ -124,9 +132,9 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
         return ok ? QString() : Pagora::tr("expected a whole number");
     case T::ConnectionType: {
         const int type = text.trimmed().toInt(&ok);
-        return ok && type >= 0 && type <= 4
-                   ? QString()
-                   : Pagora::tr("expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange) or 0 (automatic)");
+        return ok && type >= 0 && type <= 5 ? QString()
+                                            : Pagora::tr("expected 1 (GroupWise), 2 (Gmail), 3 (SMTP), 4 (Exchange), "
+                                                         "5 (Microsoft 365) or 0 (automatic)");
     }
     case T::Port: {
         const int port = text.trimmed().toInt(&ok);

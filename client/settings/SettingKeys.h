@@ -37,6 +37,11 @@ enum class TSettingKey {
     Language,
     MainWindowGeometry,
     Manual,
+    MicrosoftAuthority,
+    MicrosoftClientId,
+    MicrosoftGraphUrl,
+    MicrosoftLogin,
+    MicrosoftRefreshToken,
     ProxyDomain,
     ProxyEnable,
     ProxyLogin,
@@ -65,7 +70,7 @@ enum class TSettingKind {
     Text,
     Boolean,        // "-1" / "0" written; True, False and numbers read
     Integer,        // decimal
-    ConnectionType, // 1 GroupWise, 2 Gmail, 3 SMTP, 4 Exchange; 0 automatic
+    ConnectionType, // 1 GroupWise, 2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365; 0 automatic
     Port,           // text, empty or 1..65535
     Language,       // "en", "de", "fr"
     NameList,       // names each followed by ";"

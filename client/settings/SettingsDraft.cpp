@@ -41,6 +41,8 @@ constexpr Field kFields[] = {
     {Key::ExchangeLogin, &D::ExchangeLogin},
     {Key::ExchangePassword, &D::ExchangePassword},
     {Key::ExchangeUrl, &D::ExchangeUrl},
+    {Key::MicrosoftLogin, &D::MicrosoftLogin},
+    {Key::MicrosoftRefreshToken, &D::MicrosoftRefreshToken},
 };
 
 } // namespace

@@ -88,6 +88,8 @@ public:
     QString ExchangeLogin;
     QString ExchangePassword;
     QString ExchangeUrl;
+    QString MicrosoftLogin;
+    QString MicrosoftRefreshToken;
 
     // Reads every field from the settings as stored now.
     void LoadFromSettings();

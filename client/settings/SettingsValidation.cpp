@@ -13,6 +13,9 @@ TSettingsValidation::Failure TSettingsValidation::Validate(const Input &input)
     if (input.Gmail &&
         (input.GmailLogin.isEmpty() || !IsValidAddress(input.GmailLogin) || input.GmailRefreshToken.isEmpty()))
         return Failure::GmailSignIn;
+    if (input.Microsoft365 && (input.MicrosoftLogin.isEmpty() || !IsValidAddress(input.MicrosoftLogin) ||
+                               input.MicrosoftRefreshToken.isEmpty()))
+        return Failure::MicrosoftSignIn;
     if (input.HasPort && !IsValidPort(input.Port))
         return Failure::Port;
     if (!input.Sender.isEmpty() && !IsValidAddress(input.Sender))
@@ -29,6 +32,8 @@ QString TSettingsValidation::Message(Failure failure)
         return Pagora::tr("Server E-mail address is not valid.");
     case Failure::GmailSignIn:
         return Pagora::tr("Please sign in to Google Services.");
+    case Failure::MicrosoftSignIn:
+        return Pagora::tr("Please sign in to Microsoft 365.");
     case Failure::ProxyPort:
         return Pagora::tr("Please enter valid proxy port.");
     case Failure::Port:

@@ -10,11 +10,12 @@ public:
 
     enum class Failure {
         None,
-        Gateway,     // "Server E-mail address is not valid."
-        GmailSignIn, // "Please sign in to Google Services."
-        ProxyPort,   // "Please enter valid proxy port."
-        Port,        // "Please enter a port from 1 to 65535."
-        Sender,      // "The sender address is not valid."
+        Gateway,         // "Server E-mail address is not valid."
+        GmailSignIn,     // "Please sign in to Google Services."
+        MicrosoftSignIn, // "Please sign in to Microsoft 365."
+        ProxyPort,       // "Please enter valid proxy port."
+        Port,            // "Please enter a port from 1 to 65535."
+        Sender,          // "The sender address is not valid."
     };
 
     struct Input
@@ -23,6 +24,9 @@ public:
         bool Gmail = false; // Gmail is the chosen provider
         QString GmailLogin; // the login edit
         QString GmailRefreshToken;
+        bool Microsoft365 = false; // Microsoft 365 is the chosen provider
+        QString MicrosoftLogin;    // the login edit
+        QString MicrosoftRefreshToken;
         bool ProxyEnabled = false;
         QString ProxyPort;
         bool HasPort = false; // the provider's port edit is in use

@@ -2,6 +2,7 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsBatch.h"
 #include "support/FakeGoogleServer.h"
+#include "support/FakeMicrosoftServer.h"
 #include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +102,40 @@ TEST_F(SigninCommandTest, UsageAndMissingCredentials)
     EXPECT_TRUE(result.err.contains("GoogleClientId"_L1));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(result.out.isEmpty());
+}
+
+TEST_F(SigninCommandTest, SignsInToMicrosoft365InTheBrowserOrWithADeviceCode)
+{
+    FakeMicrosoftServer microsoft;
+    ASSERT_TRUE(microsoft.Start());
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    machine.SetFromText(TSettingKey::MicrosoftAuthority, microsoft.Authority());
+    machine.SetFromText(TSettingKey::MicrosoftGraphUrl, microsoft.GraphUrl());
+    machine.SetFromText(TSettingKey::MicrosoftClientId, microsoft.ClientId);
+    ASSERT_TRUE(machine.Commit());
+
+    const Result browser = Run({u"microsoft"_s});
+    EXPECT_EQ(browser.code, 0) << browser.err.toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith(microsoft.Authority() + u"/oauth2/v2.0/authorize?"_s));
+    EXPECT_EQ(browser.out.section(u'\n', 0, 0), opened[0]);
+    EXPECT_EQ(S::ReadText(TSettingKey::MicrosoftLogin), microsoft.Email);
+    EXPECT_EQ(S::ReadText(TSettingKey::MicrosoftRefreshToken), microsoft.RefreshToken);
+    // The Gmail account stays as it was.
+    EXPECT_TRUE(S::GetGmailRefreshToken().isEmpty());
+
+    opened.clear();
+    TSettingsBatch user;
+    user.SetText(TSettingKey::MicrosoftRefreshToken, QString());
+    ASSERT_TRUE(user.Commit());
+    microsoft.PendingPolls = 1;
+    const Result device = Run({u"microsoft"_s, u"--device-code"_s});
+    EXPECT_EQ(device.code, 0) << device.err.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(device.out.contains("F7K2QW9XP"_L1)) << device.out.toStdString();
+    EXPECT_EQ(S::ReadText(TSettingKey::MicrosoftRefreshToken), microsoft.RefreshToken);
+
+    for (const QStringList &arguments : {QStringList{u"microsoft"_s, u"--device-code"_s, u"--no-browser"_s},
+                                         QStringList{u"google"_s, u"--device-code"_s}})
+        EXPECT_EQ(Run(arguments).code, 2) << arguments.join(u' ').toStdString();
 }

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TEST(ProviderRegistry, ListsTheFourProvidersWithTheirCapabilities)
+TEST(ProviderRegistry, ListsTheFiveProvidersWithTheirCapabilities)
 {
     struct Row
     {
@@ -24,6 +24,7 @@ TEST(ProviderRegistry, ListsTheFourProvidersWithTheirCapabilities)
         {TProviderCode::Gmail, u"GMail"_s, true, true, true, u"GmailLogin"_s},
         {TProviderCode::SMTP, u"SMTP"_s, false, false, false, u"SMTPLogin"_s},
         {TProviderCode::Exchange, u"Exchange"_s, true, false, false, u"ExchangeLogin"_s},
+        {TProviderCode::Microsoft365, u"Microsoft 365"_s, true, true, true, u"MicrosoftLogin"_s},
     };
     ASSERT_EQ(TProviderRegistry::All().size(), rows.size());
     for (const Row &row : rows) {
@@ -52,7 +53,7 @@ TEST(ProviderRegistry, ListsTheFourProvidersWithTheirCapabilities)
 
 TEST(ProviderRegistry, UnknownCodesHaveNothing)
 {
-    for (const int code : {0, 5, -1, 256 + 1}) {
+    for (const int code : {0, 6, -1, 256 + 1}) {
         EXPECT_EQ(TProviderRegistry::Find(code), nullptr) << code;
         EXPECT_EQ(TProviderRegistry::Create(code), nullptr) << code;
         EXPECT_TRUE(TProviderRegistry::Name(code).isEmpty()) << code;

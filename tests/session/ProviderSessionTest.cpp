@@ -228,7 +228,7 @@ TEST_F(ProviderSessionTest, WaitingReturnsTheOutcome)
 
 TEST_F(ProviderSessionTest, UnknownConnectionTypeStartsNothing)
 {
-    TApplicationSettings::SetConnectionType(5);
+    TApplicationSettings::SetConnectionType(6);
     session->SetConnectionFactory([](int type) { return TProviderRegistry::Create(type); });
     EXPECT_FALSE(session->CheckMailConnection(false, false));
     EXPECT_EQ(errors, QStringList{TProviderRegistry::UnknownConnectionTypeMessage()});

@@ -80,6 +80,13 @@ TEST(SettingsValidation, ReportsTheFirstFailureInOrder)
     input.ProxyEnabled = false;
     EXPECT_EQ(TSettingsValidation::Validate(input), Failure::None);
 
+    input.Microsoft365 = true;
+    input.MicrosoftLogin = u"ann@contoso.example"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::MicrosoftSignIn); // never signed in: no token
+    input.MicrosoftRefreshToken = u"0.token"_s;
+    EXPECT_EQ(TSettingsValidation::Validate(input), Failure::None);
+
     EXPECT_EQ(TSettingsValidation::Message(Failure::ProxyPort), u"Please enter valid proxy port."_s);
+    EXPECT_EQ(TSettingsValidation::Message(Failure::MicrosoftSignIn), u"Please sign in to Microsoft 365."_s);
     EXPECT_TRUE(TSettingsValidation::Message(Failure::None).isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "support/BrowserStandIn.h"
 #include "support/FakeGoogleServer.h"
 #include "support/FakeMailConnection.h"
+#include "support/FakeMicrosoftServer.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
@@ -298,6 +299,48 @@ TEST_F(SettingsWindowTest, SignInFillsTheAccountAndSaveStoresIt)
     EXPECT_EQ(S::GetGmailRefreshToken(), fake.RefreshToken);
     EXPECT_EQ(S::GetGmailLogin(), fake.Email);
     EXPECT_EQ(S::GetConnectionType(), S::ConnectionGmail);
+}
+
+TEST_F(SettingsWindowTest, Microsoft365SignsInWithItsOwnWindowAndKeys)
+{
+    FakeMicrosoftServer fake;
+    ASSERT_TRUE(fake.Start());
+    BrowserStandIn browser;
+    S::SetGmailRefreshToken(u"1//gmail"_s);
+
+    Open();
+    ChooseProvider(static_cast<int>(TProviderCode::Microsoft365));
+    EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentText(), u"Microsoft 365"_s);
+    auto *signIn = Find<QPushButton>(u"UbtnSignInToGoogle"_s);
+    ASSERT_TRUE(signIn->isVisible());
+    EXPECT_EQ(signIn->text(), u"Sign in to Microsoft 365"_s);
+    EXPECT_FALSE(Edit(u"UedtLogin"_s)->isEnabled());
+
+    // Not signed in: nothing is saved. No registration: the way to set it.
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, u"Please sign in to Microsoft 365."_s);
+    EXPECT_TRUE(boxes[1].text.contains("pagora-cli config set --machine MicrosoftClientId"_L1));
+    EXPECT_TRUE(browser.Opened.isEmpty());
+    boxes.clear();
+
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    machine.SetFromText(TSettingKey::MicrosoftAuthority, fake.Authority());
+    machine.SetFromText(TSettingKey::MicrosoftGraphUrl, fake.GraphUrl());
+    machine.SetFromText(TSettingKey::MicrosoftClientId, fake.ClientId);
+    ASSERT_TRUE(machine.Commit());
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(Edit(u"UedtLogin"_s)->text(), fake.Email);
+    EXPECT_TRUE(S::ReadText(TSettingKey::MicrosoftRefreshToken).isEmpty()); // not before Save
+
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(S::ReadText(TSettingKey::MicrosoftRefreshToken), fake.RefreshToken);
+    EXPECT_EQ(S::ReadText(TSettingKey::MicrosoftLogin), fake.Email);
+    EXPECT_EQ(S::GetConnectionType(), static_cast<int>(TProviderCode::Microsoft365));
+    EXPECT_EQ(S::GetGmailRefreshToken(), u"1//gmail"_s);
 }
 
 TEST_F(SettingsWindowTest, BadGatewayIsRefused)

@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/Pagora.h"
+#include "providers/RunClearingConnected.h"
 #include "providers/google/GoogleContactsReader.h"
 #include "providers/google/GoogleOAuth.h"
 #include "providers/smtp/MimeMessage.h"
@@ -303,17 +304,11 @@ bool TGMailConnection::SendEmail(const QString &subject, const QString &text, co
 template <class F> auto TGMailConnection::WithContacts(F &&operation)
 {
     EnsureToken();
-    try {
+    return RunClearingConnected(fConnected, [&] {
         const std::unique_ptr<TGoogleContactsReader> reader =
             MakeGoogleContactsReader(GoogleContactsApiFromSettings(), fEndpoints, fProxy, fLogin, fAccessToken);
         return operation(*reader);
-    } catch (const Exception &error) {
-        fConnected = false;
-        throw Exception(error.Message());
-    } catch (const std::exception &error) {
-        fConnected = false;
-        throw Exception(QString::fromLocal8Bit(error.what()));
-    }
+    });
 }
 
 QList<TAddressBook> TGMailConnection::GetAddressBookList()

@@ -3,7 +3,7 @@
 #include "providers/MailConnection.h"
 #include "providers/google/GDataCommon.h"
 #include "providers/google/GoogleEndpoints.h"
-#include "providers/google/GoogleHttp.h"
+#include "providers/oauth/HttpClient.h"
 
 #include <QDateTime>
 #include <QString>

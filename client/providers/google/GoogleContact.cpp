@@ -142,7 +142,7 @@ QList<TGDataContact> TGoogleContact::ParseContacts(const QByteArray &answer, QSt
 
 QByteArray TGoogleContact::Fetch(const QString &url)
 {
-    TGoogleHttp http(fProxy);
+    THttpClient http(fProxy);
     try {
         return http.Get(url, {"GData-Version: 3.0", "Authorization: Bearer " + fAccessToken.toUtf8()});
     } catch (const EOAuthHttpError &e) {

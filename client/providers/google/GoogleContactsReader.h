@@ -2,7 +2,7 @@
 
 #include "providers/google/GDataCommon.h"
 #include "providers/google/GoogleEndpoints.h"
-#include "providers/google/GoogleHttp.h"
+#include "providers/oauth/HttpClient.h"
 
 #include <QList>
 #include <QString>

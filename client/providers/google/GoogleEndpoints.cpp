@@ -5,26 +5,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString BaseUrl(TSettingKey key)
-{
-    QString url = TApplicationSettings::ReadText(key).trimmed();
-    if (url.isEmpty())
-        url = TSettingKeys::Info(key).Default;
-    while (url.endsWith(u'/'))
-        url.chop(1);
-    return url;
-}
-
-} // namespace
-
 TGoogleEndpoints TGoogleEndpoints::FromSettings()
 {
-    return {BaseUrl(TSettingKey::GoogleAccountsUrl),
-            BaseUrl(TSettingKey::GoogleApiUrl),
-            BaseUrl(TSettingKey::GooglePeopleUrl),
-            BaseUrl(TSettingKey::GoogleFeedUrl),
+    return {TApplicationSettings::ReadBaseUrl(TSettingKey::GoogleAccountsUrl),
+            TApplicationSettings::ReadBaseUrl(TSettingKey::GoogleApiUrl),
+            TApplicationSettings::ReadBaseUrl(TSettingKey::GooglePeopleUrl),
+            TApplicationSettings::ReadBaseUrl(TSettingKey::GoogleFeedUrl),
             TApplicationSettings::ReadText(TSettingKey::GoogleClientId).trimmed(),
             TApplicationSettings::ReadText(TSettingKey::GoogleClientSecret).trimmed()};
 }

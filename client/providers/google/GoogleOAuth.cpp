@@ -1,7 +1,7 @@
 #include "providers/google/GoogleOAuth.h"
 
 #include "common/Pagora.h"
-#include "providers/google/OAuthPkce.h"
+#include "providers/oauth/OAuthPkce.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,7 +101,7 @@ QString TOAuth::GetUserEmail()
 
 // Before the first token there is nothing to present: an empty Bearer
 // credential is not valid, so no header goes then.
-TGoogleHttp::THeaders TOAuth::AuthorizationHeaders() const
+THttpClient::THeaders TOAuth::AuthorizationHeaders() const
 {
     if (fAccessToken.isEmpty())
         return {};

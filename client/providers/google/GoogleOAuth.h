@@ -1,7 +1,7 @@
 #pragma once
 
 #include "providers/google/GoogleEndpoints.h"
-#include "providers/google/GoogleHttp.h"
+#include "providers/oauth/HttpClient.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 // A small OAuth 2.0 client for the installed-application flow with a
 // loopback redirect and PKCE: the consent page address, the code exchange,
 // the refresh, and requests authorised with "Bearer". HTTP failures throw
-// as TGoogleHttp does (EOAuthHttpError carries the endpoint's body).
+// as THttpClient does (EOAuthHttpError carries the endpoint's body).
 class TOAuth
 {
 public:
@@ -46,11 +46,11 @@ public:
     static QString GetJSONParamValue(const QString &paramName, const QByteArray &json);
 
 private:
-    TGoogleHttp::THeaders AuthorizationHeaders() const;
+    THttpClient::THeaders AuthorizationHeaders() const;
     QByteArray PostForm(const QString &path, const QList<std::pair<QString, QString>> &fields);
 
     TGoogleEndpoints fEndpoints;
-    TGoogleHttp fHttp;
+    THttpClient fHttp;
     QString fAccessToken;
     QString fExpiresIn;
 };

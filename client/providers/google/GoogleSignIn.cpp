@@ -1,13 +1,8 @@
 #include "providers/google/GoogleSignIn.h"
 
+#include "common/Exception.h"
 #include "common/Pagora.h"
-#include "providers/Cancellation.h"
 #include "providers/google/GoogleOAuth.h"
-#include "providers/google/OAuthPkce.h"
-
-#include <chrono>
-
-using namespace Qt::Literals::StringLiterals;
 
 TGoogleSignIn::TGoogleSignIn(const TGoogleEndpoints &endpoints, const THttpProxy &proxy)
     : fEndpoints(endpoints), fProxy(proxy)
@@ -19,87 +14,32 @@ TGoogleSignIn::~TGoogleSignIn()
     Cancel();
 }
 
-bool TGoogleSignIn::Start(const OpenBrowser &openBrowser, Finished finished)
+void TGoogleSignIn::RequireRegistration() const
 {
     if (!fEndpoints.HasCredentials())
         throw Exception(TGoogleEndpoints::MissingCredentialsMessage());
-    QString error;
-    if (!fListener.Listen(error))
-        throw Exception(Pagora::tr("Pagora cannot wait for the browser's answer: %1").arg(error));
-    fFinished = std::move(finished);
-    fVerifier = TOAuthPkce::NewVerifier();
-    fState = TOAuthPkce::NewState();
-    fRedirectUri = fListener.RedirectUri();
+}
 
+QString TGoogleSignIn::MakeConsentUrl(const QString &redirectUri, const QString &verifier, const QString &state) const
+{
     TOAuth oauth(fEndpoints, fProxy);
-    oauth.RedirectUri = fRedirectUri;
-    oauth.CodeVerifier = fVerifier;
-    oauth.State = fState;
-    fConsentUrl = oauth.GetAccessURL();
-
-    // The pages are made here, in the caller's thread and language.
-    TLoopbackRedirectListener::TPages pages;
-    pages.Done = TLoopbackRedirectListener::Page(Pagora::tr("You can close this tab and return to Pagora"));
-    pages.Refused = TLoopbackRedirectListener::Page(
-        Pagora::tr("This is not the sign-in answer Pagora is waiting for. Please start the sign-in again."));
-    fListener.Start(fState, pages, [this](const TRedirectAnswer &answer) { Complete(answer); });
-    return openBrowser ? openBrowser(fConsentUrl) : false;
+    oauth.RedirectUri = redirectUri;
+    oauth.CodeVerifier = verifier;
+    oauth.State = state;
+    return oauth.GetAccessURL();
 }
 
-QString TGoogleSignIn::RefusedMessage(const QString &error, const QString &description)
+TSignInResult TGoogleSignIn::Exchange(const QString &code, const QString &redirectUri, const QString &verifier)
 {
-    const QString reason = description.isEmpty() ? error : u"%1: %2"_s.arg(error, description);
-    return Pagora::tr("The sign-in was refused in the browser (%1).").arg(reason);
-}
-
-void TGoogleSignIn::Complete(const TRedirectAnswer &answer)
-{
-    // Cancel stops the exchange's requests.
-    const TCancellation::Scope scope(&fCancelled);
-    TGoogleSignInResult result;
-    if (!answer.Error.isEmpty()) {
-        result.Error = RefusedMessage(answer.Error, answer.ErrorDescription);
-    } else {
-        try {
-            TOAuth oauth(fEndpoints, fProxy);
-            oauth.RedirectUri = fRedirectUri;
-            oauth.CodeVerifier = fVerifier;
-            oauth.Response_code = answer.Code;
-            oauth.GetAccessToken();
-            if (oauth.Refresh_token.isEmpty())
-                throw Exception(Pagora::tr("Google gave no refresh token."));
-            result.Email = oauth.GetUserEmail();
-            result.RefreshToken = oauth.Refresh_token;
-            result.Ok = true;
-        } catch (const EOAuthHttpError &e) {
-            result.Error = QString::fromUtf8(e.Body());
-            if (result.Error.trimmed().isEmpty())
-                result.Error = e.Message();
-        } catch (const Exception &e) {
-            result.Error = e.Message();
-        }
-    }
-    if (fCancelled)
-        return;
-    if (fFinished)
-        fFinished(result);
-    {
-        const std::lock_guard lock(fMutex);
-        fResult = result;
-    }
-    fDone.notify_all();
-}
-
-void TGoogleSignIn::Cancel()
-{
-    fCancelled = true;
-    fListener.Stop();
-    fDone.notify_all();
-}
-
-std::optional<TGoogleSignInResult> TGoogleSignIn::Wait(int timeoutMs)
-{
-    std::unique_lock lock(fMutex);
-    fDone.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return fResult.has_value() || fCancelled; });
-    return fResult;
+    TOAuth oauth(fEndpoints, fProxy);
+    oauth.RedirectUri = redirectUri;
+    oauth.CodeVerifier = verifier;
+    oauth.Response_code = code;
+    oauth.GetAccessToken();
+    if (oauth.Refresh_token.isEmpty())
+        throw Exception(Pagora::tr("Google gave no refresh token."));
+    TSignInResult result;
+    result.Email = oauth.GetUserEmail();
+    result.RefreshToken = oauth.Refresh_token;
+    return result;
 }

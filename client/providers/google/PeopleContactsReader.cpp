@@ -9,8 +9,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,16 +20,6 @@ constexpr int kMaxPages = 10000;
 QString Cancelled()
 {
     return Pagora::tr("The operation was cancelled.");
-}
-
-void SleepUnlessCancelled(int seconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (TCancellation::Requested())
-            throw Exception(Cancelled());
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
 }
 
 // The entry flagged primary in its metadata, else the first; empty if none.
@@ -75,7 +63,7 @@ QString SystemGroupTitle(const QString &name)
 
 TPeopleContactsReader::TPeopleContactsReader(const QString &peopleUrl, const THttpProxy &proxy,
                                              const QString &accessToken)
-    : TGoogleContactsReader({}, accessToken, proxy), Sleep(SleepUnlessCancelled), fPeopleUrl(peopleUrl)
+    : TGoogleContactsReader({}, accessToken, proxy), Sleep(TCancellation::SleepUnlessCancelled), fPeopleUrl(peopleUrl)
 {
 }
 
@@ -125,7 +113,7 @@ TGDataContact TPeopleContactsReader::ContactOf(const QJsonObject &person)
 
 QByteArray TPeopleContactsReader::FetchWithRetries(const QString &url)
 {
-    TGoogleHttp http(fProxy);
+    THttpClient http(fProxy);
     for (int attempt = 1;; ++attempt) {
         try {
             return http.Get(url, {"Authorization: Bearer " + fAccessToken.toUtf8()});

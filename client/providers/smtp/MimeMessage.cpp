@@ -146,7 +146,7 @@ QByteArray TMimeMessage::QuotedPrintableLine(const QByteArray &line)
     return out;
 }
 
-QByteArray TMimeMessage::EncodeBody(const QString &text)
+QStringList TMimeMessage::BodyLines(const QString &text)
 {
     QString normalised = text;
     normalised.replace(u"\r\n"_s, u"\n"_s);
@@ -154,8 +154,13 @@ QByteArray TMimeMessage::EncodeBody(const QString &text)
     QStringList lines = normalised.split(u'\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
+    return lines;
+}
+
+QByteArray TMimeMessage::EncodeBody(const QString &text)
+{
     QByteArray body;
-    for (const QString &line : std::as_const(lines))
+    for (const QString &line : BodyLines(text))
         body += QuotedPrintableLine(line.toUtf8()) + "\r\n";
     return body;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The plain-text mail a provider hands to an SMTP server: headers and one
 // text/plain part, quoted-printable, UTF-8. Encode() gives the exact bytes of
@@ -42,8 +43,9 @@ public:
     // One line of text (no line breaks) as quoted-printable lines of at most
     // 76 characters, joined with soft breaks ("=" CR LF).
     static QByteArray QuotedPrintableLine(const QByteArray &line);
-    // The body: the text split at CR LF, LF or CR (a final line break ends the
-    // last line and adds no empty one), every line quoted-printable and ended
-    // with CR LF.
+    // The lines of a body: the text split at CR LF, LF or CR; a final line
+    // break ends the last line and adds no empty one.
+    static QStringList BodyLines(const QString &text);
+    // The body: BodyLines, every line quoted-printable and ended with CR LF.
     static QByteArray EncodeBody(const QString &text);
 };

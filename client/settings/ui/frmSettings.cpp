@@ -2,7 +2,8 @@
 
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
-#include "providers/google/ui/OAuthAuthorizeForm.h"
+#include "providers/google/ui/GoogleSignInForm.h"
+#include "providers/microsoft/ui/MicrosoftSignInForm.h"
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -115,7 +116,7 @@ void TfrmSettings::CreateControls()
     UgrpConnnectionType->setObjectName(u"UgrpConnnectionType"_s);
     UcmbProvider = new QComboBox(UgrpConnnectionType);
     UcmbProvider->setObjectName(u"UcmbProvider"_s);
-    UcmbProvider->addItems({QString(), QString(), QString(), QString()});
+    UcmbProvider->addItems({QString(), QString(), QString(), QString(), QString()});
     UcmbProvider->setCurrentIndex(-1);
     UlProvider = MakeLabel(UgrpConnnectionType, u"UlProvider"_s, UcmbProvider);
     UedtLogin = MakeEdit(UgrpConnnectionType, u"UedtLogin"_s);
@@ -268,12 +269,13 @@ void TfrmSettings::Translate()
     UcmbProvider->setItemText(1, Pagora::tr("Gmail"));
     UcmbProvider->setItemText(2, Pagora::tr("SMTP"));
     UcmbProvider->setItemText(3, Pagora::tr("Exchange"));
+    UcmbProvider->setItemText(4, Pagora::tr("Microsoft 365"));
     UlLogin->setText(Pagora::tr("Login"));
     UlPassword->setText(Pagora::tr("Password"));
     UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
-    UbtnSignInToGoogle->setText(Pagora::tr("Sign in to Google Services"));
+    UbtnSignInToGoogle->setText(SignInButtonText(fShownProvider));
     UlSender->setText(Pagora::tr("Sender address"));
     UedtSender->setPlaceholderText(Pagora::tr("the login"));
 
@@ -523,6 +525,7 @@ void TfrmSettings::LayOutProvider(int connectionType)
     UlPassword->setEnabled(layout.LoginLabelsEnabled);
     // The sign-in button covers the password controls.
     UbtnSignInToGoogle->setVisible(layout.SignInVisible);
+    UbtnSignInToGoogle->setText(SignInButtonText(connectionType));
     UlPassword->setVisible(!layout.SignInVisible);
     UedtPassword->setVisible(!layout.SignInVisible);
 
@@ -703,18 +706,46 @@ void TfrmSettings::UcbEnableProxyClick()
     MarkChanged();
 }
 
+QString TfrmSettings::SignInButtonText(int connectionType)
+{
+    return connectionType == static_cast<int>(TProviderCode::Microsoft365) ? Pagora::tr("Sign in to Microsoft 365")
+                                                                           : Pagora::tr("Sign in to Google Services");
+}
+
+void TfrmSettings::SignInToMicrosoft365(const THttpProxy &proxy)
+{
+    const TMicrosoftEndpoints endpoints = TMicrosoftEndpoints::FromSettings();
+    if (!endpoints.HasRegistration()) {
+        TMessageBox::Warning(this, TMicrosoftEndpoints::MissingRegistrationMessage());
+        return;
+    }
+    TMicrosoftSignInForm form(this, proxy, endpoints);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    UedtLogin->setText(form.UserEmail());
+    fDraft.MicrosoftRefreshToken = form.RefreshToken();
+    MarkReconnect();
+    MarkChanged();
+    ClearAddressBookList();
+    ShowStatus(StatusText::ApplyChanges);
+}
+
 void TfrmSettings::UbtnSignInToGoogleClick()
 {
+    // The proxy as typed, saved or not.
+    THttpProxy proxy;
+    if (UcbEnableProxy->isChecked())
+        proxy = {UedtProxyDomain->text(), UedtProxyPort->text(), UedtProxyLogin->text(), UedtProxyPassword->text()};
+    if (ChosenConnectionType() == static_cast<int>(TProviderCode::Microsoft365)) {
+        SignInToMicrosoft365(proxy);
+        return;
+    }
     const TGoogleEndpoints endpoints = TGoogleEndpoints::FromSettings();
     if (!endpoints.HasCredentials()) {
         TMessageBox::Warning(this, TGoogleEndpoints::MissingCredentialsMessage());
         return;
     }
-    // The proxy as typed, saved or not.
-    THttpProxy proxy;
-    if (UcbEnableProxy->isChecked())
-        proxy = {UedtProxyDomain->text(), UedtProxyPort->text(), UedtProxyLogin->text(), UedtProxyPassword->text()};
-    TOAuthAuthorizeForm form(this, proxy, endpoints);
+    TGoogleSignInForm form(this, proxy, endpoints);
     if (form.exec() != QDialog::Accepted)
         return;
     UedtLogin->setText(form.UserEmail());
@@ -737,9 +768,13 @@ bool TfrmSettings::ValidateSettings()
 {
     TSettingsValidation::Input input;
     input.Gateway = leSMSGateway->text();
-    input.Gmail = TProviderRegistry::Capabilities(ChosenConnectionType()).NeedsSignIn;
+    const bool microsoft365 = ChosenConnectionType() == static_cast<int>(TProviderCode::Microsoft365);
+    input.Gmail = TProviderRegistry::Capabilities(ChosenConnectionType()).NeedsSignIn && !microsoft365;
     input.GmailLogin = UedtLogin->text();
     input.GmailRefreshToken = fDraft.GmailRefreshToken;
+    input.Microsoft365 = microsoft365;
+    input.MicrosoftLogin = UedtLogin->text();
+    input.MicrosoftRefreshToken = fDraft.MicrosoftRefreshToken;
     input.ProxyEnabled = UcbEnableProxy->isChecked();
     input.ProxyPort = UedtProxyPort->text();
     input.HasPort = UedtPort->isVisibleTo(this) && UedtPort->isEnabled();
@@ -752,7 +787,7 @@ bool TfrmSettings::ValidateSettings()
 
     TMessageBox::Warning(this, TSettingsValidation::Message(failure));
     using F = TSettingsValidation::Failure;
-    if (failure == F::GmailSignIn) {
+    if (failure == F::GmailSignIn || failure == F::MicrosoftSignIn) {
         // The login is not typed: signing in fills it.
         UbtnSignInToGoogle->setFocus();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/AddressBooks.h"
+#include "providers/oauth/HttpClient.h"
 #include "settings/SettingsDraft.h"
 
 #include <QDialog>
@@ -109,6 +110,9 @@ private:
     void UcbEnableProxyClick();
     void lvAddressBooksChange();
     void UbtnSignInToGoogleClick();
+    void SignInToMicrosoft365(const THttpProxy &proxy);
+    // The sign-in button's text for the provider shown, translated.
+    static QString SignInButtonText(int connectionType);
     void UbtnSaveClick();
     void UbtnApplyClick();
 

@@ -1,5 +1,5 @@
 #include "providers/google/GoogleOAuth.h"
-#include "providers/google/OAuthPkce.h"
+#include "providers/oauth/OAuthPkce.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsBatch.h"
 #include "support/FakeGoogleServer.h"

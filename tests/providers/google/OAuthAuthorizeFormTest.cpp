@@ -1,4 +1,4 @@
-#include "providers/google/ui/OAuthAuthorizeForm.h"
+#include "providers/google/ui/GoogleSignInForm.h"
 
 #include "common/ui/MessageBox.h"
 #include "support/BrowserStandIn.h"
@@ -32,7 +32,7 @@ protected:
     TOAuthAuthorizeForm &Open()
     {
         const QString base = fake.BaseUrl();
-        form = std::make_unique<TOAuthAuthorizeForm>(
+        form = std::make_unique<TGoogleSignInForm>(
             nullptr, THttpProxy{}, TGoogleEndpoints{base, base, base, base, fake.ClientId, fake.ClientSecret});
         form->show();
         return *form;
@@ -105,8 +105,8 @@ TEST_F(SignInWindowTest, CancelStopsListening)
 TEST_F(SignInWindowTest, FailedExchangeShowsTheEndpointsAnswer)
 {
     const QString base = fake.BaseUrl();
-    form = std::make_unique<TOAuthAuthorizeForm>(nullptr, THttpProxy{},
-                                                 TGoogleEndpoints{base, base, base, base, fake.ClientId, u"old"_s});
+    form = std::make_unique<TGoogleSignInForm>(nullptr, THttpProxy{},
+                                               TGoogleEndpoints{base, base, base, base, fake.ClientId, u"old"_s});
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 20000));
     EXPECT_TRUE(boxes[0].text.contains("invalid_client"_L1)) << boxes[0].text.toStdString();

@@ -1,5 +1,6 @@
-#include "providers/google/ui/OAuthAuthorizeForm.h"
+#include "providers/oauth/ui/OAuthAuthorizeForm.h"
 
+#include "common/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 
@@ -16,11 +17,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TOAuthAuthorizeForm::TOAuthAuthorizeForm(QWidget *owner, const THttpProxy &proxy, const TGoogleEndpoints &endpoints)
-    : QDialog(owner), fEndpoints(endpoints), fProxy(proxy)
+TOAuthAuthorizeForm::TOAuthAuthorizeForm(QWidget *owner, const QString &title, TSignInFactory makeSignIn)
+    : QDialog(owner), fMakeSignIn(std::move(makeSignIn))
 {
     setObjectName(u"OAuthAuthorizeForm"_s);
-    setWindowTitle(Pagora::tr("Sign in to Google Services"));
+    setWindowTitle(title);
     setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint);
     resize(526, 417);
 
@@ -90,12 +91,12 @@ void TOAuthAuthorizeForm::StartSignIn(bool openBrowser)
 {
     if (fSignIn)
         fSignIn->Cancel();
-    fSignIn = std::make_unique<TGoogleSignIn>(fEndpoints, fProxy);
+    fSignIn = fMakeSignIn();
     QPointer<TOAuthAuthorizeForm> self(this);
     try {
         // The result comes on the listener's thread; the window takes it on
         // its own.
-        fSignIn->Start({}, [self](const TGoogleSignInResult &result) {
+        fSignIn->Start({}, [self](const TSignInResult &result) {
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, result] {
@@ -125,7 +126,7 @@ void TOAuthAuthorizeForm::OpenBrowser()
             Pagora::tr("Pagora could not open your browser. Please open the address below in a browser."));
 }
 
-void TOAuthAuthorizeForm::SignInFinished(const TGoogleSignInResult &result)
+void TOAuthAuthorizeForm::SignInFinished(const TSignInResult &result)
 {
     if (result.Ok) {
         fRefreshToken = result.RefreshToken;

@@ -44,17 +44,18 @@ struct THttpProxy
     static THttpProxy FromSettings();
 };
 
-// The thin libcurl client of the Google requests (tokens, user information,
-// contacts): one request per call, TLS verified against the system's trust
-// store plus PAGORA_CA_FILE, connect time-out 15 s, a request that stays
-// silent for SilenceMs fails. Request failures throw Exception with a
-// readable message; a status outside 2xx throws EOAuthHttpError.
-class TGoogleHttp
+// The thin libcurl client of the OAuth providers' requests (tokens, user
+// information, contacts, mail): one request per call, TLS verified against
+// the system's trust store plus PAGORA_CA_FILE, connect time-out 15 s, a
+// request that stays silent for SilenceMs fails. Request failures throw
+// Exception with a readable message; a status outside 2xx throws
+// EOAuthHttpError.
+class THttpClient
 {
 public:
     using THeaders = QList<QByteArray>; // "Name: value"
 
-    explicit TGoogleHttp(const THttpProxy &proxy = {});
+    explicit THttpClient(const THttpProxy &proxy = {});
 
     static constexpr int ConnectMs = 15000;
     int SilenceMs = 60000;

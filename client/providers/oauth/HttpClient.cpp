@@ -1,4 +1,4 @@
-#include "providers/google/GoogleHttp.h"
+#include "providers/oauth/HttpClient.h"
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
@@ -87,20 +87,20 @@ THttpProxy THttpProxy::FromSettings()
             TApplicationSettings::GetProxyLogin(), TApplicationSettings::GetProxyPassword()};
 }
 
-TGoogleHttp::TGoogleHttp(const THttpProxy &proxy) : fProxy(proxy) {}
+THttpClient::THttpClient(const THttpProxy &proxy) : fProxy(proxy) {}
 
-QByteArray TGoogleHttp::Get(const QString &url, const THeaders &headers)
+QByteArray THttpClient::Get(const QString &url, const THeaders &headers)
 {
     return Perform(url, headers, nullptr, {});
 }
 
-QByteArray TGoogleHttp::Post(const QString &url, const THeaders &headers, const QByteArray &body,
+QByteArray THttpClient::Post(const QString &url, const THeaders &headers, const QByteArray &body,
                              const QByteArray &mime)
 {
     return Perform(url, headers, &body, mime);
 }
 
-QByteArray TGoogleHttp::Perform(const QString &url, const THeaders &headers, const QByteArray *body,
+QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, const QByteArray *body,
                                 const QByteArray &mime)
 {
     if (TCancellation::Requested())

@@ -1,4 +1,4 @@
-#include "providers/google/OAuthPkce.h"
+#include "providers/oauth/OAuthPkce.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "providers/google/LoopbackRedirectListener.h"
+#include "providers/oauth/LoopbackRedirectListener.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -1,0 +1,42 @@
+#include "providers/microsoft/MicrosoftEndpoints.h"
+
+#include "common/Pagora.h"
+#include "settings/ApplicationSettings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TMicrosoftEndpoints TMicrosoftEndpoints::FromSettings()
+{
+    return {TApplicationSettings::ReadBaseUrl(TSettingKey::MicrosoftAuthority),
+            TApplicationSettings::ReadBaseUrl(TSettingKey::MicrosoftGraphUrl),
+            TApplicationSettings::ReadText(TSettingKey::MicrosoftClientId).trimmed()};
+}
+
+QString TMicrosoftEndpoints::Scope()
+{
+    return u"offline_access Mail.Send Contacts.Read People.Read User.ReadBasic.All"_s;
+}
+
+QString TMicrosoftEndpoints::AuthorizeUrl() const
+{
+    return Authority + u"/oauth2/v2.0/authorize"_s;
+}
+
+QString TMicrosoftEndpoints::TokenUrl() const
+{
+    return Authority + u"/oauth2/v2.0/token"_s;
+}
+
+QString TMicrosoftEndpoints::DeviceCodeUrl() const
+{
+    return Authority + u"/oauth2/v2.0/devicecode"_s;
+}
+
+QString TMicrosoftEndpoints::MissingRegistrationMessage()
+{
+    return Pagora::tr("Signing in to Microsoft 365 needs the sign-in authority of your organisation and the client ID "
+                      "of the application registered there, and they are not set on this computer. An "
+                      "administrator sets them with:") +
+           u"\r\npagora-cli config set --machine MicrosoftAuthority https://login.microsoftonline.com/TENANT"
+           "\r\npagora-cli config set --machine MicrosoftClientId VALUE"_s;
+}
