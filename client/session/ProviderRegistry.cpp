@@ -24,15 +24,16 @@ TProviderCapabilities Capabilities(bool hasAddressBooks, bool needsSignIn, bool 
 
 TProviderInfo GroupWise()
 {
-    // Everything comes from the groupware client: no settings, no proxy;
-    // its books can be searched by name and by e-mail address.
-    return {TProviderCode::GroupWise,
-            u"GroupWise"_s,
-            QT_TRANSLATE_NOOP("Pagora", "GroupWise"),
-            Capabilities(true, false, true),
-            {},
-            {},
-            [] { return std::make_shared<TGroupWiseConnection>(); }};
+    // Everything comes from the groupware client: no settings, no proxy.
+    TProviderInfo info{TProviderCode::GroupWise,
+                       u"GroupWise"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "GroupWise"),
+                       Capabilities(true, false, true),
+                       {},
+                       {},
+                       [] { return std::make_shared<TGroupWiseConnection>(); }};
+    info.Capabilities.BooksAsRecipients = true;
+    return info;
 }
 
 TProviderInfo Gmail()

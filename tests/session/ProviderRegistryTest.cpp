@@ -36,6 +36,8 @@ TEST(ProviderRegistry, ListsTheFourProvidersWithTheirCapabilities)
         EXPECT_EQ(info->Capabilities.HasAddressBooks, row.books) << code;
         EXPECT_EQ(info->Capabilities.NeedsSignIn, row.signIn) << code;
         EXPECT_EQ(info->Capabilities.SearchesByEMail, row.byEMail) << code;
+        // Only the groupware's books go whole to the recipients.
+        EXPECT_EQ(info->Capabilities.BooksAsRecipients, row.code == TProviderCode::GroupWise) << code;
         EXPECT_EQ(info->Fields.Login, row.loginKey) << code;
         // Every key a provider reads is one the settings window can edit or the proxy's.
         if (!row.loginKey.isEmpty()) {
