@@ -11,6 +11,8 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
+#include "session/ProviderOperation.h"
+#include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
 #include "settings/TranslationCatalogue.h"
@@ -68,6 +70,21 @@ TEST(GroupWiseConnectionWithoutClient, ConnectSaysWhatIsMissing)
     EXPECT_TRUE(connection.SearchInAddressBooks(u"sm"_s, {u"Team"_s}).isEmpty());
     EXPECT_TRUE(connection.GetFieldDefinitions(TAddressBook{u"Team"_s, 1}).isEmpty());
     connection.Free();
+}
+
+TEST(GroupWiseConnectionWithoutClient, TheSessionShowsTheInstallationMessage)
+{
+    TempSettingsStore store;
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionGroupWise));
+    TProviderSession session;
+    QStringList errors;
+    QObject::connect(&session, &TProviderSession::ErrorRequested,
+                     [&errors](const QString &text) { errors.append(text); });
+    EXPECT_FALSE(session.CheckMailConnection(true, true));
+    EXPECT_EQ(errors, QStringList{u"No connection to GroupWise\r\n"
+                                  u"Exception: Please install GroupWise Client in order to use Pagora Client, or "
+                                  u"choose another provider.\r\n"
+                                  u"Please check settings or contact your system administrator."_s});
 }
 
 class GroupWiseConnectionTest : public ::testing::Test
@@ -370,6 +387,27 @@ TEST_F(GroupWiseConnectionTest, ATypedDoubleQuoteCannotChangeTheFilter)
     EXPECT_TRUE(contacts.isEmpty());
     EXPECT_TRUE(fModel.Filters.isEmpty()) << "nothing reached the client";
     EXPECT_EQ(connection->SearchInAddressBooks(u"sm"_s, {}).size(), 1);
+}
+
+TEST_F(GroupWiseConnectionTest, TheSessionConnectsItFromTheRegistryOnItsWorker)
+{
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(TApplicationSettings::ConnectionGroupWise));
+    fModel.Books = {{u"Velmar"_s, 1, {}, {}, false}, {u"Frequent Contacts"_s, 2, {}, {}, false}};
+    TProviderSession session;
+    QStringList errors;
+    QObject::connect(&session, &TProviderSession::ErrorRequested,
+                     [&errors](const QString &text) { errors.append(text); });
+    ASSERT_TRUE(session.CheckMailConnection(true, true));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(session.ConnectionName(), u"GroupWise"_s);
+    EXPECT_TRUE(session.Capabilities().BooksAsRecipients);
+
+    TProviderOperation *list = session.GetAddressBookList();
+    list->Wait();
+    EXPECT_EQ(list->Status(), TProviderOperation::TStatus::Succeeded);
+    EXPECT_EQ(list->Result<QList<TAddressBook>>(),
+              (QList<TAddressBook>{{u"Velmar"_s, 1}, {u"Frequent Contacts"_s, 2}}));
+    EXPECT_EQ(fModel.Logins, 1);
 }
 
 } // namespace
