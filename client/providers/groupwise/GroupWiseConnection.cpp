@@ -270,8 +270,12 @@ bool TGroupWiseConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact
             ForEachItem(entries, [&](const TAutomationValue &entry) {
                 ForEachItem(entry.Get(u"Fields"_s), [&](const TAutomationValue &field) {
                     QString kind;
-                    if (TryGetPhoneFieldNameByID(FieldID(field), kind))
-                        numbers.append({kind, field.Get(u"Value"_s).ToText()});
+                    if (!TryGetPhoneFieldNameByID(FieldID(field), kind))
+                        return;
+                    // A blank number would become a recipient without one.
+                    const QString number = field.Get(u"Value"_s).ToText();
+                    if (!number.trimmed().isEmpty())
+                        numbers.append({kind, number});
                 });
             });
         } catch (const std::exception &) {

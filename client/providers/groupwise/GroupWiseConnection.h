@@ -52,7 +52,8 @@ public:
     // cannot be looked up.
     QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
     // Searches the books of the AddressBooks setting that the account has,
-    // or the system book when the account lists no books. Raises when
+    // or the system book when the account lists no books; a book adds an
+    // entry when the person has a non-blank phone number there. Raises when
     // looking a book up by name fails.
     bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;

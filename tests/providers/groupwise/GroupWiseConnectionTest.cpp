@@ -302,7 +302,8 @@ TEST_F(GroupWiseConnectionTest, EMailSearchCollectsThePhoneNumbersPerBook)
                                  {PhoneFieldTag::ISDN, u"ISDN"_s, u"+41 44 999 99 99"_s},
                                  {kUnlistedId, u"Mobiltelefonnummer"_s, u"by name only"_s}});
     anna.EmailAddress = u"anna@velmar.example"_s;
-    SI::Entry annaWithoutPhones = SI::Person(u"Anna"_s, u"Smith"_s);
+    // A blank phone field is no number.
+    SI::Entry annaWithoutPhones = SI::Person(u"Anna"_s, u"Smith"_s, {{PhoneFieldTag::Mobile, u"Mobil"_s, u" "_s}});
     annaWithoutPhones.EmailAddress = u"ANNA@velmar.example"_s;
     SI::Entry annaAtHome = SI::Person(u"Anna"_s, u"Smith"_s, {{PhoneFieldTag::Home, u"Privat"_s, u"+41 44 555"_s}});
     annaAtHome.EmailAddress = u"anna@velmar.example"_s;
