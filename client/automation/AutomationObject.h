@@ -9,6 +9,9 @@
 // does not exist raises EAutomationError; so does a member that fails, with
 // its own message.
 //
+// Arguments go by value; a member that hands back more than one value
+// returns an object that carries them.
+//
 // Objects are shared (TAutomationObjectPtr): whoever holds a value with the
 // object keeps it alive. Like the providers that use them, objects are used
 // by one thread at a time and need no locks of their own.

@@ -4,6 +4,8 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
+#include "providers/Cancellation.h"
+#include "providers/OperationProgress.h"
 #include "providers/groupwise/GroupWiseFields.h"
 #include "providers/groupwise/GroupWiseFilters.h"
 #include "settings/ApplicationSettings.h"
@@ -172,6 +174,7 @@ QList<TAddressBook> TGroupWiseConnection::GetAddressBookList()
                 TAddressBook{book.Get(u"Name"_s).ToText(), static_cast<qint32>(book.Get(u"ObjType"_s).ToInteger())});
         });
     } catch (const std::exception &) {
+        // The listing ends here; the books listed so far stay.
     }
     return books;
 }
@@ -187,16 +190,23 @@ QList<TContact> TGroupWiseConnection::GetContactsFromAddressBook(const QString &
         if (entries.IsEmpty())
             return contacts;
         const TGroupWiseFieldMap fields(TApplicationSettings::GetGroupWiseLanguage());
-        ForEachItem(entries, [&](const TAutomationValue &entry) {
+        // The system book of a large organisation is long: the window shows
+        // how far the reading got, and a cancel stops it between entries.
+        const qint64 count = entries.Get(u"Count"_s).ToInteger();
+        TOperationProgress::Report(0, count);
+        for (qint64 position = 1; position <= count && !TCancellation::Requested(); ++position) {
+            const TAutomationValue entry = entries.Call(u"Item"_s, {position});
             // Only people; groups and resources are other kinds.
-            if (entry.Get(u"ObjType"_s).ToInteger() != 1)
-                return;
-            TContact contact = ContactFromFields(entry, fields);
-            contact.DisplayName = entry.Get(u"DisplayName"_s).ToText();
-            contact.EMailAddress = entry.Get(u"EmailAddress"_s).ToText();
-            contacts.append(contact);
-        });
+            if (entry.Get(u"ObjType"_s).ToInteger() == 1) {
+                TContact contact = ContactFromFields(entry, fields);
+                contact.DisplayName = entry.Get(u"DisplayName"_s).ToText();
+                contact.EMailAddress = entry.Get(u"EmailAddress"_s).ToText();
+                contacts.append(contact);
+            }
+            TOperationProgress::Report(position, count);
+        }
     } catch (const std::exception &) {
+        // The reading ends here; what was read stays.
     }
     return contacts;
 }
@@ -298,6 +308,7 @@ QList<TFieldDefinition> TGroupWiseConnection::GetFieldDefinitions(const TAddress
             definitions.append(TFieldDefinition(FieldID(definition), definition.Get(u"Name"_s).ToText()));
         });
     } catch (const std::exception &) {
+        // Like the other book reads: what was read stays.
     }
     return definitions;
 }

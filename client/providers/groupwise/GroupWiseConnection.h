@@ -44,7 +44,8 @@ public:
     IAddressBooks *AddressBooks() override { return this; }
     // Each of the account's books with its object type as BookType.
     QList<TAddressBook> GetAddressBookList() override;
-    // The entries of object type 1 of that book, empty contacts included.
+    // The entries of object type 1 of that book, empty contacts included;
+    // reports its progress per entry and stops between entries on a cancel.
     QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
     // The entries whose given name or surname has a word beginning with the
     // pattern, book after book (the system book when `AddressBooks` is

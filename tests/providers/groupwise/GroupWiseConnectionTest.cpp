@@ -11,6 +11,8 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
+#include "providers/Cancellation.h"
+#include "providers/OperationProgress.h"
 #include "session/ProviderOperation.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -19,6 +21,8 @@
 #include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 namespace SI = GroupWareStandIn;
@@ -358,6 +362,27 @@ TEST_F(GroupWiseConnectionTest, ReadingABookTakesItsPeopleOnly)
     EXPECT_EQ(contacts[1].ISDN, u"+41 44 333"_s) << "empty contacts are listed here";
 
     EXPECT_TRUE(connection->GetContactsFromAddressBook(u"Missing"_s).isEmpty());
+}
+
+TEST_F(GroupWiseConnectionTest, ReadingABookReportsProgressAndStopsWhenCancelled)
+{
+    SI::Book team{u"Team"_s, 1, {}, {}, false};
+    for (int i = 1; i <= 5; ++i)
+        team.Entries.append(SI::Person(u"Person"_s, QString::number(i)));
+    fModel.Books = {team};
+    const auto connection = Connected();
+
+    std::atomic<bool> cancelled = false;
+    QList<std::pair<qint64, qint64>> reports;
+    const TOperationProgress::TSink sink = [&](qint64 done, qint64 total) {
+        reports.append({done, total});
+        if (done == 3)
+            cancelled = true;
+    };
+    const TOperationProgress::Scope progress(&sink);
+    const TCancellation::Scope cancellation(&cancelled);
+    EXPECT_EQ(connection->GetContactsFromAddressBook(u"Team"_s).size(), 3);
+    EXPECT_EQ(reports, (QList<std::pair<qint64, qint64>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
 }
 
 TEST_F(GroupWiseConnectionTest, ListsTheBooksAndTheirFieldDefinitions)
