@@ -239,6 +239,9 @@ QList<TContact> TGroupWiseConnection::SearchInAddressBooks(const QString &search
         return contacts;
     }
     for (const QString &name : AddressBooks) {
+        // A search the user has typed past is dropped anyway.
+        if (TCancellation::Requested())
+            break;
         TAutomationValue book;
         try {
             book = fRootAccount.Get(u"AddressBooks"_s).Call(u"Item"_s, {name});
