@@ -2309,5 +2309,113 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <source>Please sign in to Microsoft 365.</source>
         <translation>Bitte melden Sie sich bei Microsoft 365 an.</translation>
     </message>
+    <message>
+        <source>No program on this computer provides the automation object &quot;%1&quot;.</source>
+        <translation>Kein Programm auf diesem Computer stellt das Automatisierungsobjekt „%1“ bereit.</translation>
+    </message>
+    <message>
+        <source>The automation object has no member &quot;%1&quot;.</source>
+        <translation>Das Automatisierungsobjekt hat kein Element „%1“.</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; of the automation object cannot be written.</source>
+        <translation>Das Element „%1“ des Automatisierungsobjekts kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; was used on an automation value that holds no object.</source>
+        <translation>Das Element „%1“ wurde auf einen Automatisierungswert ohne Objekt angewendet.</translation>
+    </message>
+    <message>
+        <source>An automation value has the wrong type.</source>
+        <translation>Ein Automatisierungswert hat den falschen Typ.</translation>
+    </message>
+    <message>
+        <source>Please install GroupWise Client in order to use Pagora Client, or choose another provider.</source>
+        <translation>Bitte installieren Sie den GroupWise-Client, um den Pagora-Client zu verwenden, oder wählen Sie einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Callback Phone Number</source>
+        <translation>Rückrufnummer</translation>
+    </message>
+    <message>
+        <source>Office Phone Number</source>
+        <translation>Telefonnummer (Büro)</translation>
+    </message>
+    <message>
+        <source>Home Phone Number</source>
+        <translation>Telefonnummer (privat)</translation>
+    </message>
+    <message>
+        <source>Office Phone Number (Alt)</source>
+        <translation>Telefonnummer (Büro, alternativ)</translation>
+    </message>
+    <message>
+        <source>Cellular Phone Number</source>
+        <translation>Mobiltelefonnummer</translation>
+    </message>
+    <message>
+        <source>Radio Phone Number</source>
+        <translation>Funktelefonnummer</translation>
+    </message>
+    <message>
+        <source>Car Phone Number</source>
+        <translation>Autotelefonnummer</translation>
+    </message>
+    <message>
+        <source>Other Phone Number</source>
+        <translation>Andere Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Pager Number</source>
+        <translation>Pagernummer</translation>
+    </message>
+    <message>
+        <source>Fax Number</source>
+        <translation>Faxnummer</translation>
+    </message>
+    <message>
+        <source>Office Fax Number</source>
+        <translation>Faxnummer (Büro)</translation>
+    </message>
+    <message>
+        <source>Home Fax Number</source>
+        <translation>Faxnummer (privat)</translation>
+    </message>
+    <message>
+        <source>Telex Number</source>
+        <translation>Telexnummer</translation>
+    </message>
+    <message>
+        <source>ISDN Number</source>
+        <translation>ISDN-Nummer</translation>
+    </message>
+    <message>
+        <source>Assistant&apos;s Phone Number</source>
+        <translation>Telefonnummer des Assistenten</translation>
+    </message>
+    <message>
+        <source>Home Phone Number (Alt)</source>
+        <translation>Telefonnummer (privat, alternativ)</translation>
+    </message>
+    <message>
+        <source>TTY/TDD Phone Number</source>
+        <translation>TTY/TDD-Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Company Phone Number</source>
+        <translation>Telefonnummer der Firma</translation>
+    </message>
 </context>
 </TS>

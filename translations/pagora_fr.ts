@@ -2309,5 +2309,113 @@ un autre appareil avec le code affiché ici.</translation>
         <source>Please sign in to Microsoft 365.</source>
         <translation>Veuillez vous connecter à Microsoft 365.</translation>
     </message>
+    <message>
+        <source>No program on this computer provides the automation object &quot;%1&quot;.</source>
+        <translation>Aucun programme de cet ordinateur ne fournit l&apos;objet d&apos;automatisation « %1 ».</translation>
+    </message>
+    <message>
+        <source>The automation object has no member &quot;%1&quot;.</source>
+        <translation>L&apos;objet d&apos;automatisation n&apos;a pas de membre « %1 ».</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; of the automation object cannot be written.</source>
+        <translation>Le membre « %1 » de l&apos;objet d&apos;automatisation ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; was used on an automation value that holds no object.</source>
+        <translation>Le membre « %1 » a été utilisé sur une valeur d&apos;automatisation qui ne contient aucun objet.</translation>
+    </message>
+    <message>
+        <source>An automation value has the wrong type.</source>
+        <translation>Une valeur d&apos;automatisation a un type incorrect.</translation>
+    </message>
+    <message>
+        <source>Please install GroupWise Client in order to use Pagora Client, or choose another provider.</source>
+        <translation>Veuillez installer le client GroupWise pour utiliser le client Pagora, ou choisissez un autre fournisseur.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Callback Phone Number</source>
+        <translation>Numéro de rappel</translation>
+    </message>
+    <message>
+        <source>Office Phone Number</source>
+        <translation>Numéro de téléphone (bureau)</translation>
+    </message>
+    <message>
+        <source>Home Phone Number</source>
+        <translation>Numéro de téléphone (domicile)</translation>
+    </message>
+    <message>
+        <source>Office Phone Number (Alt)</source>
+        <translation>Numéro de téléphone (bureau, autre)</translation>
+    </message>
+    <message>
+        <source>Cellular Phone Number</source>
+        <translation>Numéro de téléphone portable</translation>
+    </message>
+    <message>
+        <source>Radio Phone Number</source>
+        <translation>Numéro de radiotéléphone</translation>
+    </message>
+    <message>
+        <source>Car Phone Number</source>
+        <translation>Numéro de téléphone de voiture</translation>
+    </message>
+    <message>
+        <source>Other Phone Number</source>
+        <translation>Autre numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Pager Number</source>
+        <translation>Numéro de pager</translation>
+    </message>
+    <message>
+        <source>Fax Number</source>
+        <translation>Numéro de fax</translation>
+    </message>
+    <message>
+        <source>Office Fax Number</source>
+        <translation>Numéro de fax (bureau)</translation>
+    </message>
+    <message>
+        <source>Home Fax Number</source>
+        <translation>Numéro de fax (domicile)</translation>
+    </message>
+    <message>
+        <source>Telex Number</source>
+        <translation>Numéro de télex</translation>
+    </message>
+    <message>
+        <source>ISDN Number</source>
+        <translation>Numéro RNIS</translation>
+    </message>
+    <message>
+        <source>Assistant&apos;s Phone Number</source>
+        <translation>Numéro de téléphone de l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Home Phone Number (Alt)</source>
+        <translation>Numéro de téléphone (domicile, autre)</translation>
+    </message>
+    <message>
+        <source>TTY/TDD Phone Number</source>
+        <translation>Numéro de téléphone TTY/TDD</translation>
+    </message>
+    <message>
+        <source>Company Phone Number</source>
+        <translation>Numéro de téléphone de la société</translation>
+    </message>
 </context>
 </TS>

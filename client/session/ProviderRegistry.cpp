@@ -1,9 +1,9 @@
 #include "session/ProviderRegistry.h"
 
 #include "common/Pagora.h"
-#include "providers/PlaceholderMailConnection.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/gmail/GMailConnection.h"
+#include "providers/groupwise/GroupWiseConnection.h"
 #include "providers/microsoft/MicrosoftConnection.h"
 #include "providers/smtp/SMTPConnection.h"
 
@@ -13,12 +13,6 @@ namespace {
 
 const QStringList kProxyKeys = {u"ProxyEnable"_s, u"ProxyDomain"_s, u"ProxyPort"_s, u"ProxyLogin"_s,
                                 u"ProxyPassword"_s};
-
-// The providers that are not built yet each get a stand-in that says so.
-std::function<TMailConnectionPtr()> Placeholder(TProviderCode code, const QString &name)
-{
-    return [code, name] { return std::make_shared<TPlaceholderMailConnection>(code, name); };
-}
 
 TProviderCapabilities Capabilities(bool hasAddressBooks, bool needsSignIn, bool searchesByEMail)
 {
@@ -32,13 +26,15 @@ TProviderCapabilities Capabilities(bool hasAddressBooks, bool needsSignIn, bool 
 TProviderInfo GroupWise()
 {
     // Everything comes from the groupware client: no settings, no proxy.
-    return {TProviderCode::GroupWise,
-            u"GroupWise"_s,
-            QT_TRANSLATE_NOOP("Pagora", "GroupWise"),
-            Capabilities(true, false, true),
-            {},
-            {},
-            Placeholder(TProviderCode::GroupWise, u"GroupWise"_s)};
+    TProviderInfo info{TProviderCode::GroupWise,
+                       u"GroupWise"_s,
+                       QT_TRANSLATE_NOOP("Pagora", "GroupWise"),
+                       Capabilities(true, false, true),
+                       {},
+                       {},
+                       [] { return std::make_shared<TGroupWiseConnection>(); }};
+    info.Capabilities.BooksAsRecipients = true;
+    return info;
 }
 
 TProviderInfo Gmail()

@@ -15,6 +15,8 @@ struct TProviderCapabilities
     bool HasAddressBooks = false;
     bool NeedsSignIn = false;
     bool SearchesByEMail = false;
+    // The address book window offers the provider's whole books as recipients.
+    bool BooksAsRecipients = false;
 
     friend bool operator==(const TProviderCapabilities &, const TProviderCapabilities &) = default;
 };

@@ -37,6 +37,8 @@ TEST(ProviderRegistry, ListsTheFiveProvidersWithTheirCapabilities)
         EXPECT_EQ(info->Capabilities.HasAddressBooks, row.books) << code;
         EXPECT_EQ(info->Capabilities.NeedsSignIn, row.signIn) << code;
         EXPECT_EQ(info->Capabilities.SearchesByEMail, row.byEMail) << code;
+        // Only the groupware's books go whole to the recipients.
+        EXPECT_EQ(info->Capabilities.BooksAsRecipients, row.code == TProviderCode::GroupWise) << code;
         EXPECT_EQ(info->Fields.Login, row.loginKey) << code;
         // Every key a provider reads is one the settings window can edit or the proxy's.
         if (!row.loginKey.isEmpty()) {
@@ -64,22 +66,23 @@ TEST(ProviderRegistry, UnknownCodesHaveNothing)
               u"Unknown connection type.\r\nPlease check settings or contact your system administrator."_s);
 }
 
-// Until the providers exist each code gets a stand-in that names itself and
-// refuses to connect with a readable message (SMTP, Gmail and Exchange have
-// tests of their own).
-TEST(ProviderRegistry, ProvidersNotBuiltYetSayWhoTheyAre)
+// Every provider is built now. Without the groupware client (as on every
+// computer without it), the groupware provider refuses to connect with a
+// readable message naming the client, and sends nothing.
+TEST(ProviderRegistry, GroupWiseWithoutItsClientSaysWhatIsMissing)
 {
-    for (const TProviderCode code : {TProviderCode::GroupWise}) {
-        const TMailConnectionPtr connection = TProviderRegistry::Create(static_cast<int>(code));
-        ASSERT_NE(connection, nullptr);
-        try {
-            connection->Connect();
-            ADD_FAILURE() << "no error for " << static_cast<int>(code);
-        } catch (const Exception &e) {
-            EXPECT_TRUE(e.Message().contains(connection->ConnectionName())) << qPrintable(e.Message());
-        }
-        EXPECT_FALSE(connection->SendEmail(u"s"_s, u"t"_s, u"r@example.com"_s));
-        EXPECT_EQ(connection->AddressBooks(), nullptr);
-        connection->Free();
+    TempSettingsStore store;
+    const TMailConnectionPtr connection = TProviderRegistry::Create(static_cast<int>(TProviderCode::GroupWise));
+    ASSERT_NE(connection, nullptr);
+    try {
+        connection->Connect();
+        ADD_FAILURE() << "no error without the groupware client";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains(connection->ConnectionName())) << qPrintable(e.Message());
     }
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_FALSE(connection->SendEmail(u"s"_s, u"t"_s, u"r@example.com"_s));
+    ASSERT_NE(connection->AddressBooks(), nullptr);
+    EXPECT_TRUE(connection->AddressBooks()->GetAddressBookList().isEmpty());
+    connection->Free();
 }

@@ -288,7 +288,7 @@ void TfrmAddress::FillBookSelector()
     fGroupsIndex = UcbbAddressBooks->count();
     UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), -1);
     fBooksIndex = UcbbAddressBooks->count();
-    if (fSession.ProviderCode() == int(TProviderCode::GroupWise))
+    if (fSession.Capabilities().BooksAsRecipients)
         UcbbAddressBooks->AddItem(Pagora::tr("Address books"), -1);
 
     const int index = TApplicationSettings::GetDefaultAddressBookIndex();
