@@ -58,6 +58,8 @@ bool SmtpTestServer::Start()
         arguments << u"--no-ehlo"_s;
     if (fOptions.DropDuringData)
         arguments << u"--drop-during-data"_s;
+    if (fOptions.CloseAfterMail)
+        arguments << u"--close-after-mail"_s;
     if (fOptions.Silent)
         arguments << u"--silent"_s;
 

@@ -33,6 +33,7 @@ public:
         QString KeyFile = {};
         bool NoEhlo = false;         // refuse EHLO
         bool DropDuringData = false; // answer DATA with 354, then hang up
+        bool CloseAfterMail = false; // hang up without a word once a mail is taken
         bool Silent = false;         // accept, never greet
     };
 

@@ -135,6 +135,8 @@ class TestSMTP(SMTP):
             self.transport.close()
             return
         await super().smtp_DATA(arg)
+        if self.opts.close_after_mail and self.transport is not None:
+            self.transport.close()
 
     def _refused(self, mechanism):
         return mechanism in self.opts.refuse
@@ -240,6 +242,7 @@ def main():
     parser.add_argument("--key", default="")
     parser.add_argument("--no-ehlo", action="store_true")
     parser.add_argument("--drop-during-data", action="store_true")
+    parser.add_argument("--close-after-mail", action="store_true")
     parser.add_argument("--silent", action="store_true")
     opts = parser.parse_args()
     opts.auth = [m.strip().upper() for m in opts.auth.split(",") if m.strip()]
