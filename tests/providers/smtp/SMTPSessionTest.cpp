@@ -409,29 +409,52 @@ TEST(SMTPSession, AKeptConnectionCarriesTheSameMailsOnOneLogIn)
 }
 
 // A server that hangs up after every mail still gets each mail exactly once:
-// the next one goes on a new connection.
+// the next one goes on a new connection, whether the hang-up was seen before
+// it (at once) or only when it began (silently or with a 421 reply).
 TEST(SMTPSession, AServerThatHangsUpAfterEveryMailGetsThemAll)
 {
-    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
-                           .CloseAfterMail = true});
-    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     const QList<QByteArray> mails = HundredMails();
+    for (const QString &mode : {u"close"_s, u"hang-up"_s, u"421"_s}) {
+        SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
+                               .AfterMail = mode});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        session.SetKeepConnection(true);
+        for (int i = 0; i < mails.size(); ++i) {
+            ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(i), mails[i]))
+                << qPrintable(mode) << i << qPrintable(session.LastError());
+        }
+        const QList<SmtpTestServer::Mail> received = server.Mails();
+        ASSERT_EQ(received.size(), 100) << qPrintable(mode);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(received[i].Content, mails[i]) << qPrintable(mode) << i;
+            EXPECT_EQ(received[i].Recipients, QList<QByteArray>{RecipientOf(i).toUtf8()}) << qPrintable(mode) << i;
+        }
+        EXPECT_EQ(server.Sessions(), 100) << qPrintable(mode);
+    }
+}
+
+// A mail the server may have taken is never sent again, and other settings
+// end the kept connection.
+TEST(SMTPSession, AKeptConnectionLostDuringTheMailIsNotRetried)
+{
+    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
+                           .DropDuringData = true});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     TSMTPSession session(SettingsFor(server));
     session.SetKeepConnection(true);
-    for (int i = 0; i < mails.size(); ++i)
-        ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(i), mails[i])) << i << qPrintable(session.LastError());
-    const QList<SmtpTestServer::Mail> received = server.Mails();
-    ASSERT_EQ(received.size(), 100);
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(received[i].Content, mails[i]) << i;
-        EXPECT_EQ(received[i].Recipients, QList<QByteArray>{RecipientOf(i).toUtf8()}) << i;
-    }
-    EXPECT_EQ(server.Sessions(), 100);
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(0), Mail));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(1), Mail));
+    EXPECT_EQ(server.Sessions(), 2);
 
-    // Other settings end the kept connection; a failed mail is not taken twice.
-    TSMTPSessionSettings wrong = SettingsFor(server, u"user@example.com"_s, u"wrong"_s);
-    session.SetSettings(wrong);
-    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(0), mails[0]));
+    SmtpTestServer other({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(other.Start()) << qPrintable(other.Error());
+    session.SetSettings(SettingsFor(other));
+    ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(2), Mail)) << qPrintable(session.LastError());
+    session.SetSettings(SettingsFor(other, u"user@example.com"_s, u"wrong"_s));
+    ASSERT_TRUE(other.WaitForClose(1));
+    EXPECT_EQ(other.Lines(1).last(), QByteArray("QUIT\r\n"));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(3), Mail));
     EXPECT_FALSE(session.LoggedIn());
-    EXPECT_EQ(server.Mails().size(), 100);
+    EXPECT_EQ(other.Mails().size(), 1);
 }
