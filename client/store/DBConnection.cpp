@@ -300,6 +300,13 @@ void TDBConnection::SetUpJournal(const QString &DBPath, TFileSystem fileSystem)
     // Every committed row survives a crash of the machine, not only of the
     // program.
     sqlite3_exec(fDatabase.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // The log stays when the last connection closes instead of being copied
+    // into the database and deleted (two more syncs and, for the next
+    // process, a new log and a folder sync): pagora-cli writes one row per
+    // run. The next open reads it; the automatic checkpoint empties it as it
+    // grows.
+    if (fileSystem == TFileSystem::Local)
+        sqlite3_db_config(fDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 TDBConnection::~TDBConnection()

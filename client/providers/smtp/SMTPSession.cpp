@@ -1,12 +1,12 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "providers/CurlLibrary.h"
+
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstring>
@@ -65,10 +65,7 @@ int ParsePort(const QString &text)
 // up from the system's certificates.
 CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
 {
-    const auto *path = static_cast<const QByteArray *>(userData);
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
-    if (store != nullptr)
-        X509_STORE_load_file(store, path->constData());
+    TCurlLibrary::AddCertificates(sslContext, *static_cast<const QByteArray *>(userData));
     return CURLE_OK;
 }
 
