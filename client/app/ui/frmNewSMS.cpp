@@ -47,6 +47,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,7 +96,7 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
             ShowError(text);
     });
 
-    OpenDatabase();
+    // The store opens once the window has painted (FormShowAfterShown).
     TTranslationCatalogue::UseLanguageSetting();
     Translate();
     ArrangeControls();
@@ -125,6 +126,13 @@ TfrmNewSMS::~TfrmNewSMS()
         QApplication::restoreOverrideCursor();
     if (fAutocomplete && fAutocomplete->SearchRunning())
         QApplication::restoreOverrideCursor();
+}
+
+TDBConnection *TfrmNewSMS::Database()
+{
+    if (!std::exchange(fDatabaseTried, true))
+        OpenDatabase();
+    return fDatabase.get();
 }
 
 void TfrmNewSMS::OpenDatabase()
@@ -641,6 +649,8 @@ void TfrmNewSMS::FormShow()
 
 void TfrmNewSMS::FormShowAfterShown()
 {
+    // After the first paint, which is already queued.
+    QTimer::singleShot(0, this, [this] { Database(); });
     const QList<std::pair<bool, QString>> pending = std::exchange(fPendingBoxes, {});
     for (const auto &[error, text] : pending) {
         if (error)
@@ -716,6 +726,7 @@ void TfrmNewSMS::closeEvent(QCloseEvent *event)
     UMessageText->setFocus();
     hide();
     fSession.Shutdown();
+    fDatabaseTried = true;
     fDatabase.reset();
     event->accept();
 }
@@ -897,7 +908,7 @@ void TfrmNewSMS::tbPhoneNumbersClick()
     SetBusy(true);
     fSession.StopReconnectTimer();
     if (CheckMailConnection(true, false)) {
-        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), fDatabase.get());
+        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), Database());
         if (address.exec() == QDialog::Accepted) {
             UPhoneBox->ClearContactList();
             for (const QString &item : address.GetAddress())
@@ -918,7 +929,8 @@ void TfrmNewSMS::tbPhoneNumbersClick()
 
 void TfrmNewSMS::UMenuItemGroupsClick()
 {
-    if (!fDatabase)
+    const bool tried = fDatabaseTried;
+    if (!Database() && tried)
         OpenDatabase(); // says why when the store still cannot be opened
     if (!fDatabase)
         return;
