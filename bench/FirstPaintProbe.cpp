@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -28,26 +27,40 @@ long PeakMemoryKb()
     return -1;
 }
 
+[[noreturn]] void Report()
+{
+    std::fprintf(stderr, "first-paint peak_kb=%ld\n", PeakMemoryKb());
+    std::fflush(stderr);
+    _exit(0);
+}
+
+// The window paints while an expose or update request is handled: the
+// filter hands such an event on itself and ends the process once a
+// top-level widget has painted in it and the result was flushed.
 class TFirstPaintFilter final : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!fSeen && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
-            fSeen = true;
-            // After this paint and the flush that follows it.
-            QTimer::singleShot(0, [] {
-                std::fprintf(stderr, "first-paint peak_kb=%ld\n", PeakMemoryKb());
-                std::fflush(stderr);
-                _exit(0);
-            });
+        if (fDelivering) {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->isWindow())
+                fPainted = true;
+            return false;
         }
-        return false;
+        if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest)
+            return false;
+        fDelivering = true;
+        watched->event(event);
+        fDelivering = false;
+        if (fPainted)
+            Report();
+        return true;
     }
 
 private:
-    bool fSeen = false;
+    bool fDelivering = false;
+    bool fPainted = false;
 };
 
 void InstallFirstPaintFilter()

@@ -649,7 +649,8 @@ void TfrmNewSMS::FormShow()
 
 void TfrmNewSMS::FormShowAfterShown()
 {
-    // After the first paint, which is already queued.
+    // After the first paint, which is already queued: the store, and the
+    // provider with the network libraries it loads.
     QTimer::singleShot(0, this, [this] { Database(); });
     const QList<std::pair<bool, QString>> pending = std::exchange(fPendingBoxes, {});
     for (const auto &[error, text] : pending) {
@@ -665,8 +666,10 @@ void TfrmNewSMS::FormShowAfterShown()
         tbSettingsClick();
         return;
     }
-    CheckMailConnection(true, false);
-    fSession.StartReconnectTimer();
+    QTimer::singleShot(0, this, [this] {
+        CheckMailConnection(true, false);
+        fSession.StartReconnectTimer();
+    });
 }
 
 bool TfrmNewSMS::IsFirstStart()

@@ -81,7 +81,9 @@ public:
     bool LogIn();
     // Logs in and sends one mail: MAIL FROM (with SIZE when the server
     // announces it), RCPT TO, DATA with `mail` (CR LF line ends; leading dots
-    // are doubled on the way), QUIT. True when the server accepted the data.
+    // are doubled on the way), QUIT. With a kept connection the log-in and
+    // QUIT are left out where that connection is still there. True when the
+    // server accepted the data.
     bool Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail);
     // The same with several recipients, one RCPT TO each in order; the first
     // refused recipient ends the send (false, no DATA).
