@@ -10,7 +10,8 @@
 //
 //   bench_whole_process --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //
-// The ratio lines at the end compare the fastest repetitions.
+// The ratio lines at the end compare the fastest repetitions, in wall time
+// and in the CPU time of the processes.
 
 #include "PrivateHome.h"
 #include "RatioReporter.h"
@@ -30,7 +31,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,7 +53,28 @@ struct TRun
 {
     bool Ok = false;
     double Seconds = 0;
+    double CpuSeconds = 0; // user and system time of the process
     QByteArray Errors;
+};
+
+double ChildrenCpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The lowest CPU time of the runs as a counter: on a busy machine the wall
+// time also holds the time a process waited for a processor.
+class TCpuCounter
+{
+public:
+    void Add(const TRun &run) { fBest = fBest == 0 ? run.CpuSeconds : std::min(fBest, run.CpuSeconds); }
+    void Report(benchmark::State &state) const { state.counters["cpu_ms"] = fBest * 1000; }
+
+private:
+    double fBest = 0;
 };
 
 TRun RunProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
@@ -59,12 +84,14 @@ TRun RunProcess(const QString &program, const QStringList &arguments, const QPro
     process.setArguments(arguments);
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = ChildrenCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     process.start();
     const bool finished = process.waitForFinished(60000);
     TRun run;
     run.Seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    run.CpuSeconds = ChildrenCpuSeconds() - cpuBefore;
     run.Errors = process.readAllStandardError();
     run.Ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return run;
@@ -90,6 +117,7 @@ void FirstPaint(benchmark::State &state, const QString &program)
     static const QRegularExpression Peak(u"first-paint peak_kb=(\\d+)"_s);
     const QProcessEnvironment environment = FirstPaintEnvironment();
     double peakMb = 0;
+    TCpuCounter cpu;
     for (auto _ : state) {
         const TRun run = RunProcess(program, {}, environment);
         const QRegularExpressionMatch match = Peak.match(QString::fromLocal8Bit(run.Errors));
@@ -98,10 +126,12 @@ void FirstPaint(benchmark::State &state, const QString &program)
             return;
         }
         state.SetIterationTime(run.Seconds);
+        cpu.Add(run);
         const double mb = match.captured(1).toDouble() / 1024.0;
         peakMb = peakMb == 0 ? mb : std::min(peakMb, mb);
     }
     state.counters["peak_MB"] = peakMb;
+    cpu.Report(state);
 }
 
 void PagoraFirstPaint(benchmark::State &state)
@@ -151,6 +181,7 @@ void CliSend(benchmark::State &state, int count)
         numbers << Number(i);
     const QStringList arguments = {u"send"_s, u"--to"_s, numbers.join(u"; "_s), u"--text"_s, Text};
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    TCpuCounter cpu;
     for (auto _ : state) {
         const TRun run = RunProcess(QStringLiteral(PAGORA_CLI_PROGRAM), arguments, environment);
         if (!run.Ok) {
@@ -158,7 +189,9 @@ void CliSend(benchmark::State &state, int count)
             return;
         }
         state.SetIterationTime(run.Seconds);
+        cpu.Add(run);
     }
+    cpu.Report(state);
 }
 
 void CurlSend(benchmark::State &state, int count)
@@ -172,6 +205,7 @@ void CurlSend(benchmark::State &state, int count)
                   << u"--user"_s << Login + u':' + Password;
     }
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    TCpuCounter cpu;
     for (auto _ : state) {
         const TRun run = RunProcess(u"curl"_s, arguments, environment);
         if (!run.Ok) {
@@ -179,7 +213,9 @@ void CurlSend(benchmark::State &state, int count)
             return;
         }
         state.SetIterationTime(run.Seconds);
+        cpu.Add(run);
     }
+    cpu.Report(state);
 }
 
 void CliSendOne(benchmark::State &state)
@@ -239,6 +275,12 @@ int main(int argc, char **argv)
     reporter.AddRatio("CliSendOne", "CurlSendOne", "pagora-cli send, one recipient, vs one curl SMTP upload");
     reporter.AddRatio("CliSendHundred", "CurlSendHundred",
                       "pagora-cli send, 100 recipients, vs one curl process sending 100 mails (--next)");
+    // The same in CPU time, steadier on a busy machine.
+    reporter.AddCounterRatio("PagoraFirstPaint", "EmptyWindowFirstPaint", "pagora first paint in CPU time", "cpu_ms",
+                             "ms");
+    reporter.AddCounterRatio("CliSendOne", "CurlSendOne", "pagora-cli send, one recipient, in CPU time", "cpu_ms", "ms");
+    reporter.AddCounterRatio("CliSendHundred", "CurlSendHundred", "pagora-cli send, 100 recipients, in CPU time",
+                             "cpu_ms", "ms");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
