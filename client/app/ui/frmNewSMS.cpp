@@ -170,7 +170,12 @@ void TfrmNewSMS::CreateControls()
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(24, 24));
-        button->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)));
+        // The style's icon only when the theme has none: it decodes all its
+        // sizes at once, which the window's start would pay for every button.
+        QIcon icon = QIcon::fromTheme(themeIcon);
+        if (icon.isNull() || icon.availableSizes().isEmpty())
+            icon = style()->standardIcon(fallback);
+        button->setIcon(icon);
         button->setFixedHeight(kToolsPanelHeight - 6);
         // Like a tool bar, not a tab stop: every button has its menu entry
         // with an accelerator, and the focus never rests unseen on "Send".
