@@ -2043,5 +2043,175 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
+Options:
+  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
+  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -re ADDRESS   answer the person with this e-mail address
+  -rn NAME      that person&apos;s name
+  -s SUBJECT    the subject of the mail being answered
+  --version     print the version and exit
+  --help        print this help and exit
+While Pagora runs, starting it again opens a new message window in the running program.</source>
+        <translation>Aufruf: pagora [OPTIONEN] [sms:NUMMERN?body=TEXT]
+Optionen:
+  -ph NUMMERN   Empfänger, durch Semikolons getrennt (&quot;_&quot; steht für ein Leerzeichen)
+  -t TEXT       der Nachrichtentext, zusammen mit -ph (&quot;_&quot; steht für ein Leerzeichen)
+  -re ADRESSE   der Person mit dieser E-Mail-Adresse antworten
+  -rn NAME      der Name dieser Person
+  -s BETREFF    der Betreff der beantworteten E-Mail
+  --version     die Version ausgeben und beenden
+  --help        diese Hilfe ausgeben und beenden
+Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster im laufenden Programm.</translation>
+    </message>
+    <message>
+        <source>Note: no secret service (desktop keyring) answers; passwords and tokens are kept scrambled in the settings file.</source>
+        <translation>Hinweis: Kein Geheimnisdienst (Schlüsselbund des Desktops) antwortet; Passwörter und Tokens bleiben verschleiert in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Path not found.</source>
+        <translation>Pfad nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>You do not have access to file.</source>
+        <translation>Sie haben keinen Zugriff auf die Datei.</translation>
+    </message>
+    <message>
+        <source>You have no application associated with extension &quot;%1&quot;.</source>
+        <translation>Mit der Dateiendung &quot;%1&quot; ist keine Anwendung verknüpft.</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>An: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open document. </source>
+        <translation>Das Dokument kann nicht geöffnet werden. </translation>
+    </message>
+    <message>
+        <source>Any file (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Xml file (*.xml)</source>
+        <translation>XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Als Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>SMS Template.xml</source>
+        <translation>SMS-Vorlage.xml</translation>
+    </message>
+    <message>
+        <source>Cannot save this template. </source>
+        <translation>Diese Vorlage kann nicht gespeichert werden. </translation>
+    </message>
+    <message>
+        <source>Template successfully saved.</source>
+        <translation>Vorlage erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>Load template...</source>
+        <translation>Vorlage laden...</translation>
+    </message>
+    <message>
+        <source>Cannot load template. </source>
+        <translation>Die Vorlage kann nicht geladen werden. </translation>
+    </message>
+    <message>
+        <source>Text and recipients you entered will be lost, do you want to proceed?</source>
+        <translation>Der eingegebene Text und die Empfänger gehen verloren. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save as text...</source>
+        <translation>Als Text speichern...</translation>
+    </message>
+    <message>
+        <source>SMS.txt</source>
+        <translation>SMS.txt</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Load vCard...</source>
+        <translation>vCard laden...</translation>
+    </message>
+    <message>
+        <source>vCard file (*.vCard *.vcf)</source>
+        <translation>vCard-Datei (*.vCard *.vcf)</translation>
+    </message>
+    <message>
+        <source>Cannot load vCard. </source>
+        <translation>Die vCard kann nicht geladen werden. </translation>
+    </message>
+    <message>
+        <source>Csv file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export to csv...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>contacts.csv</source>
+        <translation>kontakte.csv</translation>
+    </message>
+    <message>
+        <source>Import from csv...</source>
+        <translation>Aus CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>Import fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>File doesn&apos;t exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Line %1 has fewer fields than the title line.</source>
+        <translation>Zeile %1 hat weniger Felder als die Titelzeile.</translation>
+    </message>
+    <message>
+        <source>Error writing to file. </source>
+        <translation>Fehler beim Schreiben in die Datei. </translation>
+    </message>
+    <message>
+        <source>Error reading file. </source>
+        <translation>Fehler beim Lesen der Datei. </translation>
+    </message>
+    <message>
+        <source>... and %1 more numbers already in the list</source>
+        <translation>... und %1 weitere Nummern, die bereits in der Liste sind</translation>
+    </message>
 </context>
 </TS>

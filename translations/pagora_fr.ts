@@ -2043,5 +2043,175 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
+Options:
+  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
+  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -re ADDRESS   answer the person with this e-mail address
+  -rn NAME      that person&apos;s name
+  -s SUBJECT    the subject of the mail being answered
+  --version     print the version and exit
+  --help        print this help and exit
+While Pagora runs, starting it again opens a new message window in the running program.</source>
+        <translation>Utilisation : pagora [OPTIONS] [sms:NUMÉROS?body=TEXTE]
+Options :
+  -ph NUMÉROS   destinataires, séparés par des points-virgules (« _ » représente une espace)
+  -t TEXTE      le texte du message, avec -ph (« _ » représente une espace)
+  -re ADRESSE   répondre à la personne de cette adresse e-mail
+  -rn NOM       le nom de cette personne
+  -s OBJET      l&apos;objet de l&apos;e-mail auquel on répond
+  --version     afficher la version et quitter
+  --help        afficher cette aide et quitter
+Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre de message dans le programme en cours.</translation>
+    </message>
+    <message>
+        <source>Note: no secret service (desktop keyring) answers; passwords and tokens are kept scrambled in the settings file.</source>
+        <translation>Remarque : aucun service de secrets (trousseau du bureau) ne répond ; les mots de passe et les jetons restent brouillés dans le fichier des paramètres.</translation>
+    </message>
+    <message>
+        <source>Path not found.</source>
+        <translation>Chemin introuvable.</translation>
+    </message>
+    <message>
+        <source>File not found.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>You do not have access to file.</source>
+        <translation>Vous n&apos;avez pas accès au fichier.</translation>
+    </message>
+    <message>
+        <source>You have no application associated with extension &quot;%1&quot;.</source>
+        <translation>Aucune application n&apos;est associée à l&apos;extension « %1 ».</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>À : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open document. </source>
+        <translation>Impossible d&apos;ouvrir le document. </translation>
+    </message>
+    <message>
+        <source>Any file (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Xml file (*.xml)</source>
+        <translation>Fichier XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Save as template...</source>
+        <translation>Enregistrer comme modèle...</translation>
+    </message>
+    <message>
+        <source>SMS Template.xml</source>
+        <translation>Modèle SMS.xml</translation>
+    </message>
+    <message>
+        <source>Cannot save this template. </source>
+        <translation>Impossible d&apos;enregistrer ce modèle. </translation>
+    </message>
+    <message>
+        <source>Template successfully saved.</source>
+        <translation>Modèle enregistré avec succès.</translation>
+    </message>
+    <message>
+        <source>Load template...</source>
+        <translation>Charger un modèle...</translation>
+    </message>
+    <message>
+        <source>Cannot load template. </source>
+        <translation>Impossible de charger le modèle. </translation>
+    </message>
+    <message>
+        <source>Text and recipients you entered will be lost, do you want to proceed?</source>
+        <translation>Le texte et les destinataires saisis seront perdus. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Save as text...</source>
+        <translation>Enregistrer en texte...</translation>
+    </message>
+    <message>
+        <source>SMS.txt</source>
+        <translation>SMS.txt</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>L&apos;exportation a échoué.</translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Load vCard...</source>
+        <translation>Charger une vCard...</translation>
+    </message>
+    <message>
+        <source>vCard file (*.vCard *.vcf)</source>
+        <translation>Fichier vCard (*.vCard *.vcf)</translation>
+    </message>
+    <message>
+        <source>Cannot load vCard. </source>
+        <translation>Impossible de charger la vCard. </translation>
+    </message>
+    <message>
+        <source>Csv file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export to csv...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>contacts.csv</source>
+        <translation>contacts.csv</translation>
+    </message>
+    <message>
+        <source>Import from csv...</source>
+        <translation>Importer depuis un CSV...</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>L&apos;importation a échoué.</translation>
+    </message>
+    <message>
+        <source>File doesn&apos;t exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Line %1 has fewer fields than the title line.</source>
+        <translation>La ligne %1 a moins de champs que la ligne de titres.</translation>
+    </message>
+    <message>
+        <source>Error writing to file. </source>
+        <translation>Erreur d&apos;écriture dans le fichier. </translation>
+    </message>
+    <message>
+        <source>Error reading file. </source>
+        <translation>Erreur de lecture du fichier. </translation>
+    </message>
+    <message>
+        <source>... and %1 more numbers already in the list</source>
+        <translation>... et %1 autres numéros déjà dans la liste</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,15 @@
 #include "common/CsvWriter.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
-QString TCsvWriter::Field(const QString &field, QChar separator)
+QString TCsvWriter::Field(const QString &field, QChar separator, TQuoting quoting)
 {
     const bool quoted =
-        field.contains(separator) || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
+        field.contains(separator) || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n') ||
+        (quoting == TQuoting::BlanksAndControls &&
+         std::any_of(field.cbegin(), field.cend(), [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }));
     if (!quoted)
         return field;
     QString text = field;
@@ -23,7 +27,7 @@ void TCsvWriter::WriteRecord(const QStringList &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             fText += fSeparator;
-        fText += Field(fields.at(i), fSeparator);
+        fText += Field(fields.at(i), fSeparator, fQuoting);
     }
     fText += u"\r\n"_s;
 }

@@ -12,7 +12,17 @@
 class TCsvWriter
 {
 public:
-    explicit TCsvWriter(QChar separator = u',') : fSeparator(separator) {}
+    enum class TQuoting {
+        WhereNeeded,
+        // Also fields with blanks or control characters, so that readers
+        // which trim or split at blanks get them whole.
+        BlanksAndControls,
+    };
+
+    explicit TCsvWriter(QChar separator = u',', TQuoting quoting = TQuoting::WhereNeeded)
+        : fSeparator(separator), fQuoting(quoting)
+    {
+    }
 
     // A record of a single empty field is written as "" so that it is not a blank line.
     void WriteRecord(const QStringList &fields);
@@ -22,9 +32,10 @@ public:
     QByteArray ToUtf8() const { return fText.toUtf8(); }
 
     // One field as it is written with this separator.
-    static QString Field(const QString &field, QChar separator = u',');
+    static QString Field(const QString &field, QChar separator = u',', TQuoting quoting = TQuoting::WhereNeeded);
 
 private:
     QChar fSeparator;
+    TQuoting fQuoting;
     QString fText;
 };

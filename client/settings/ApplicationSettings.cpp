@@ -2,6 +2,7 @@
 
 #include "settings/AtomicFileWriter.h"
 #include "settings/Registry.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
 #include "settings/SettingsValidation.h"
@@ -135,7 +136,11 @@ QString TApplicationSettings::ReadText(TSettingKey key)
 {
     const TSettingKeyInfo &info = TSettingKeys::Info(key);
     const QString text = Stored(key).value_or(QString(info.Default));
-    return info.Kind == TSettingKind::Secret ? UnscrambleSettingText(text) : text;
+    if (info.Kind != TSettingKind::Secret)
+        return text;
+    if (info.Secret && text == TSecretStore::Marker)
+        return TSecretStore::Lookup(info.Name).value_or(QString());
+    return UnscrambleSettingText(text);
 }
 
 bool TApplicationSettings::ReadBoolean(TSettingKey key)
@@ -284,7 +289,18 @@ QString TApplicationSettings::GetAppDir()
     // a desktop launcher the working directory is rarely the program folder.
     if (const std::optional<QString> stored = Stored(Key::AppDir))
         return *stored;
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (!QCoreApplication::instance())
+        return QDir::currentPath();
+    // A build tree keeps the data beside the program; an installed tree in
+    // its data folder, found from the program's own place so that the tree
+    // may be installed under any prefix.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    if (!programDir.exists(u"db"_s)) {
+        const QString installed = QDir::cleanPath(programDir.filePath(QStringLiteral(PAGORA_DATA_FROM_BIN)));
+        if (QFileInfo::exists(QDir(installed).filePath(u"db"_s)))
+            return installed;
+    }
+    return programDir.path();
 }
 
 QString TApplicationSettings::GetConfigGuide()
@@ -447,6 +463,15 @@ QString TApplicationSettings::GetLanguage()
 bool TApplicationSettings::SetLanguage(const QString &value)
 {
     return WriteText(Key::Language, value);
+}
+
+QByteArray TApplicationSettings::GetMainWindowGeometry()
+{
+    return QByteArray::fromBase64(ReadText(Key::MainWindowGeometry).toLatin1());
+}
+bool TApplicationSettings::SetMainWindowGeometry(const QByteArray &geometry)
+{
+    return WriteText(Key::MainWindowGeometry, QString::fromLatin1(geometry.toBase64()));
 }
 
 QString TApplicationSettings::GetProxyDomain()

@@ -92,6 +92,10 @@ public:
     static QString GetLanguage();
     static bool SetLanguage(const QString &value);
 
+    // The composition window's size and place (QWidget::saveGeometry, Base64).
+    static QByteArray GetMainWindowGeometry();
+    static bool SetMainWindowGeometry(const QByteArray &geometry);
+
     static QString GetProxyDomain();
     static bool SetProxyDomain(const QString &value);
     static bool GetProxyEnable();

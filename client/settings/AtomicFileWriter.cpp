@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +39,16 @@ TAtomicFileWriter::~TAtomicFileWriter()
 QString TAtomicFileWriter::TempPrefix(const QString &filePath)
 {
     return filePath + ".tmp-"_L1;
+}
+
+QString TAtomicFileWriter::WriteWhole(const QString &filePath, const QByteArray &data, std::optional<mode_t> mode)
+{
+    TAtomicFileWriter file(filePath, mode);
+    errno = 0;
+    if (file.Write(data) && file.Commit())
+        return {};
+    const int error = errno != 0 ? errno : EIO;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 void TAtomicFileWriter::Discard()

@@ -38,6 +38,10 @@ public:
     // and "-" follow it.
     static QString TempPrefix(const QString &filePath);
 
+    // Replaces `filePath` with `data` in one go; the system's reason when
+    // that fails, empty on success.
+    static QString WriteWhole(const QString &filePath, const QByteArray &data, std::optional<mode_t> mode);
+
 private:
     void Discard();
 

@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/Registry.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsBatch.h"
 
@@ -90,6 +91,10 @@ int RunConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     if (command == "set"_L1)
         return Set(rest, err);
     if (command == "list"_L1 && rest.isEmpty()) {
+        if (!TSecretStore::Available())
+            err << Pagora::tr("Note: no secret service (desktop keyring) answers; passwords and tokens are kept "
+                              "scrambled in the settings file.")
+                << Qt::endl;
         for (const TSettingKeyInfo &setting : TSettingKeys::All()) {
             QString value = TApplicationSettings::Peek(setting.Key);
             // Secrets only through an explicit "get", never in a listing.

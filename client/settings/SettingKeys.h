@@ -35,6 +35,7 @@ enum class TSettingKey {
     GooglePeopleUrl,
     Guide,
     Language,
+    MainWindowGeometry,
     Manual,
     ProxyDomain,
     ProxyEnable,

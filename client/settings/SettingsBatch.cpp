@@ -1,7 +1,12 @@
 #include "settings/SettingsBatch.h"
 
 #include "settings/ApplicationSettings.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsScrambler.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +40,8 @@ void TSettingsBatch::Add(TSettingKey key, bool kindFits, const QString &stored)
 void TSettingsBatch::SetText(TSettingKey key, const QString &text)
 {
     const TSettingKind kind = TSettingKeys::Info(key).Kind;
+    if (TSettingKeys::Info(key).Secret)
+        fSecrets.insert(key, text);
     Add(key, IsTextKind(kind), kind == TSettingKind::Secret ? ScrambleSettingText(text) : text);
 }
 
@@ -83,5 +90,43 @@ bool TSettingsBatch::Commit() const
         return false;
     if (fValues.isEmpty())
         return true;
-    return WriteRegistryStrings(fRoot, TApplicationSettings::SettingsKey, fValues);
+    QList<FileRegistryHive::Value> values = fValues;
+    if (fRoot == RegistryRoot::CurrentUser)
+        MoveSecretsToKeyring(values);
+    return WriteRegistryStrings(fRoot, TApplicationSettings::SettingsKey, values);
+}
+
+void TSettingsBatch::MoveSecretsToKeyring(QList<FileRegistryHive::Value> &values) const
+{
+    // The secrets of this batch, and those still scrambled in the file from
+    // before the keyring was there: they move now.
+    QList<std::pair<QString, QString>> secrets; // name, secret
+    for (const TSettingKeyInfo &setting : TSettingKeys::All()) {
+        if (!setting.Secret || !TSettingKeys::IsPerUser(setting.Key))
+            continue;
+        const QString name = setting.Name;
+        if (fSecrets.contains(setting.Key)) {
+            secrets.append({name, fSecrets.value(setting.Key)});
+            continue;
+        }
+        const QString stored =
+            ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, name, QString());
+        if (!stored.isEmpty() && stored != TSecretStore::Marker)
+            secrets.append({name, UnscrambleSettingText(stored)});
+    }
+    // Only a write that has secrets to keep asks for the secret service.
+    if (secrets.isEmpty() || !TSecretStore::Available())
+        return;
+    for (const auto &[name, secret] : secrets) {
+        // Where the keyring refuses, the scrambled value stays the store.
+        if (!TSecretStore::Store(name, secret))
+            continue;
+        const QString marker = secret.isEmpty() ? QString() : TSecretStore::Marker;
+        auto given = std::find_if(values.begin(), values.end(),
+                                  [&](const FileRegistryHive::Value &value) { return value.name == name; });
+        if (given != values.end())
+            given->text = marker;
+        else
+            values.append(FileRegistryHive::Value{name, marker});
+    }
 }

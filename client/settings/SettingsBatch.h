@@ -4,6 +4,7 @@
 #include "settings/Registry.h"
 #include "settings/SettingKeys.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@
 // program holds them and stored in their key's form (Booleans as "-1"/"0",
 // secrets scrambled, lists with ";"). A value that does not fit its key's
 // kind or hive spoils the batch: Commit then writes nothing.
+//
+// When the desktop's secret service answers, a user's passwords and tokens go
+// to the keyring and the file keeps only a marker; those still scrambled in
+// the file from before move there with the first batch written.
 class TSettingsBatch
 {
 public:
@@ -35,8 +40,10 @@ public:
 
 private:
     void Add(TSettingKey key, bool kindFits, const QString &stored);
+    void MoveSecretsToKeyring(QList<FileRegistryHive::Value> &values) const;
 
     RegistryRoot fRoot;
     QList<FileRegistryHive::Value> fValues;
     bool fFits = true;
+    QHash<TSettingKey, QString> fSecrets; // as given, for the keyring
 };

@@ -593,3 +593,39 @@ TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWork
     EXPECT_EQ(Panel(3), u" SMTP: available "_s);
     EXPECT_TRUE(w.close());
 }
+
+// A later start's window joins the running session; only closing the last
+// window ends it, and the next run opens where the user left the window.
+TEST_F(NewSMSWindowTest, WindowsShareTheSessionAndTheFirstComesBackWhereItWas)
+{
+    answer = QMessageBox::Yes;
+    TfrmNewSMS &first = Open();
+    first.show();
+    ASSERT_TRUE(AttemptEnded());
+    first.resize(first.width() + 40, 400);
+    first.move(20, 30);
+
+    auto second = std::make_unique<TfrmNewSMS>(*session, QStringList{u"sms:0171_1?body=Hi_there"_s});
+    second->show();
+    QApplication::processEvents();
+    EXPECT_EQ(second->RecipientsText(), u"0171_1"_s);
+    EXPECT_EQ(second->MessageText(), u"Hi_there"_s);
+    EXPECT_EQ(second->pos(), first.pos() + QPoint(30, 30));
+    EXPECT_EQ(session->State(), TProviderState::Available);
+    EXPECT_EQ(made.size(), 1);
+
+    // A failure the session reports is shown once, over the window used last.
+    boxes.clear();
+    Q_EMIT session->ErrorRequested(u"lost"_s);
+    EXPECT_EQ(boxes.size(), 1);
+
+    EXPECT_TRUE(second->close());
+    EXPECT_TRUE(session->HasConnection());
+    const QSize size = first.size();
+    EXPECT_TRUE(first.close());
+    EXPECT_FALSE(session->HasConnection());
+    second.reset();
+
+    TfrmNewSMS &next = Open();
+    EXPECT_EQ(next.size(), size);
+}

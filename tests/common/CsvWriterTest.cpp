@@ -36,3 +36,12 @@ TEST(CsvWriter, RecordsEndWithCrLfAndTextIsUtf8)
     EXPECT_TRUE(bytes.contains("\xE2\x82\xAC")); // the euro sign
     EXPECT_EQ(QString::fromUtf8(bytes), writer.Text());
 }
+
+TEST(CsvWriter, QuotesBlanksAndControlsWhenAsked)
+{
+    using Quoting = TCsvWriter::TQuoting;
+    EXPECT_EQ(TCsvWriter::Field(u"John Smith"_s, u';', Quoting::BlanksAndControls), u"\"John Smith\""_s);
+    EXPECT_EQ(TCsvWriter::Field(u"tab\there"_s, u';', Quoting::BlanksAndControls), u"\"tab\there\""_s);
+    EXPECT_EQ(TCsvWriter::Field(u"+49170"_s, u';', Quoting::BlanksAndControls), u"+49170"_s);
+    EXPECT_EQ(TCsvWriter::Field(u"John Smith"_s, u';'), u"John Smith"_s);
+}

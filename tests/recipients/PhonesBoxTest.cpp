@@ -150,6 +150,28 @@ TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
     EXPECT_TRUE(box->NoticeLines().isEmpty());
 }
 
+// Many at once (a file's worth): the same refusals as one by one, against
+// the entries there and among the new ones, with one notice for all.
+TEST_F(PhonesBoxTest, ManyEntriesAtOnceRefuseDuplicatesLikeOneByOne)
+{
+    box->AddContactItem(u"Anna <0049 171 1234>"_s);
+    box->AddContactItems(
+        {u"Ben<0170 1>"_s, u""_s, u"+49 171 1234"_s, u"0170-1"_s, u"Cleo <EXT 7>"_s, u"ext 7"_s, u"0172"_s});
+    EXPECT_EQ(Entries(), (QStringList{u"Anna <0049 171 1234>"_s, u"Ben<0170 1>"_s, u"Cleo <EXT 7>"_s, u"0172"_s}));
+    EXPECT_EQ(box->NoticeLines(), (QStringList{u"Phone number \"491711234\" already exists in the list"_s,
+                                               u"Phone number \"01701\" already exists in the list"_s,
+                                               u"Phone number \"7\" already exists in the list"_s}));
+    EXPECT_EQ(box->NoticeDuration(), 9000);
+
+    // Ten lines at most for one file.
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many.append(u"0172"_s);
+    box->AddContactItems(many);
+    ASSERT_EQ(box->NoticeLines().size(), 3 + 11);
+    EXPECT_EQ(box->NoticeLines().constLast(), u"... and 15 more numbers already in the list"_s);
+}
+
 TEST_F(PhonesBoxTest, LeavingTheBoxCommitsAndJoinsTheEntries)
 {
     QSignalSpy focusLost(box, &TPhonesBox::OnFocusLost);

@@ -78,6 +78,27 @@ TEST(ApplicationSettings, ConnectionTypeDefaultsToGroupWiseOnlyWhenItsClientIsIn
     EXPECT_EQ(S::GetConnectionType(), 7); // unknown codes are the factory's business
 }
 
+// An administrator presets the provider and its hosts for every user; what a
+// user sets wins for that user.
+TEST(ApplicationSettings, MachinePresetsOfProviderAndHostsUntilTheUserSetsThem)
+{
+    TempSettingsStore store;
+    WriteMachineRaw(u"ConnectionType"_s, QString::number(S::ConnectionSMTP));
+    WriteMachineRaw(u"SMTPDomain"_s, u"mail.example.com"_s);
+    WriteMachineRaw(u"SMTPPort"_s, u"587"_s);
+    WriteMachineRaw(u"ProxyEnable"_s, u"-1"_s);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP);
+    EXPECT_EQ(S::GetSMTPDomain(), u"mail.example.com"_s);
+    EXPECT_EQ(S::GetSMTPPort(), u"587"_s);
+    EXPECT_TRUE(S::GetProxyEnable());
+
+    ASSERT_TRUE(S::SetSMTPDomain(u"smtp.user.example"_s));
+    ASSERT_TRUE(S::SetProxyEnable(false));
+    EXPECT_EQ(S::GetSMTPDomain(), u"smtp.user.example"_s);
+    EXPECT_FALSE(S::GetProxyEnable());
+    EXPECT_EQ(S::GetSMTPPort(), u"587"_s);
+}
+
 TEST(ApplicationSettings, BooleanAndIntegerForms)
 {
     TempSettingsStore store;

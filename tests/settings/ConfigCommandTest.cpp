@@ -130,8 +130,8 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         {u"set"_s, u"SMTPPort"_s, u"70000"_s},
         {u"set"_s, u"Language"_s, u"es"_s},
         {u"set"_s, u"SelectedContactColumns"_s, u"True;Maybe;"_s},
-        {u"set"_s, u"AppDir"_s, u"/opt/pagora"_s},              // per-machine only
-        {u"set"_s, u"--machine"_s, u"SMTPDomain"_s, u"smtp"_s}, // per-user only
+        {u"set"_s, u"AppDir"_s, u"/opt/pagora"_s},            // per-machine only
+        {u"set"_s, u"--machine"_s, u"SMTPLogin"_s, u"ann"_s}, // per-user only
         {u"set"_s, u"SMTPDomain"_s},
         {u"set"_s, u"SMSGateway"_s, u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s},
         {u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"not an address"_s},

@@ -27,7 +27,7 @@ TEST(SettingsBatch, OneValueThatDoesNotFitKeepsTheWholeBatchOut)
         {"a number for a list", RegistryRoot::CurrentUser,
          [](TSettingsBatch &b) { b.SetInteger(Key::AddressBooks, 1); }},
         {"per-machine value", RegistryRoot::CurrentUser, [](TSettingsBatch &b) { b.SetText(Key::AppDir, u"/opt"_s); }},
-        {"per-user value", RegistryRoot::LocalMachine, [](TSettingsBatch &b) { b.SetText(Key::SMTPDomain, u"x"_s); }},
+        {"per-user value", RegistryRoot::LocalMachine, [](TSettingsBatch &b) { b.SetText(Key::SMTPLogin, u"x"_s); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,8 @@
-#include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
+#include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
-
 
 #include <thread>
 
@@ -31,7 +30,7 @@ TEST(TranslationCatalogue, SwitchesTheProgramLanguage)
     EXPECT_NE(french, english);
     EXPECT_NE(french, german);
 
-    TTranslationCatalogue::SetLanguage(u"xx"_s);  // unknown: English
+    TTranslationCatalogue::SetLanguage(u"xx"_s); // unknown: English
     EXPECT_EQ(TTranslationCatalogue::CurrentLanguage(), u"en"_s);
     EXPECT_EQ(Pagora::tr(kSource), english);
 }

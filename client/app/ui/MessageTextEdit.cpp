@@ -24,7 +24,7 @@ QString FirstLocalFile(const QMimeData *source)
     const QList<QUrl> urls = source->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return {};
-    return urls.first().toLocalFile().left(255);
+    return urls.first().toLocalFile();
 }
 
 } // namespace

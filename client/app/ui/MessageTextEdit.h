@@ -25,7 +25,7 @@ public:
     QMenu *CreateContextMenu(QWidget *parent);
 
 Q_SIGNALS:
-    // A local file was dropped onto the text (at most 255 characters of its
+    // A local file was dropped onto the text (the first one, with its whole
     // name); nothing is inserted for it.
     void FileDropped(const QString &fileName);
 

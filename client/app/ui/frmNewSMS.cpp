@@ -5,7 +5,11 @@
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
+#include "app/ui/CompositionControls.h"
+#include "app/ui/HelpCommands.h"
+#include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
+#include "app/ui/RecipientsCsvCommands.h"
 #include "common/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
@@ -63,6 +67,7 @@ constexpr int kInitialWidth = 684;
 constexpr int kInitialHeight = 528;
 constexpr int kMinimumWidth = 680;
 constexpr int kMinimumHeight = 210;
+constexpr int kCascadeOffset = 30;
 
 int TextWidth(const QWidget *widget, const QString &text)
 {
@@ -78,6 +83,7 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     CreateControls();
     CreateMenus();
     CreateAutocomplete();
+    CreateFileCommands();
 
     connect(&fSession, &TProviderSession::StateChanged, this, &TfrmNewSMS::UpdateProviderPanel);
     // Settings changed here or by another Pagora process: the provider shown
@@ -88,11 +94,11 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     });
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
-        if (!fSettingsOpen)
+        if (ShowsSessionMessages())
             ShowWarning(text);
     });
     connect(&fSession, &TProviderSession::ErrorRequested, this, [this](const QString &text) {
-        if (!fSettingsOpen)
+        if (ShowsSessionMessages())
             ShowError(text);
     });
 
@@ -102,22 +108,62 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     ArrangeControls();
     fMayCloseWindow = false;
     ApplyConnectionType();
-    fSession.SetState(TProviderState::Unknown);
+    // A later window joins the session in the state it is in.
+    if (OpenWindows().isEmpty())
+        fSession.SetState(TProviderState::Unknown);
     // The state change redraws the provider panel only; the counters start
     // from the empty text.
     UpdateStatusBar();
+    PlaceWindow();
+    OpenWindows().append(this);
+}
 
+QList<TfrmNewSMS *> &TfrmNewSMS::OpenWindows()
+{
+    static QList<TfrmNewSMS *> windows;
+    return windows;
+}
+
+const QList<TfrmNewSMS *> &TfrmNewSMS::Windows()
+{
+    return OpenWindows();
+}
+
+bool TfrmNewSMS::ShowsSessionMessages() const
+{
+    if (fSettingsOpen)
+        return false; // the settings window reports them
+    // The window used last among those on screen, or this one if none is.
+    for (auto it = OpenWindows().crbegin(); it != OpenWindows().crend(); ++it)
+        if ((*it)->isVisible())
+            return *it == this;
+    return OpenWindows().isEmpty() || OpenWindows().constLast() == this;
+}
+
+void TfrmNewSMS::PlaceWindow()
+{
     // The minimum width comes from the layout alone (never set explicitly):
     // longer captions (another language, a larger font) widen the window
     // instead of overlapping the controls.
     setMinimumHeight(kMinimumHeight);
     resize(std::max(kInitialWidth, minimumSizeHint().width()), kInitialHeight);
+    if (!OpenWindows().isEmpty()) {
+        const QWidget *last = OpenWindows().constLast();
+        resize(last->size());
+        move(last->pos() + QPoint(kCascadeOffset, kCascadeOffset));
+        return;
+    }
+    // A stored place that no longer fits any screen is moved onto one.
+    const QByteArray saved = TApplicationSettings::GetMainWindowGeometry();
+    if (!saved.isEmpty() && restoreGeometry(saved))
+        return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 TfrmNewSMS::~TfrmNewSMS()
 {
+    OpenWindows().removeOne(this);
     // The box commits when it loses the focus, which destroying the window
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
@@ -375,6 +421,33 @@ void TfrmNewSMS::CreateMenus()
     connect(actAddressBook, &QAction::triggered, this, &TfrmNewSMS::tbPhoneNumbersClick);
     actGroupsEditor->setEnabled(true);
     connect(actGroupsEditor, &QAction::triggered, this, &TfrmNewSMS::UMenuItemGroupsClick);
+}
+
+void TfrmNewSMS::CreateFileCommands()
+{
+    const TCompositionControls controls{this, UMessageText, UPhoneBox, UDeliveryReport, UAutoJournal, UBulkSMS};
+    fFileCommands = new TMessageFileCommands(controls, this);
+    fCsvCommands = new TRecipientsCsvCommands(controls, this);
+    fHelpCommands = new THelpCommands(this);
+    auto wire = [this](QAction *action, auto *receiver, auto handler) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, receiver, handler);
+    };
+    wire(actLoadVCard, fFileCommands, &TMessageFileCommands::LoadvCard1Click);
+    wire(actLoadTemplate, fFileCommands, &TMessageFileCommands::Loadtemplate1Click);
+    wire(actSaveAsTemplate, fFileCommands, &TMessageFileCommands::Saveastemplate1Click);
+    wire(actSaveAsText, fFileCommands, &TMessageFileCommands::UMenuItemSaveClick);
+    wire(actPrint, fFileCommands, &TMessageFileCommands::UMenuItemPrintClick);
+    wire(actExportCsv, fCsvCommands, &TRecipientsCsvCommands::Exporttocsv1Click);
+    wire(actImportCsv, fCsvCommands, &TRecipientsCsvCommands::Importfromcsv1Click);
+    wire(actUserGuide, fHelpCommands, &THelpCommands::UMenuItemGuideClick);
+    wire(actConfigurationGuide, fHelpCommands, &THelpCommands::Quickconfigurationguide1Click);
+    wire(actManual, fHelpCommands, &THelpCommands::SMSClientmanual1Click);
+    wire(actDocumentation, fHelpCommands, &THelpCommands::UMenuItemGoToDocumentsClick);
+    wire(actAbout, fHelpCommands, &THelpCommands::UMenuItemAboutClick);
+    // The first file dropped onto the text is taken as a vCard.
+    connect(UMessageText, &TMessageTextEdit::FileDropped, fFileCommands,
+            [this](const QString &fileName) { fFileCommands->LoadVCard(fileName); });
 }
 
 void TfrmNewSMS::CreateAutocomplete()
@@ -732,8 +805,14 @@ void TfrmNewSMS::closeEvent(QCloseEvent *event)
         return;
     }
     UMessageText->setFocus();
+    TApplicationSettings::SetMainWindowGeometry(saveGeometry());
     hide();
-    fSession.Shutdown();
+    // The session serves the other windows still open.
+    const bool lastWindow =
+        std::none_of(OpenWindows().cbegin(), OpenWindows().cend(),
+                     [this](const TfrmNewSMS *window) { return window != this && window->isVisible(); });
+    if (lastWindow)
+        fSession.Shutdown();
     fDatabaseTried = true;
     fDatabase.reset();
     event->accept();
@@ -741,6 +820,10 @@ void TfrmNewSMS::closeEvent(QCloseEvent *event)
 
 void TfrmNewSMS::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        OpenWindows().removeOne(this);
+        OpenWindows().append(this);
+    }
     if (event->type() == QEvent::LanguageChange) {
         Translate();
         ArrangeControls();

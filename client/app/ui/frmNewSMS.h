@@ -19,15 +19,19 @@ class QTimeEdit;
 class QToolButton;
 class TCommandLine;
 class TDBConnection;
+class THelpCommands;
+class TMessageFileCommands;
 class TMessageTextEdit;
 class TPhonesBox;
 class TProviderSession;
 class TRecipientAutocomplete;
+class TRecipientsCsvCommands;
 
 // The composition window: recipients, message text, request options and the
-// provider's state. It lives as long as the program; closing it ends the
-// program. The provider session (owned by the application) keeps the
-// connection and its state; the window shows them and asks it for work.
+// provider's state. The program runs while one is open; a second start of the
+// program opens another one in the same process. The provider session (owned
+// by the application) keeps the connection and its state; the windows show
+// them and ask it for work. Closing the last window ends the session.
 class TfrmNewSMS : public QMainWindow
 {
     Q_OBJECT
@@ -69,6 +73,9 @@ public:
     void SetFirstStart(bool firstStart) { fFirstStart = firstStart; }
     static QString FirstStartNotice();
 
+    // The composition windows of the process, the one used last at the end.
+    static const QList<TfrmNewSMS *> &Windows();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -80,6 +87,9 @@ private:
     // The recipient box's autocomplete: searches the address books while the
     // user types a name.
     void CreateAutocomplete();
+    // Templates, text, print, vCard, CSV and Help: the commands' own
+    // controllers, wired to the menu entries and the text's file drop.
+    void CreateFileCommands();
     void OpenDatabase();
     // Captions of every control in the current language.
     void Translate();
@@ -139,6 +149,12 @@ private:
     void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();
 
+    static QList<TfrmNewSMS *> &OpenWindows();
+    // The session's boxes appear once, over the window used last.
+    bool ShowsSessionMessages() const;
+    // Size and place: the last window's of the previous run for the first
+    // window, else beside the window used last.
+    void PlaceWindow();
     void ShowWarning(const QString &text);
     void ShowError(const QString &text);
     // Tool tips of the tool buttons, saying why a disabled one is.
@@ -162,6 +178,9 @@ private:
     TProviderSession &fSession;
     QPointer<TSendJob> fSendJob; // the send under way, if any
     TRecipientAutocomplete *fAutocomplete = nullptr;
+    TMessageFileCommands *fFileCommands = nullptr;
+    TRecipientsCsvCommands *fCsvCommands = nullptr;
+    THelpCommands *fHelpCommands = nullptr;
 
     // Tool buttons.
     QToolButton *UbtnSendSMS = nullptr;

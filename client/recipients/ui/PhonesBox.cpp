@@ -70,7 +70,13 @@ void TPhonesBox::AddContactItem(const QString &item)
     if (item.isEmpty())
         return;
     if (fContactListWnd->AddItem(item) == TAddItemResult::airAlreadyExists)
-        ShowDuplicateNotice(item);
+        ShowDuplicateNotices({item});
+}
+
+void TPhonesBox::AddContactItems(const QStringList &items)
+{
+    if (const QStringList refused = fContactListWnd->AddItems(items); !refused.isEmpty())
+        ShowDuplicateNotices(refused);
 }
 
 QString TPhonesBox::GetText() const
@@ -191,7 +197,7 @@ void TPhonesBox::EnterPressed()
         ShowContactList();
         break;
     case TAddItemResult::airAlreadyExists:
-        ShowDuplicateNotice(item);
+        ShowDuplicateNotices({item});
         break;
     default:
         break;
@@ -342,9 +348,14 @@ void TPhonesBox::CommitOnFocusLost()
 
 // --- duplicate notice ---
 
-void TPhonesBox::ShowDuplicateNotice(const QString &item)
+void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
 {
-    fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+    // A file's worth of duplicates would make a window taller than the screen.
+    constexpr qsizetype kMostLines = 10;
+    for (const QString &item : items.mid(0, kMostLines))
+        fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+    if (items.size() > kMostLines)
+        fNoticeLines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
     NoticeWindow()->setText(fNoticeLines.join(u'\n'));
 
     const QFontMetrics metrics(NoticeWindow()->font());

@@ -37,6 +37,9 @@ public:
     // Adds a non-empty `item` as an entry; an entry with the same number key
     // is refused with the duplicate notice.
     void AddContactItem(const QString &item);
+    // AddContactItem for many (a file's worth) at once, with one notice
+    // listing every refused one.
+    void AddContactItems(const QStringList &items);
     // The entries joined by "; "; empty without entries.
     QString GetText() const;
     // Sets the text as it stands: no separator processing, no OnChange.
@@ -103,7 +106,7 @@ private:
     void ShowContactList();
     void ContactListDblClick(int index);
     void PhoneListChosen();
-    void ShowDuplicateNotice(const QString &item);
+    void ShowDuplicateNotices(const QStringList &items);
     void HideNotice();
     // The suggestion's number while the suggestion window shows it.
     QString SelectedSuggestion() const;

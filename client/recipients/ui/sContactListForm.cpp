@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,6 +90,33 @@ TAddItemResult TsContactListForm::AddItem(const QString &item)
     if (isVisible())
         Resize();
     return TAddItemResult::airSuccess;
+}
+
+QStringList TsContactListForm::AddItems(const QStringList &items)
+{
+    // Keys compare without regard to case, as ContainItem compares them.
+    QSet<QString> keys;
+    keys.reserve(ContactList->count() + items.size());
+    for (int i = 0; i < ContactList->count(); ++i)
+        keys.insert(::ItemToPhoneNumber(ContactList->item(i)->text()).toCaseFolded());
+    QStringList refused;
+    const int height = ItemHeight();
+    for (const QString &item : items) {
+        if (item.isEmpty())
+            continue;
+        const QString key = ::ItemToPhoneNumber(item).toCaseFolded();
+        if (keys.contains(key)) {
+            refused.append(item);
+            continue;
+        }
+        keys.insert(key);
+        auto *row = new QListWidgetItem(item);
+        row->setSizeHint(QSize(0, height));
+        ContactList->addItem(row);
+    }
+    if (isVisible())
+        Resize();
+    return refused;
 }
 
 void TsContactListForm::DeleteItem(int index)

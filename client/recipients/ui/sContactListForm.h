@@ -27,6 +27,9 @@ public:
 
     // Appends `item` unless an entry with the same number key is there.
     TAddItemResult AddItem(const QString &item);
+    // AddItem for each non-empty item, in one pass over the entries however
+    // many come (a file of thousands); returns the items refused.
+    QStringList AddItems(const QStringList &items);
     // Nothing for an index out of range (-1 included).
     void DeleteItem(int index);
     void ClearItems();
