@@ -7,6 +7,8 @@ target_compile_definitions(pagora_flags INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_DISABLE_DEPRECATED_BEFORE=0x060400
   PAGORA_VERSION="${PROJECT_VERSION}")
+# A library the program never calls is not loaded at its start.
+target_link_options(pagora_flags INTERFACE -Wl,--as-needed)
 if(PAGORA_WERROR)
   target_compile_options(pagora_flags INTERFACE -Werror)
 endif()

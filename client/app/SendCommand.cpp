@@ -167,8 +167,11 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     // The session reports why the provider cannot be used.
     QObject::connect(&session, &TProviderSession::ErrorRequested,
                      [&err](const QString &text) { err << text << Qt::endl; });
-    if (!session.CheckMailConnection(false, true))
+    if (!session.CheckMailConnectionForSend())
         return kNotSent;
+    // Without a log-in test the first answer tells whether the log-in works.
+    bool loggedIn = session.Connected();
+    bool noConnection = false;
 
     std::unique_ptr<TDBConnection> store;
     try {
@@ -184,7 +187,15 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     }
 
     QStringList refused;
+    QObject::connect(&job, &TSendJob::Progress, [&] { loggedIn = loggedIn || session.Connected(); });
     QObject::connect(&job, &TSendJob::Refused, [&](const QString &number, const QString &detail) {
+        if (!loggedIn) {
+            // Reported as the log-in test would have, and nothing more goes.
+            err << TProviderSession::NoConnectionMessage(session.ConnectionName(), {}) << Qt::endl;
+            noConnection = true;
+            job.Cancel();
+            return;
+        }
         refused.append(number);
         err << (number.isEmpty() ? Pagora::tr("The bulk request was refused.")
                                  : Pagora::tr("The request for %1 was refused.").arg(number));
@@ -197,6 +208,8 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     job.Start();
     if (job.Running())
         loop.exec();
+    if (noConnection)
+        return kNotSent;
     if (!refused.isEmpty()) {
         err << TSendJob::RefusedMessage() << Qt::endl;
         return kNotSent;

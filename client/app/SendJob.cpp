@@ -127,6 +127,7 @@ void TSendJob::Start()
     fLastAccepted = false;
     fCancelled = false;
     fRunning = true;
+    fSession.BeginSending();
     SendNext();
 }
 
@@ -140,6 +141,7 @@ void TSendJob::SendNext()
     const int total = RequestCount();
     if (fCancelled || fNext >= total) {
         fRunning = false;
+        fSession.EndSending();
         Q_EMIT Finished(fLastAccepted && !fCancelled);
         return;
     }

@@ -37,6 +37,15 @@ public:
     // Sends one plain-text mail; true when the provider accepted it.
     virtual bool SendEmail(const QString &subject, const QString &text, const QString &recipient) = 0;
 
+    // The requests of one send follow between these two calls: a provider may
+    // read its settings once and keep one session open for all of them. Every
+    // request still gets its own answer; EndSending closes what was kept.
+    virtual void BeginSending() {}
+    virtual void EndSending() {}
+    // True when every send logs in by itself, so that a connect before a send
+    // would only test the log-in (pagora-cli skips it).
+    virtual bool LogsInWithEverySend() const { return false; }
+
     // The provider's address books; null for a provider without any.
     virtual IAddressBooks *AddressBooks() { return nullptr; }
 

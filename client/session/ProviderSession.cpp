@@ -100,36 +100,57 @@ bool TProviderSession::CheckMailConnection(bool showMessages, bool wait)
     if (showMessages && fState == TProviderState::NotAvailable)
         Q_EMIT WarningRequested(Pagora::tr("Email provider is not available."));
 
-    if (!fConnection) {
-        const int code = TApplicationSettings::GetConnectionType();
-        try {
-            fConnection = fFactory(code);
-        } catch (const Exception &e) {
-            SetState(TProviderState::NotAvailable);
-            Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), e.Message()));
-            return false;
-        } catch (const std::exception &e) {
-            SetState(TProviderState::NotAvailable);
-            Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), QString::fromUtf8(e.what())));
-            return false;
-        }
-        if (!fConnection) {
-            // Shown even when the caller asked for no messages: nothing will
-            // work until the settings are put right.
-            Q_EMIT ErrorRequested(TProviderRegistry::UnknownConnectionTypeMessage());
-            return false;
-        }
-        // Asked once, before the worker ever uses the connection.
-        fConnectionCode = static_cast<int>(fConnection->ConnectionType());
-        fConnectionName = fConnection->ConnectionName();
-        fConnected = false;
-    }
+    if (!MakeConnection())
+        return false;
     if (fConnected) {
         SetState(TProviderState::Available);
         return true;
     }
     StartConnect(wait);
     return wait && fState == TProviderState::Available;
+}
+
+bool TProviderSession::MakeConnection()
+{
+    if (fConnection)
+        return true;
+    const int code = TApplicationSettings::GetConnectionType();
+    try {
+        fConnection = fFactory(code);
+    } catch (const Exception &e) {
+        SetState(TProviderState::NotAvailable);
+        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), e.Message()));
+        return false;
+    } catch (const std::exception &e) {
+        SetState(TProviderState::NotAvailable);
+        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), QString::fromUtf8(e.what())));
+        return false;
+    }
+    if (!fConnection) {
+        // Shown even when the caller asked for no messages: nothing will
+        // work until the settings are put right.
+        Q_EMIT ErrorRequested(TProviderRegistry::UnknownConnectionTypeMessage());
+        return false;
+    }
+    // Asked once, before the worker ever uses the connection.
+    fConnectionCode = static_cast<int>(fConnection->ConnectionType());
+    fConnectionName = fConnection->ConnectionName();
+    fLogsInWithEverySend = fConnection->LogsInWithEverySend();
+    fConnected = false;
+    return true;
+}
+
+bool TProviderSession::CheckMailConnectionForSend()
+{
+    if (fState == TProviderState::Unknown) {
+        if (!MakeConnection())
+            return false;
+        if (fLogsInWithEverySend) {
+            SetState(TProviderState::Available);
+            return true;
+        }
+    }
+    return CheckMailConnection(false, true);
 }
 
 void TProviderSession::StartConnect(bool wait)
@@ -240,6 +261,24 @@ TProviderOperation *TProviderSession::SendEmail(const QString &subject, const QS
     return Enqueue(fConnection, [subject, text, recipient](IMailConnection &connection) -> std::any {
         return connection.SendEmail(subject, text, recipient);
     });
+}
+
+void TProviderSession::BeginSending()
+{
+    if (fConnection)
+        Enqueue(fConnection, [](IMailConnection &connection) -> std::any {
+            connection.BeginSending();
+            return {};
+        });
+}
+
+void TProviderSession::EndSending()
+{
+    if (fConnection)
+        Enqueue(fConnection, [](IMailConnection &connection) -> std::any {
+            connection.EndSending();
+            return {};
+        });
 }
 
 template <class T> TProviderOperation *TProviderSession::EnqueueBooks(std::function<T(IAddressBooks &)> call)

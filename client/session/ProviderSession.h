@@ -65,6 +65,10 @@ public:
     // attempt this call starts has succeeded. Without `wait` a new attempt
     // runs in the background and the answer is false.
     bool CheckMailConnection(bool showMessages, bool wait);
+    // CheckMailConnection(false, true) for a send without a window, except
+    // that a provider that logs in with every send is taken as available
+    // without a log-in test: its first send tells (see Connected()).
+    bool CheckMailConnectionForSend();
     // The settings changed: drop the connection (a running attempt's result
     // is dropped), state unknown, connect again and report a failure.
     void Reconnect();
@@ -96,6 +100,10 @@ public:
     // CheckMailConnection made); without one the operation fails.
     TProviderOperation *SendEMail(std::shared_ptr<const TAbstractSMSMessage> request); // bool: accepted
     TProviderOperation *SendEmail(const QString &subject, const QString &text, const QString &recipient); // bool
+    // The requests of one send go between these two (queued like the calls;
+    // nothing without a connection).
+    void BeginSending();
+    void EndSending();
     // A provider without address books answers the book calls with nothing.
     TProviderOperation *SearchInAddressBooks(const QString &searchPattern,
                                              const QStringList &addressBooks);      // QList<TContact>
@@ -125,6 +133,9 @@ private:
 
     TProviderOperation *Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work);
     template <class T> TProviderOperation *EnqueueBooks(std::function<T(IAddressBooks &)> call);
+    // Makes the connection when there is none; false (reported) when it
+    // cannot be made.
+    bool MakeConnection();
     void StartConnect(bool wait);
     void ConnectDelivered(TProviderOperation &operation);
     void DisposeConnection();
@@ -133,6 +144,7 @@ private:
     TMailConnectionPtr fConnection;
     int fConnectionCode = 0;
     QString fConnectionName;
+    bool fLogsInWithEverySend = false;
     bool fConnected = false; // the connection's Connected() after its latest call
     QPointer<TProviderOperation> fConnectOperation;
     TProviderState fState = TProviderState::Unknown;

@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
+#include "store/FileSystemKind.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -246,7 +247,7 @@ void TDBConnection::TStatementFinalizer::operator()(sqlite3_stmt *statement) con
     sqlite3_finalize(statement);
 }
 
-TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::move(clock))
+TDBConnection::TDBConnection(const QString &DBPath, TClock clock, TFileSystem fileSystem) : fClock(std::move(clock))
 {
     // SQLite would create a new store with the umask's mode (0644); it holds
     // texts and numbers, so it starts as its owner's only, and its journals
@@ -275,7 +276,37 @@ TDBConnection::TDBConnection(const QString &DBPath, TClock clock) : fClock(std::
     // Room for the pages of a few weeks of history, so that the journal
     // re-reads its period from memory when the user changes the dates.
     sqlite3_exec(fDatabase.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+    SetUpJournal(DBPath, fileSystem);
     SetUpSchema();
+}
+
+void TDBConnection::SetUpJournal(const QString &DBPath, TFileSystem fileSystem)
+{
+    const bool inMemory = DBPath.isEmpty() || DBPath.startsWith(u':') || DBPath.startsWith("file:"_L1);
+    if (fileSystem == TFileSystem::Detect) {
+        if (inMemory)
+            return;
+        fileSystem = TFileSystemKind::IsNetwork(DBPath) ? TFileSystem::Network : TFileSystem::Local;
+    }
+    // The rollback journal syncs the journal twice, the database and the
+    // folder for every write; the log syncs itself once per commit (and the
+    // database at its checkpoints). The mode stays in the file: a store
+    // moved to a network share goes back to the journal at its next open.
+    // Either may fail while another connection holds the file; it then stays
+    // as it is, which is safe.
+    sqlite3_exec(fDatabase.get(),
+                 fileSystem == TFileSystem::Network ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL",
+                 nullptr, nullptr, nullptr);
+    // Every committed row survives a crash of the machine, not only of the
+    // program.
+    sqlite3_exec(fDatabase.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // The log stays when the last connection closes instead of being copied
+    // into the database and deleted (two more syncs and, for the next
+    // process, a new log and a folder sync): pagora-cli writes one row per
+    // run. The next open reads it; the automatic checkpoint empties it as it
+    // grows.
+    if (fileSystem == TFileSystem::Local)
+        sqlite3_db_config(fDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 TDBConnection::~TDBConnection()

@@ -35,10 +35,16 @@ public:
     // How long a statement waits for another connection's write to finish.
     static constexpr int BusyTimeoutMs = 5000;
 
+    // Where the file lies decides its journal: a local file system gets the
+    // write-ahead log (one sync per committed write), a network one the
+    // classic rollback journal, since the log's shared-memory index does not
+    // work across machines. Detect asks the file system at open.
+    enum class TFileSystem { Detect, Local, Network };
+
     // Opens (creating when missing) the database at DBPath and brings its
     // schema up to date. Throws Exception "Failed to open database ..." when
     // SQLite cannot open or create the file.
-    explicit TDBConnection(const QString &DBPath, TClock clock = {});
+    explicit TDBConnection(const QString &DBPath, TClock clock = {}, TFileSystem fileSystem = TFileSystem::Detect);
     ~TDBConnection();
     TDBConnection(const TDBConnection &) = delete;
     TDBConnection &operator=(const TDBConnection &) = delete;
@@ -114,6 +120,7 @@ private:
         bool inUse = false; // a nested use of the same text gets its own copy
     };
 
+    void SetUpJournal(const QString &DBPath, TFileSystem fileSystem);
     void SetUpSchema();
     bool TableExists(const char *lowerName);
     bool ColumnExists(const char *lowerTable, const char *lowerColumn);

@@ -1,4 +1,5 @@
 #include "app/SendCommand.h"
+#include "common/ProviderCode.h"
 #include "dialplan/DialPlanManager.h"
 #include "gateway/BulkSMSMessage.h"
 #include "gateway/MailSMSMessage.h"
@@ -7,6 +8,7 @@
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/ScopedTimeZone.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
 #include <QDir>
@@ -255,4 +257,42 @@ TEST_F(SendCommand, DryRunPrintsTheSummaryAndTheRequestsAndSendsNothing)
     EXPECT_TRUE(fConnection->SentMails().isEmpty());
     EXPECT_EQ(fConnection->ConnectCount(), 0);
     EXPECT_TRUE(History().isEmpty());
+}
+
+// With the SMTP provider no log-in test goes first: a send to three numbers
+// is one session; a log-in the server refuses reads as the test's error and
+// sends nothing more.
+TEST(SendCommandOverSmtp, OneSessionWithoutALogInTestAndTheSameErrorWhenTheLogInFails)
+{
+    TempSettingsStore store;
+    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"sms@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    ASSERT_TRUE(TApplicationSettings::SetSMSGateway(kGateway));
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::SMTP)));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(server.Port())));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPLogin(u"sms@example.com"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"secret"_s));
+
+    const auto send = [] {
+        QString inText, out, err;
+        QTextStream in(&inText), outStream(&out), errStream(&err);
+        const int code =
+            RunSendCommand({u"--to"_s, u"0171111; 0172222; 0173333"_s, u"--text"_s, u"hi"_s}, in, outStream, errStream);
+        return Outcome{code, out, err};
+    };
+    const Outcome sent = send();
+    EXPECT_EQ(sent.code, 0) << qPrintable(sent.err);
+    EXPECT_EQ(server.Sessions(), 1);
+    EXPECT_EQ(server.AuthAttempts().size(), 1);
+    EXPECT_EQ(server.Mails().size(), 3);
+    ASSERT_TRUE(server.WaitForClose(1));
+    EXPECT_EQ(server.Lines(1).last(), QByteArray("QUIT\r\n"));
+
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"wrong"_s));
+    const Outcome refused = send();
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, u"No connection to SMTP\r\nPlease check settings or contact your system administrator.\n"_s);
+    EXPECT_EQ(server.Sessions(), 2);
+    EXPECT_EQ(server.Mails().size(), 3);
 }

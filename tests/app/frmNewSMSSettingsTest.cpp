@@ -166,8 +166,8 @@ TEST_F(SettingsFromWindowTest, TheSettingsWindowHearsTheRunningAttempt)
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
-    QApplication::processEvents(); // the window asks for the provider once it is up
-    ASSERT_EQ(session.State(), TProviderState::Connecting);
+    // The window asks for the provider once it has painted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.State() == TProviderState::Connecting; }, 30000));
     ASSERT_EQ(made.size(), 1);
 
     OpenSettings([&](TfrmSettings &settings) {
@@ -194,8 +194,8 @@ TEST_F(SettingsFromWindowTest, AnAttemptStillRunningWhenTheWindowClosesReportsTo
     S::SetConnectionType(S::ConnectionExchange);
     holdConnect = true;
     window->show();
-    QApplication::processEvents(); // the window asks for the provider once it is up
-    ASSERT_EQ(session.State(), TProviderState::Connecting);
+    // The window asks for the provider once it has painted.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.State() == TProviderState::Connecting; }, 30000));
 
     OpenSettings([](TfrmSettings &) {});
     EXPECT_EQ(session.State(), TProviderState::Connecting);

@@ -124,11 +124,10 @@ TEST_F(NewSMSWindowTest, StartsEmptyConnectsAndCountsTheText)
     EXPECT_GE(w.minimumSizeHint().width(), 680);
 
     w.show();
-    // The provider is asked once the window is up.
-    QApplication::processEvents();
-    EXPECT_EQ(Panel(3), u" SMTP: trying to connect "_s);
+    // The provider is asked once the window has painted, not before.
+    EXPECT_EQ(Panel(3), u" SMTP: unknown "_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session->ReconnectTimerActive(); }, 30000));
     EXPECT_EQ(Find<QComboBox>(u"UcbScheduledSMS"_s)->currentIndex(), 0);
-    EXPECT_TRUE(session->ReconnectTimerActive());
     ASSERT_TRUE(AttemptEnded());
     EXPECT_EQ(Panel(3), u" SMTP: available "_s);
     EXPECT_EQ(made.size(), 1);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -456,4 +457,67 @@ TEST_F(DBConnectionTest, TwoConnectionsWriteAtOnce)
 
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(other.Integer("select count(*) from History"), 2 * kRowsEach);
+}
+
+TEST_F(DBConnectionTest, JournalFollowsTheFileSystem)
+{
+    {
+        TDBConnection local(Path()); // detected: the temporary folder is local
+    }
+    {
+        RawDb raw(Path());
+        EXPECT_EQ(raw.Text("PRAGMA journal_mode"), u"wal"_s);
+    }
+    {
+        TDBConnection local(Path(), {}, TDBConnection::TFileSystem::Local);
+        QString guid;
+        EXPECT_GE(local.SaveHistory(u"kept"_s, u"+49"_s, false, guid), 1);
+        EXPECT_TRUE(QFile::exists(Path() + u"-wal"_s));
+    }
+    // The same store found on a network share: back to the rollback
+    // journal, with the rows written under the log.
+    TDBConnection network(Path(), {}, TDBConnection::TFileSystem::Network);
+    QString guid;
+    EXPECT_GE(network.SaveHistory(u"on the share"_s, u"+49"_s, false, guid), 1);
+    EXPECT_FALSE(QFile::exists(Path() + u"-wal"_s));
+    RawDb raw(Path());
+    EXPECT_EQ(raw.Text("PRAGMA journal_mode"), u"delete"_s);
+    EXPECT_EQ(raw.Integer("select count(*) from History"), 2);
+}
+
+// A program killed in the middle of its history writes: the next open
+// replays the log; every row whose write returned is there and the file is
+// sound.
+TEST_F(DBConnectionTest, KilledWriterLosesNoReturnedRow)
+{
+    constexpr int kRowsBeforeKill = 200;
+    QProcess writer;
+    writer.start(QString::fromUtf8(PAGORA_HISTORY_WRITE_LOOP), {Path()});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    QList<qint64> returned;
+    QByteArray pending;
+    while (returned.size() < kRowsBeforeKill && writer.state() == QProcess::Running) {
+        if (!writer.waitForReadyRead(10000))
+            break;
+        pending += writer.readAllStandardOutput();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            returned.append(pending.left(end).toLongLong());
+            pending.remove(0, end + 1);
+        }
+    }
+    ASSERT_EQ(writer.state(), QProcess::Running) << writer.readAllStandardError().constData();
+    writer.kill(); // SIGKILL: no destructor, no checkpoint
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    ASSERT_GE(returned.size(), kRowsBeforeKill);
+    ASSERT_TRUE(QFile::exists(Path() + u"-wal"_s)) << "the writes went to the log";
+
+    TDBConnection reopened(Path());
+    RawDb raw(Path());
+    EXPECT_EQ(raw.Text("PRAGMA integrity_check"), u"ok"_s);
+    for (const qint64 id : std::as_const(returned)) {
+        const QByteArray sql = "select count(*) from History where id = " + QByteArray::number(id);
+        ASSERT_EQ(raw.Integer(sql.constData()), 1) << id;
+    }
+    EXPECT_GE(raw.Integer("select count(*) from History"), returned.size());
 }

@@ -58,6 +58,8 @@ bool SmtpTestServer::Start()
         arguments << u"--no-ehlo"_s;
     if (fOptions.DropDuringData)
         arguments << u"--drop-during-data"_s;
+    if (!fOptions.AfterMail.isEmpty())
+        arguments << u"--after-mail"_s << fOptions.AfterMail;
     if (fOptions.Silent)
         arguments << u"--silent"_s;
 

@@ -33,6 +33,10 @@ public:
         QString KeyFile = {};
         bool NoEhlo = false;         // refuse EHLO
         bool DropDuringData = false; // answer DATA with 354, then hang up
+        // What a connection does once it took a mail: "close" hangs up at
+        // once; "hang-up" and "421" wait for the next MAIL FROM, then hang up
+        // without a word or after a 421 reply.
+        QString AfterMail = {};
         bool Silent = false;         // accept, never greet
     };
 

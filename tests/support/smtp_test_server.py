@@ -93,6 +93,7 @@ class TestSMTP(SMTP):
         self.recorder = recorder
         TestSMTP.count += 1
         self.number = TestSMTP.count
+        self.mails_taken = 0
 
     def connection_made(self, transport):
         first = self.transport is None
@@ -135,6 +136,19 @@ class TestSMTP(SMTP):
             self.transport.close()
             return
         await super().smtp_DATA(arg)
+        self.mails_taken += 1
+        if self.opts.after_mail == "close" and self.transport is not None:
+            self.transport.close()
+
+    async def smtp_MAIL(self, arg):
+        # A connection that sat idle after a mail: the server has given up
+        # on it just as the next mail begins.
+        if self.mails_taken and self.opts.after_mail in ("hang-up", "421"):
+            if self.opts.after_mail == "421":
+                await self.push("421 4.4.2 smtp.test closing idle connection")
+            self.transport.close()
+            return
+        await super().smtp_MAIL(arg)
 
     def _refused(self, mechanism):
         return mechanism in self.opts.refuse
@@ -240,6 +254,7 @@ def main():
     parser.add_argument("--key", default="")
     parser.add_argument("--no-ehlo", action="store_true")
     parser.add_argument("--drop-during-data", action="store_true")
+    parser.add_argument("--after-mail", default="", choices=["", "close", "hang-up", "421"])
     parser.add_argument("--silent", action="store_true")
     opts = parser.parse_args()
     opts.auth = [m.strip().upper() for m in opts.auth.split(",") if m.strip()]

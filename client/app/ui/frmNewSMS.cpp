@@ -51,6 +51,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,7 +102,7 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
             ShowError(text);
     });
 
-    OpenDatabase();
+    // The store opens once the window has painted (FormShowAfterShown).
     TTranslationCatalogue::UseLanguageSetting();
     Translate();
     ArrangeControls();
@@ -173,6 +174,13 @@ TfrmNewSMS::~TfrmNewSMS()
         QApplication::restoreOverrideCursor();
 }
 
+TDBConnection *TfrmNewSMS::Database()
+{
+    if (!std::exchange(fDatabaseTried, true))
+        OpenDatabase();
+    return fDatabase.get();
+}
+
 void TfrmNewSMS::OpenDatabase()
 {
     try {
@@ -208,7 +216,12 @@ void TfrmNewSMS::CreateControls()
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(24, 24));
-        button->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)));
+        // The style's icon only when the theme has none: it decodes all its
+        // sizes at once, which the window's start would pay for every button.
+        QIcon icon = QIcon::fromTheme(themeIcon);
+        if (icon.isNull() || icon.availableSizes().isEmpty())
+            icon = style()->standardIcon(fallback);
+        button->setIcon(icon);
         button->setFixedHeight(kToolsPanelHeight - 6);
         // Like a tool bar, not a tab stop: every button has its menu entry
         // with an accelerator, and the focus never rests unseen on "Send".
@@ -714,6 +727,9 @@ void TfrmNewSMS::FormShow()
 
 void TfrmNewSMS::FormShowAfterShown()
 {
+    // After the first paint, which is already queued: the store, and the
+    // provider with the network libraries it loads.
+    QTimer::singleShot(0, this, [this] { Database(); });
     const QList<std::pair<bool, QString>> pending = std::exchange(fPendingBoxes, {});
     for (const auto &[error, text] : pending) {
         if (error)
@@ -728,8 +744,10 @@ void TfrmNewSMS::FormShowAfterShown()
         tbSettingsClick();
         return;
     }
-    CheckMailConnection(true, false);
-    fSession.StartReconnectTimer();
+    QTimer::singleShot(0, this, [this] {
+        CheckMailConnection(true, false);
+        fSession.StartReconnectTimer();
+    });
 }
 
 bool TfrmNewSMS::IsFirstStart()
@@ -795,6 +813,7 @@ void TfrmNewSMS::closeEvent(QCloseEvent *event)
                      [this](const TfrmNewSMS *window) { return window != this && window->isVisible(); });
     if (lastWindow)
         fSession.Shutdown();
+    fDatabaseTried = true;
     fDatabase.reset();
     event->accept();
 }
@@ -980,7 +999,7 @@ void TfrmNewSMS::tbPhoneNumbersClick()
     SetBusy(true);
     fSession.StopReconnectTimer();
     if (CheckMailConnection(true, false)) {
-        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), fDatabase.get());
+        TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), Database());
         if (address.exec() == QDialog::Accepted) {
             UPhoneBox->ClearContactList();
             for (const QString &item : address.GetAddress())
@@ -1001,7 +1020,8 @@ void TfrmNewSMS::tbPhoneNumbersClick()
 
 void TfrmNewSMS::UMenuItemGroupsClick()
 {
-    if (!fDatabase)
+    const bool tried = fDatabaseTried;
+    if (!Database() && tried)
         OpenDatabase(); // says why when the store still cannot be opened
     if (!fDatabase)
         return;

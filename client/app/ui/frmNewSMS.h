@@ -55,7 +55,9 @@ public:
     TProviderSession &Session() const { return fSession; }
     TRecipientAutocomplete &RecipientAutocomplete() const { return *fAutocomplete; }
     // The local store; null when it could not be opened.
-    TDBConnection *Database() const { return fDatabase.get(); }
+    // The store, opened on first use (or right after the first paint) and
+    // closed with the window; null when it cannot be opened.
+    TDBConnection *Database();
     // Subject of the mail being answered (command line "-s"); empty otherwise.
     const QString &ReplySMSSubject() const { return fReplySMSSubject; }
 
@@ -163,6 +165,7 @@ private:
 
     QStringList fArguments;
     std::unique_ptr<TDBConnection> fDatabase;
+    bool fDatabaseTried = false; // opened (or failed to) once, or closed
     QString fReplySMSSubject;
     bool fMayCloseWindow = false;
     bool fShown = false;

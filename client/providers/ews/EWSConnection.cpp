@@ -2,12 +2,11 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/CurlLibrary.h"
 #include "providers/CurlTransfer.h"
 #include "providers/ews/EWSRequests.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstring>
@@ -27,12 +26,8 @@ void EnsureCurlInitialised()
 // system's certificates; called for every new TLS connection.
 CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
 {
-    const auto *files = static_cast<const QList<QByteArray> *>(userData);
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
-    if (store != nullptr) {
-        for (const QByteArray &file : *files)
-            X509_STORE_load_file(store, file.constData());
-    }
+    for (const QByteArray &file : *static_cast<const QList<QByteArray> *>(userData))
+        TCurlLibrary::AddCertificates(sslContext, file);
     return CURLE_OK;
 }
 

@@ -112,6 +112,7 @@ void TGMailConnection::Free()
 
 void TGMailConnection::CloseSession()
 {
+    fSMTP.Close();
     fConnected = false;
 }
 
@@ -295,8 +296,8 @@ bool TGMailConnection::SendEmail(const QString &subject, const QString &text, co
     smtp.Login = fLogin;
     smtp.BearerToken = fAccessToken;
     smtp.Proxy = {fProxy.Host, fProxy.Port, fProxy.Login, fProxy.Password};
-    TSMTPSession session(smtp);
-    return session.Send(sender, recipients, message.Encode());
+    fSMTP.SetSettings(std::move(smtp));
+    return fSMTP.Send(sender, recipients, message.Encode());
 }
 
 // ---------------------------------------------------------------- contacts

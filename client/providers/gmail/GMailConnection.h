@@ -4,6 +4,7 @@
 #include "providers/google/GDataCommon.h"
 #include "providers/google/GoogleEndpoints.h"
 #include "providers/oauth/HttpClient.h"
+#include "providers/smtp/SMTPSession.h"
 
 #include <QDateTime>
 #include <QString>
@@ -71,6 +72,9 @@ public:
     QString ConnectionName() const override;
 
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
+    // The mails of one send share one SMTP session while the token lasts.
+    void BeginSending() override { fSMTP.SetKeepConnection(true); }
+    void EndSending() override { fSMTP.SetKeepConnection(false); }
 
     IAddressBooks *AddressBooks() override { return this; }
     // One book per contact group, BookType 1.
@@ -138,6 +142,7 @@ private:
     qint32 fAccessTokenRefreshTimeout = 0;
     QDateTime fPreviousRefreshTime;
     bool fSettingsLoaded = false;
+    TSMTPSession fSMTP; // a new token ends its kept connection
     // Written on the session's worker, read by the windows.
     std::atomic<bool> fConnected = false;
 };

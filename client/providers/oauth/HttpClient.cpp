@@ -2,12 +2,11 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/CurlLibrary.h"
 #include "providers/CurlTransfer.h"
 #include "settings/ApplicationSettings.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,10 +24,7 @@ void EnsureCurlInitialised()
 
 CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
 {
-    const auto *file = static_cast<const QByteArray *>(userData);
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
-    if (store != nullptr && !file->isEmpty())
-        X509_STORE_load_file(store, file->constData());
+    TCurlLibrary::AddCertificates(sslContext, *static_cast<const QByteArray *>(userData));
     return CURLE_OK;
 }
 

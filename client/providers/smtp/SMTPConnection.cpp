@@ -34,8 +34,23 @@ void TSMTPConnection::Free()
 
 void TSMTPConnection::CloseSession()
 {
-    // No session outlives an operation: each one ends with QUIT by itself.
+    // Only a send keeps a session open past an operation.
+    EndSending();
     fConnected = false;
+}
+
+void TSMTPConnection::BeginSending()
+{
+    fSending = true;
+    fSettingsRead = false;
+    fSMTP.SetKeepConnection(true);
+}
+
+void TSMTPConnection::EndSending()
+{
+    fSending = false;
+    fSettingsRead = false;
+    fSMTP.SetKeepConnection(false);
 }
 
 TProviderCode TSMTPConnection::ConnectionType() const
@@ -89,8 +104,10 @@ void TSMTPConnection::Connect()
 
 bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)
 {
-    // Every mail goes on a fresh log-in with the settings as stored now.
-    ReadSettings();
+    // The settings as stored now, or as the send under way read them.
+    if (!fSettingsRead)
+        ReadSettings();
+    fSettingsRead = fSending;
 
     const QString address = TMimeMessage::BareAddress(recipient);
     // The chosen sender, or the login; a server may refuse the null sender

@@ -8,10 +8,12 @@
 #include <atomic>
 
 // The plain SMTP provider: it only sends, and has no address books. Every
-// operation reads the settings as they are stored at that moment. Connect is
-// a log-in test (log in, then QUIT); every mail is sent on a fresh session of
-// its own. Nothing is raised: Connected tells whether the latest log-in
-// succeeded, and a failed send returns false.
+// operation reads the settings as they are stored at that moment, except that
+// the mails of one send (between BeginSending and EndSending) share the
+// settings read for the first and one SMTP session. Connect is a log-in test
+// (log in, then QUIT); a mail outside a send goes on a session of its own.
+// Nothing is raised: Connected tells whether the latest log-in succeeded, and
+// a failed send returns false.
 class TSMTPConnection : public IMailConnection
 {
 public:
@@ -26,6 +28,9 @@ public:
     QString ConnectionName() const override;
 
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
+    void BeginSending() override;
+    void EndSending() override;
+    bool LogsInWithEverySend() const override { return true; }
 
     // Why the latest log-in or send failed (libcurl's words); not for the user.
     QString LastError() const { return fSMTP.LastError(); }
@@ -48,4 +53,6 @@ private:
     QString fProxyPassword;
     bool fUseProxy = false;
     bool fUseSSL = false;
+    bool fSending = false;      // between BeginSending and EndSending
+    bool fSettingsRead = false; // for the send under way
 };

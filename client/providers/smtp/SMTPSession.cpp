@@ -1,12 +1,12 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "providers/CurlLibrary.h"
+
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstring>
@@ -65,10 +65,7 @@ int ParsePort(const QString &text)
 // up from the system's certificates.
 CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
 {
-    const auto *path = static_cast<const QByteArray *>(userData);
-    X509_STORE *store = SSL_CTX_get_cert_store(static_cast<SSL_CTX *>(sslContext));
-    if (store != nullptr)
-        X509_STORE_load_file(store, path->constData());
+    TCurlLibrary::AddCertificates(sslContext, *static_cast<const QByteArray *>(userData));
     return CURLE_OK;
 }
 
@@ -96,6 +93,17 @@ struct Attempt
     bool InAuth = false;    // between AUTH and its final reply
     bool AuthAccepted = false;
     bool PastLogIn = false; // the first command after the log-in was sent
+    bool DataSent = false;  // DATA went out: the server may have the mail
+    QByteArray LastReply;   // code of the latest reply line, empty before any
+    bool Reused = false;    // ran on the connection of an earlier transfer
+
+    // The kept connection was gone before the server could take the mail
+    // (it hung up while idle, or said so with 421): sending again on a new
+    // connection cannot deliver it twice.
+    bool LostIdleConnection() const
+    {
+        return Reused && Code != CURLE_OK && !DataSent && (LastReply.isEmpty() || LastReply == "421");
+    }
 };
 
 int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *userData)
@@ -117,12 +125,15 @@ int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
             attempt->InAuth = true;
         } else if (verb == "MAIL" || verb == "NOOP") {
             attempt->PastLogIn = true;
+        } else if (verb == "DATA") {
+            attempt->DataSent = true;
         }
     } else if (type == CURLINFO_HEADER_IN) {
         const QByteArray line = text.trimmed();
         if (line.size() < 3)
             return 0;
         const QByteArray code = line.left(3);
+        attempt->LastReply = code;
         if (attempt->InAuth && code != "334") {
             attempt->InAuth = false;
             attempt->AuthAccepted = code == "235";
@@ -158,25 +169,28 @@ size_t DiscardCallback(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
-// One connection: log-in and, with `mail`, the mail; libcurl ends it with
-// QUIT after a successful log-in.
-Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, const QByteArray &loginOptions,
-                   const Envelope *mail, qint64 timeoutMs)
+// One transfer on `curl`: log-in and, with `mail`, the mail. The handle
+// keeps its connection afterwards (libcurl ends it with QUIT when the handle
+// goes); a later transfer with the same server and credentials goes on it
+// without a new log-in unless `fresh` is set.
+Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByteArray &url,
+                   const QByteArray &loginOptions, const Envelope *mail, qint64 timeoutMs, bool fresh)
 {
-    // Everything libcurl points to lives longer than the handle.
+    // Everything libcurl points to lives until the options are reset below.
     Attempt attempt;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray extraCaFile = qgetenv("PAGORA_CA_FILE");
     CurlList recipients;
     std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
-    CurlHandle handle(curl_easy_init());
-    if (!handle) {
-        attempt.Code = CURLE_FAILED_INIT;
-        attempt.Error = u"libcurl could not be initialised"_s;
+    // The options of the previous transfer go; its connection stays.
+    curl_easy_reset(curl);
+    const auto finish = [curl, &attempt]() -> Attempt {
+        curl_easy_reset(curl);
         return attempt;
-    }
-    CURL *curl = handle.get();
+    };
 
+    if (fresh)
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -207,14 +221,14 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
             if (proxyPort == 0) {
                 attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
                 attempt.Error = u"invalid proxy port"_s;
-                return attempt;
+                return finish();
             }
             proxyAddress.setPort(proxyPort);
         }
         if (!proxyAddress.isValid() || proxyAddress.host().isEmpty()) {
             attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
             attempt.Error = u"invalid proxy address"_s;
-            return attempt;
+            return finish();
         }
         proxyUrl = proxyAddress.toEncoded();
     }
@@ -246,7 +260,7 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
             if (list == nullptr) {
                 attempt.Code = CURLE_OUT_OF_MEMORY;
                 attempt.Error = u"out of memory"_s;
-                return attempt;
+                return finish();
             }
             (void)recipients.release();
             recipients.reset(list);
@@ -265,6 +279,9 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
     }
 
     attempt.Code = curl_easy_perform(curl);
+    long newConnections = 0;
+    curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &newConnections);
+    attempt.Reused = newConnections == 0;
     if (attempt.Code != CURLE_OK) {
         attempt.Error = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(attempt.Code));
         long proxyStatus = 0;
@@ -272,9 +289,7 @@ Attempt RunAttempt(const TSMTPSessionSettings &settings, const QByteArray &url, 
         if (proxyStatus >= 300)
             attempt.Error += u" (proxy answered %1)"_s.arg(proxyStatus);
     }
-    // The handle goes here: libcurl sends QUIT on a connection that logged in.
-    handle.reset();
-    return attempt;
+    return finish();
 }
 
 } // namespace
@@ -286,6 +301,39 @@ bool TSMTPSession::IsSafeEnvelopeAddress(const QString &address)
     const QString trimmed = address.trimmed();
     return std::none_of(trimmed.begin(), trimmed.end(),
                         [](QChar c) { return IsControl(c) || c.isSpace() || c == u'<' || c == u'>'; });
+}
+
+void TSMTPSession::TCurlCleanup::operator()(void *handle) const
+{
+    curl_easy_cleanup(handle);
+}
+
+TSMTPSession::~TSMTPSession()
+{
+    Close();
+}
+
+void TSMTPSession::SetSettings(TSMTPSessionSettings settings)
+{
+    if (settings == fSettings)
+        return;
+    Close();
+    fSettings = std::move(settings);
+}
+
+void TSMTPSession::SetKeepConnection(bool keep)
+{
+    fKeep = keep;
+    if (!keep)
+        Close();
+}
+
+void TSMTPSession::Close()
+{
+    // libcurl sends QUIT on a logged-in connection as the handle goes.
+    fCurl.reset();
+    fConnectionOpen = false;
+    fOpenMechanism.clear();
 }
 
 bool TSMTPSession::LogIn()
@@ -356,9 +404,29 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         return false;
     }
 
+    // A log-in test always has a connection of its own, ended with QUIT;
+    // a kept connection stays for the next send.
+    const bool keep = fKeep && envelope;
+    CurlHandle own;
+    if (!keep || !fCurl) {
+        CurlHandle made(curl_easy_init());
+        if (!made) {
+            fLastError = u"libcurl could not be initialised"_s;
+            return false;
+        }
+        if (keep)
+            fCurl.reset(made.release());
+        else
+            own = std::move(made);
+    }
+    CURL *curl = keep ? fCurl.get() : own.get();
+
     QElapsedTimer clock;
     clock.start();
-    for (bool first = true;; first = false) {
+    bool first = true;   // all candidates offered, not one named mechanism
+    bool fresh = false;  // a new connection even if the handle holds one
+    bool renewed = false;
+    for (;;) {
         const qint64 left = fSettings.TimeoutMs - clock.elapsed();
         if (left <= 0) {
             fLastError = u"timed out"_s;
@@ -374,13 +442,30 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
             loginOptions += "AUTH=" + name.toLatin1();
         }
 
-        const Attempt attempt = RunAttempt(fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left);
+        const bool wasOpen = keep && fConnectionOpen && !fresh;
+        Attempt attempt =
+            RunAttempt(curl, fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left, fresh);
+        attempt.Reused = attempt.Reused && wasOpen;
         fLoggedIn = attempt.Code == CURLE_OK || attempt.PastLogIn;
         if (attempt.AuthAccepted)
             fMechanism = attempt.AuthMechanism;
-        if (attempt.Code == CURLE_OK)
+        else if (attempt.Reused)
+            fMechanism = fOpenMechanism;
+        if (attempt.Code == CURLE_OK) {
+            fConnectionOpen = keep;
+            fOpenMechanism = keep ? fMechanism : QString();
             return true;
+        }
+        // libcurl closes a connection whose transfer failed.
+        fConnectionOpen = false;
+        fOpenMechanism.clear();
         fLastError = attempt.Error;
+
+        if (attempt.LostIdleConnection() && !renewed) {
+            renewed = true;
+            fresh = true;
+            continue;
+        }
 
         const bool authRefused = authenticate && attempt.Code == CURLE_LOGIN_DENIED &&
                                  !attempt.AuthMechanism.isEmpty() && !attempt.AuthAccepted;
@@ -396,5 +481,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         if (refused < 0 || next.isEmpty())
             return false;
         candidates = next;
+        first = false;
+        fresh = true;
     }
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The HTTP proxy an SMTP session tunnels through with CONNECT. An empty host
 // means a direct connection (the environment's proxy variables are ignored).
 struct TSMTPProxy
@@ -12,6 +14,8 @@ struct TSMTPProxy
     QString Port;  // decimal; empty: libcurl's default proxy port
     QString Login; // Basic credentials when login or password is set
     QString Password;
+
+    bool operator==(const TSMTPProxy &) const = default;
 };
 
 // Everything one SMTP session needs, given explicitly: the plain SMTP provider
@@ -36,12 +40,17 @@ struct TSMTPSessionSettings
     // Bound on one whole log-in or send, all connections of the mechanism
     // fallback together; a server that stops answering fails the attempt.
     int TimeoutMs = 30000;
+
+    bool operator==(const TSMTPSessionSettings &) const = default;
 };
 
 // SMTP over libcurl: one connection per operation, always ended with QUIT when
-// the log-in succeeded. The server's certificate and name are verified against
-// the system's trust store and, when the environment variable PAGORA_CA_FILE
-// names a PEM bundle, against that bundle as well.
+// the log-in succeeded, unless the connection is kept (SetKeepConnection):
+// then the mails of one send go over one connection, logged in once, and a
+// connection the server has dropped in between is replaced by a new one
+// before anything of the mail was taken. The server's certificate and name
+// are verified against the system's trust store and, when the environment
+// variable PAGORA_CA_FILE names a PEM bundle, against that bundle as well.
 //
 // libcurl does not fall back to another SASL mechanism when one is refused,
 // so a refused AUTH makes the session connect again with the next mechanism
@@ -51,16 +60,30 @@ class TSMTPSession
 public:
     TSMTPSession() = default;
     explicit TSMTPSession(TSMTPSessionSettings settings) : fSettings(std::move(settings)) {}
+    // Ends a kept connection with QUIT.
+    ~TSMTPSession();
+    TSMTPSession(const TSMTPSession &) = delete;
+    TSMTPSession &operator=(const TSMTPSession &) = delete;
 
     const TSMTPSessionSettings &Settings() const { return fSettings; }
-    void SetSettings(TSMTPSessionSettings settings) { fSettings = std::move(settings); }
+    // Other settings end a kept connection.
+    void SetSettings(TSMTPSessionSettings settings);
+
+    // Whether a successful send leaves its connection open for the next
+    // send. Off (the default) closes a kept connection.
+    void SetKeepConnection(bool keep);
+    bool KeepsConnection() const { return fKeep; }
+    // Ends a kept connection with QUIT; nothing when there is none.
+    void Close();
 
     // Log-in test: connect (TLS at once with UseSSL), greeting, EHLO (HELO when
     // refused), AUTH, then QUIT. True when the log-in succeeded.
     bool LogIn();
     // Logs in and sends one mail: MAIL FROM (with SIZE when the server
     // announces it), RCPT TO, DATA with `mail` (CR LF line ends; leading dots
-    // are doubled on the way), QUIT. True when the server accepted the data.
+    // are doubled on the way), QUIT. With a kept connection the log-in and
+    // QUIT are left out where that connection is still there. True when the
+    // server accepted the data.
     bool Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail);
     // The same with several recipients, one RCPT TO each in order; the first
     // refused recipient ends the send (false, no DATA).
@@ -84,7 +107,18 @@ private:
     // runs here.
     bool Run(const QByteArray *mailFrom, const QList<QByteArray> *recipients, const QByteArray *mail);
 
+    struct TCurlCleanup
+    {
+        void operator()(void *handle) const;
+    };
+
     TSMTPSessionSettings fSettings;
+    bool fKeep = false;
+    // The handle whose connection is kept between sends, and whether it
+    // holds one that logged in (with that mechanism).
+    std::unique_ptr<void, TCurlCleanup> fCurl;
+    bool fConnectionOpen = false;
+    QString fOpenMechanism;
     bool fLoggedIn = false;
     QString fMechanism;
     QString fLastError;

@@ -23,15 +23,6 @@ TPhonesBox::TPhonesBox(QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(u"PhonesBox"_s);
     fContactListWnd = new TsContactListForm(this);
-    fPhoneListWnd = new TPhoneListForm(this);
-
-    fNoticeWnd = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    fNoticeWnd->setObjectName(u"PhonesBoxNotice"_s);
-    fNoticeWnd->setAttribute(Qt::WA_ShowWithoutActivating);
-    fNoticeWnd->setPalette(QToolTip::palette());
-    fNoticeWnd->setAutoFillBackground(true);
-    fNoticeWnd->setIndent(3);
-    fNoticeWnd->setTextFormat(Qt::PlainText);
     fNoticeTimer = new QTimer(this);
     fNoticeTimer->setObjectName(u"PhonesBoxNoticeTimer"_s);
     fNoticeTimer->setSingleShot(true);
@@ -39,7 +30,31 @@ TPhonesBox::TPhonesBox(QWidget *parent) : QLineEdit(parent)
 
     connect(this, &QLineEdit::textChanged, this, &TPhonesBox::Change);
     connect(fContactListWnd, &TsContactListForm::OnDblClickItem, this, &TPhonesBox::ContactListDblClick);
-    connect(fPhoneListWnd, &TPhoneListForm::OnDblClickItem, this, &TPhonesBox::PhoneListChosen);
+}
+
+TPhoneListForm *TPhonesBox::PhoneListWnd() const
+{
+    if (!fPhoneListWnd) {
+        auto *self = const_cast<TPhonesBox *>(this);
+        fPhoneListWnd = new TPhoneListForm(self);
+        connect(fPhoneListWnd, &TPhoneListForm::OnDblClickItem, self, &TPhonesBox::PhoneListChosen);
+    }
+    return fPhoneListWnd;
+}
+
+QLabel *TPhonesBox::NoticeWindow() const
+{
+    if (!fNoticeWnd) {
+        fNoticeWnd = new QLabel(const_cast<TPhonesBox *>(this),
+                                Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        fNoticeWnd->setObjectName(u"PhonesBoxNotice"_s);
+        fNoticeWnd->setAttribute(Qt::WA_ShowWithoutActivating);
+        fNoticeWnd->setPalette(QToolTip::palette());
+        fNoticeWnd->setAutoFillBackground(true);
+        fNoticeWnd->setIndent(3);
+        fNoticeWnd->setTextFormat(Qt::PlainText);
+    }
+    return fNoticeWnd;
 }
 
 TPhonesBox::~TPhonesBox()
@@ -103,12 +118,12 @@ void TPhonesBox::ShowContactList()
 
 void TPhonesBox::ClearPhoneBox()
 {
-    fPhoneListWnd->SetItems({});
+    PhoneListWnd()->SetItems({});
 }
 
 void TPhonesBox::ShowPhoneList(const TPhoneNumbers &items)
 {
-    fPhoneListWnd->SetItems(items);
+    PhoneListWnd()->SetItems(items);
     if (items.isEmpty())
         HidePhoneList();
     else
@@ -117,12 +132,12 @@ void TPhonesBox::ShowPhoneList(const TPhoneNumbers &items)
 
 void TPhonesBox::ShowPhoneList()
 {
-    fPhoneListWnd->Show(PhoneListPoint());
+    PhoneListWnd()->Show(PhoneListPoint());
 }
 
 void TPhonesBox::HidePhoneList()
 {
-    fPhoneListWnd->Hide();
+    PhoneListWnd()->Hide();
 }
 
 void TPhonesBox::ShowFoundContact(const QString &displayName, const TPhoneNumbers &phones, int typedLength)
@@ -138,7 +153,7 @@ QString TPhonesBox::SelectedSuggestion() const
 {
     // A number is offered only while it shows: once the text changed, the
     // hidden suggestion belongs to another name.
-    return fPhoneListWnd->isVisible() ? fPhoneListWnd->GetSelectedPhone() : QString();
+    return fPhoneListWnd && fPhoneListWnd->isVisible() ? fPhoneListWnd->GetSelectedPhone() : QString();
 }
 
 void TPhonesBox::ChangeLanguage(const QString &Language)
@@ -193,7 +208,7 @@ void TPhonesBox::PhoneListChosen()
 {
     fOldFoundTextLen = 0;
     EnterPressed();
-    fPhoneListWnd->SetFocus(false);
+    PhoneListWnd()->SetFocus(false);
     setFocus();
 }
 
@@ -215,24 +230,24 @@ void TPhonesBox::keyPressEvent(QKeyEvent *event)
     if (fContactListWnd->Focused() && fContactListWnd->HandleKey(event->key()))
         return;
     // The suggestion window has the arrow keys after "right arrow".
-    if (fPhoneListWnd->Focused()) {
+    if (PhoneListWnd()->Focused()) {
         switch (event->key()) {
         case Qt::Key_Up:
-            fPhoneListWnd->SelectPreviosPhone();
+            PhoneListWnd()->SelectPreviosPhone();
             return;
         case Qt::Key_Down:
-            fPhoneListWnd->SelectNextPhone();
+            PhoneListWnd()->SelectNextPhone();
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             PhoneListChosen();
             return;
         case Qt::Key_Left:
-            fPhoneListWnd->SetFocus(false);
+            PhoneListWnd()->SetFocus(false);
             return;
         default:
             // Anything else is typing: the box takes the keys back.
-            fPhoneListWnd->SetFocus(false);
+            PhoneListWnd()->SetFocus(false);
             break;
         }
     }
@@ -257,14 +272,14 @@ void TPhonesBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         // With no suggestion showing there is nothing to step through: down
         // goes on into the entries.
-        if (fContactListWnd->isVisible() && !fPhoneListWnd->isVisible())
+        if (fContactListWnd->isVisible() && !(fPhoneListWnd && fPhoneListWnd->isVisible()))
             fContactListWnd->SetFocus(true);
         else
             Q_EMIT OnArrowDown();
         return;
     case Qt::Key_Right:
-        if (fPhoneListWnd->isVisible()) {
-            fPhoneListWnd->SetFocus(true);
+        if (PhoneListWnd()->isVisible()) {
+            PhoneListWnd()->SetFocus(true);
             return;
         }
         break;
@@ -298,7 +313,7 @@ void TPhonesBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // Back from a pop-up menu (the box's own or the entries window's): the
     // user never left.
-    if (event->reason() == Qt::PopupFocusReason || fPhoneListWnd->isVisible())
+    if (event->reason() == Qt::PopupFocusReason || (fPhoneListWnd && fPhoneListWnd->isVisible()))
         return;
     if (fContactListWnd->Count() > 0 && !fContactListWnd->isVisible()) {
         setText(QString());
@@ -341,23 +356,24 @@ void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
         fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
     if (items.size() > kMostLines)
         fNoticeLines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
-    fNoticeWnd->setText(fNoticeLines.join(u'\n'));
+    NoticeWindow()->setText(fNoticeLines.join(u'\n'));
 
-    const QFontMetrics metrics(fNoticeWnd->font());
+    const QFontMetrics metrics(NoticeWindow()->font());
     int widest = 0;
     for (const QString &line : std::as_const(fNoticeLines))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int height = metrics.lineSpacing() * int(fNoticeLines.size());
     const QPoint topLeft = mapToGlobal(QPoint(TextEndX() + 5, -height));
-    fNoticeWnd->setGeometry(topLeft.x(), topLeft.y(), widest + 6, height);
-    fNoticeWnd->show();
+    NoticeWindow()->setGeometry(topLeft.x(), topLeft.y(), widest + 6, height);
+    NoticeWindow()->show();
     fNoticeTimer->start(fNoticeTimePerLine * int(fNoticeLines.size()));
 }
 
 void TPhonesBox::HideNotice()
 {
     fNoticeTimer->stop();
-    fNoticeWnd->hide();
+    if (fNoticeWnd)
+        fNoticeWnd->hide();
     fNoticeLines.clear();
 }
 
@@ -387,7 +403,7 @@ QRect TPhonesBox::ContactListRect() const
 
 QPoint TPhonesBox::PhoneListPoint() const
 {
-    const int top = int(std::lround(height() / 2.0 - fPhoneListWnd->height() / 2.0));
+    const int top = int(std::lround(height() / 2.0 - PhoneListWnd()->height() / 2.0));
     return mapToGlobal(QPoint(TextEndX() + 5, top));
 }
 
@@ -395,7 +411,7 @@ void TPhonesBox::PlacePopups()
 {
     if (fContactListWnd->isVisible())
         fContactListWnd->setGeometry(ContactListRect());
-    if (fPhoneListWnd->isVisible())
+    if (fPhoneListWnd && fPhoneListWnd->isVisible())
         fPhoneListWnd->move(PhoneListPoint());
 }
 

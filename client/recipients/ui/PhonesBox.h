@@ -68,11 +68,13 @@ public:
     void SetOldFoundTextLen(int length) { fOldFoundTextLen = length; }
 
     TsContactListForm *ContactListWnd() const { return fContactListWnd; }
-    TPhoneListForm *PhoneListWnd() const { return fPhoneListWnd; }
+    // The suggestion list; made when first needed.
+    TPhoneListForm *PhoneListWnd() const;
 
     // Duplicate notices stay for this long per line (3000 ms by default).
     void SetNoticeTimePerLine(int milliseconds) { fNoticeTimePerLine = milliseconds; }
-    QLabel *NoticeWindow() const { return fNoticeWnd; }
+    // Made when first needed.
+    QLabel *NoticeWindow() const;
     const QStringList &NoticeLines() const { return fNoticeLines; }
     // How long the notice window stays from now; 0 when it is not shown.
     int NoticeDuration() const;
@@ -116,12 +118,13 @@ private:
     int TextEndX() const;
 
     TsContactListForm *fContactListWnd = nullptr;
-    TPhoneListForm *fPhoneListWnd = nullptr;
+    // The pop-ups a first paint does not need, made on first use.
+    mutable TPhoneListForm *fPhoneListWnd = nullptr;
     QPointer<QWidget> fControl; // the form whose moves and size the pop-ups follow
     int fOldFoundTextLen = 0;
     bool fNoChanges = false;
 
-    QLabel *fNoticeWnd = nullptr;
+    mutable QLabel *fNoticeWnd = nullptr;
     QTimer *fNoticeTimer = nullptr;
     QStringList fNoticeLines;
     int fNoticeTimePerLine = DefaultNoticeTimePerLine;

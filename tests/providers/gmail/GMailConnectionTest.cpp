@@ -479,6 +479,22 @@ TEST_F(GMailTest, SendsToEveryRecipientOfTheCommaWalk)
     EXPECT_EQ(smtp->Mails().size(), 1);
 }
 
+// The mails of one send go on one SMTP session after the connect's check.
+TEST_F(GMailTest, TheMailsOfOneSendShareOneSmtpSession)
+{
+    TGMailConnection connection;
+    ASSERT_EQ(ConnectError(connection), QString());
+    const int sessions = smtp->Sessions();
+    connection.BeginSending();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(connection.SendEmail(u"SMS"_s, u"x"_s, u"gw@example.com"_s)) << i;
+    connection.EndSending();
+    EXPECT_EQ(smtp->Sessions(), sessions + 1);
+    EXPECT_EQ(smtp->Mails().size(), 3);
+    ASSERT_TRUE(smtp->WaitForClose(sessions + 1));
+    EXPECT_EQ(smtp->Lines(sessions + 1).last(), QByteArray("QUIT\r\n"));
+}
+
 TEST_F(GMailTest, SendWithoutAWorkingSmtpServerReturnsFalse)
 {
     TGMailConnection connection;

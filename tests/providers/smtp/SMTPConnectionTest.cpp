@@ -156,6 +156,38 @@ TEST(SMTPConnection, EverySendLogsInAfresh)
     EXPECT_EQ(server.Sessions(), sessions);
 }
 
+// Between BeginSending and EndSending the mails share one session and the
+// settings read for the first; EndSending ends the session with QUIT.
+TEST(SMTPConnection, TheMailsOfOneSendShareOneSessionAndOneReadOfTheSettings)
+{
+    TempSettingsStore store;
+    SmtpTestServer server(Accepting());
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port());
+    TSMTPConnection connection;
+
+    connection.BeginSending();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(connection.SendEmail(u"s"_s, u"t %1"_s.arg(i), u"gw@example.com"_s))
+            << i << qPrintable(connection.LastError());
+        EXPECT_TRUE(connection.Connected());
+        // Stored while the send runs: the next send reads it.
+        ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"changed"_s));
+    }
+    EXPECT_EQ(server.Sessions(), 1);
+    EXPECT_EQ(server.AuthAttempts().size(), 1);
+    connection.EndSending();
+    ASSERT_TRUE(server.WaitForClose(1));
+    EXPECT_EQ(server.Lines(1).last(), QByteArray("QUIT\r\n"));
+    EXPECT_EQ(server.Mails().size(), 3);
+
+    connection.BeginSending();
+    EXPECT_FALSE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s));
+    EXPECT_FALSE(connection.Connected());
+    connection.EndSending();
+    EXPECT_EQ(server.Mails().size(), 3);
+}
+
 TEST(SMTPConnection, EmptyCredentialsSendWithoutAuth)
 {
     TempSettingsStore store;

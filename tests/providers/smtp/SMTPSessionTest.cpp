@@ -352,3 +352,109 @@ TEST(SMTPSession, TunnelsThroughTheHttpProxy)
     else
         qputenv("all_proxy", old);
 }
+
+namespace {
+
+// Mails that differ in recipient, size and content, with lines a server
+// reads specially (a lone dot, a leading dot).
+QList<QByteArray> HundredMails()
+{
+    QList<QByteArray> mails;
+    for (int i = 0; i < 100; ++i) {
+        mails.append("Subject: mail " + QByteArray::number(i) + "\r\n\r\n.\r\n..two\r\n" +
+                     QByteArray(i * 7, char('a' + i % 26)) + "\r\n");
+    }
+    return mails;
+}
+
+QString RecipientOf(int i)
+{
+    return u"gw%1@example.com"_s.arg(i);
+}
+
+} // namespace
+
+// Kept or not, the server gets the same mails, byte for byte; kept, they all
+// go on one connection logged in once, ended with QUIT when closed.
+TEST(SMTPSession, AKeptConnectionCarriesTheSameMailsOnOneLogIn)
+{
+    const QList<QByteArray> mails = HundredMails();
+    QList<SmtpTestServer::Mail> received[2];
+    for (const bool keep : {false, true}) {
+        SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        session.SetKeepConnection(keep);
+        for (int i = 0; i < mails.size(); ++i) {
+            ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(i), mails[i]))
+                << i << qPrintable(session.LastError());
+            EXPECT_EQ(session.Mechanism(), u"PLAIN"_s) << i;
+        }
+        session.Close();
+        EXPECT_EQ(server.Sessions(), keep ? 1 : 100);
+        EXPECT_EQ(server.AuthAttempts().size(), keep ? 1 : 100);
+        ASSERT_TRUE(server.WaitForClose(server.Sessions()));
+        EXPECT_EQ(server.Lines(server.Sessions()).last(), QByteArray("QUIT\r\n"));
+        received[keep] = server.Mails();
+    }
+    ASSERT_EQ(received[0].size(), 100);
+    ASSERT_EQ(received[1].size(), 100);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(received[1][i].Content, received[0][i].Content) << i;
+        EXPECT_EQ(received[1][i].Content, mails[i]) << i;
+        EXPECT_EQ(received[1][i].From, received[0][i].From) << i;
+        EXPECT_EQ(received[1][i].Recipients, QList<QByteArray>{RecipientOf(i).toUtf8()}) << i;
+        EXPECT_EQ(received[1][i].Options, received[0][i].Options) << i;
+    }
+}
+
+// A server that hangs up after every mail still gets each mail exactly once:
+// the next one goes on a new connection, whether the hang-up was seen before
+// it (at once) or only when it began (silently or with a 421 reply).
+TEST(SMTPSession, AServerThatHangsUpAfterEveryMailGetsThemAll)
+{
+    const QList<QByteArray> mails = HundredMails();
+    for (const QString &mode : {u"close"_s, u"hang-up"_s, u"421"_s}) {
+        SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
+                               .AfterMail = mode});
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        TSMTPSession session(SettingsFor(server));
+        session.SetKeepConnection(true);
+        for (int i = 0; i < mails.size(); ++i) {
+            ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(i), mails[i]))
+                << qPrintable(mode) << i << qPrintable(session.LastError());
+        }
+        const QList<SmtpTestServer::Mail> received = server.Mails();
+        ASSERT_EQ(received.size(), 100) << qPrintable(mode);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(received[i].Content, mails[i]) << qPrintable(mode) << i;
+            EXPECT_EQ(received[i].Recipients, QList<QByteArray>{RecipientOf(i).toUtf8()}) << qPrintable(mode) << i;
+        }
+        EXPECT_EQ(server.Sessions(), 100) << qPrintable(mode);
+    }
+}
+
+// A mail the server may have taken is never sent again, and other settings
+// end the kept connection.
+TEST(SMTPSession, AKeptConnectionLostDuringTheMailIsNotRetried)
+{
+    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
+                           .DropDuringData = true});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    TSMTPSession session(SettingsFor(server));
+    session.SetKeepConnection(true);
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(0), Mail));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(1), Mail));
+    EXPECT_EQ(server.Sessions(), 2);
+
+    SmtpTestServer other({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(other.Start()) << qPrintable(other.Error());
+    session.SetSettings(SettingsFor(other));
+    ASSERT_TRUE(session.Send(u"user@example.com"_s, RecipientOf(2), Mail)) << qPrintable(session.LastError());
+    session.SetSettings(SettingsFor(other, u"user@example.com"_s, u"wrong"_s));
+    ASSERT_TRUE(other.WaitForClose(1));
+    EXPECT_EQ(other.Lines(1).last(), QByteArray("QUIT\r\n"));
+    EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(3), Mail));
+    EXPECT_FALSE(session.LoggedIn());
+    EXPECT_EQ(other.Mails().size(), 1);
+}
