@@ -422,10 +422,6 @@
         <translation>Unbekannter Verbindungstyp.</translation>
     </message>
     <message>
-        <source>The %1 provider is not available in this version of Pagora.</source>
-        <translation>Der Anbieter %1 ist in dieser Version von Pagora nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Server E-mail address is not valid.</source>
         <translation>Die E-Mail-Adresse des Servers ist ungültig.</translation>
     </message>
@@ -2416,6 +2412,58 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
     <message>
         <source>Company Phone Number</source>
         <translation>Telefonnummer der Firma</translation>
+    </message>
+    <message>
+        <source>The proxy refused the connection: %1</source>
+        <translation>Der Proxy hat die Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The server name or port is not valid.</source>
+        <translation>Der Servername oder Port ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server name %1 cannot be found.</source>
+        <translation>Der Servername %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection on port %2.</source>
+        <translation>Der Server %1 hat die Verbindung auf Port %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached on port %2 (%3).</source>
+        <translation>Der Server %1 ist auf Port %2 nicht erreichbar (%3).</translation>
+    </message>
+    <message>
+        <source>The server refused the log-in: %1</source>
+        <translation>Der Server hat die Anmeldung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not made out for %1.</source>
+        <translation>Das Zertifikat des Servers ist nicht für %1 ausgestellt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted (%1).</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut (%1).</translation>
+    </message>
+    <message>
+        <source>Certificate: %1; issued by: %2.</source>
+        <translation>Zertifikat: %1; ausgestellt von: %2.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2</source>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Also trusted: the certificates in %1 (from the PAGORA_CA_FILE variable).</source>
+        <translation>Ebenfalls vertrauenswürdig: die Zertifikate in %1 (aus der Variablen PAGORA_CA_FILE).</translation>
+    </message>
+    <message>
+        <source>Also trusted: the certificates in %1 (set for this computer).</source>
+        <translation>Ebenfalls vertrauenswürdig: die Zertifikate in %1 (für diesen Computer festgelegt).</translation>
     </message>
 </context>
 </TS>

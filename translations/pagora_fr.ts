@@ -422,10 +422,6 @@
         <translation>Type de connexion inconnu.</translation>
     </message>
     <message>
-        <source>The %1 provider is not available in this version of Pagora.</source>
-        <translation>Le fournisseur %1 n&apos;est pas disponible dans cette version de Pagora.</translation>
-    </message>
-    <message>
         <source>Server E-mail address is not valid.</source>
         <translation>L&apos;adresse e-mail du serveur n&apos;est pas valide.</translation>
     </message>
@@ -2416,6 +2412,58 @@ un autre appareil avec le code affiché ici.</translation>
     <message>
         <source>Company Phone Number</source>
         <translation>Numéro de téléphone de la société</translation>
+    </message>
+    <message>
+        <source>The proxy refused the connection: %1</source>
+        <translation>Le proxy a refusé la connexion : %1</translation>
+    </message>
+    <message>
+        <source>The server name or port is not valid.</source>
+        <translation>Le nom du serveur ou le port n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The server name %1 cannot be found.</source>
+        <translation>Le nom de serveur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection on port %2.</source>
+        <translation>Le serveur %1 a refusé la connexion sur le port %2.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached on port %2 (%3).</source>
+        <translation>Le serveur %1 est injoignable sur le port %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The server refused the log-in: %1</source>
+        <translation>Le serveur a refusé la connexion du compte : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not made out for %1.</source>
+        <translation>Le certificat du serveur n&apos;est pas établi pour %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted (%1).</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé (%1).</translation>
+    </message>
+    <message>
+        <source>Certificate: %1; issued by: %2.</source>
+        <translation>Certificat : %1 ; délivré par : %2.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed: %2</source>
+        <translation>La connexion à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Also trusted: the certificates in %1 (from the PAGORA_CA_FILE variable).</source>
+        <translation>Également approuvés : les certificats de %1 (variable PAGORA_CA_FILE).</translation>
+    </message>
+    <message>
+        <source>Also trusted: the certificates in %1 (set for this computer).</source>
+        <translation>Également approuvés : les certificats de %1 (définis pour cet ordinateur).</translation>
     </message>
 </context>
 </TS>

@@ -191,7 +191,7 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     QObject::connect(&job, &TSendJob::Refused, [&](const QString &number, const QString &detail) {
         if (!loggedIn) {
             // Reported as the log-in test would have, and nothing more goes.
-            err << TProviderSession::NoConnectionMessage(session.ConnectionName(), {}) << Qt::endl;
+            err << TProviderSession::NoConnectionMessage(session.ConnectionName(), detail) << Qt::endl;
             noConnection = true;
             job.Cancel();
             return;

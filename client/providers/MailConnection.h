@@ -45,6 +45,10 @@ public:
     // True when every send logs in by itself, so that a connect before a send
     // would only test the log-in (pagora-cli skips it).
     virtual bool LogsInWithEverySend() const { return false; }
+    // Why the latest Connect or send found no connection, in words for the
+    // user (a refused log-in, an untrusted certificate, ...); empty when the
+    // provider has nothing to add to its own messages.
+    virtual QString FailureReason() { return {}; }
 
     // The provider's address books; null for a provider without any.
     virtual IAddressBooks *AddressBooks() { return nullptr; }

@@ -162,6 +162,8 @@ void TProviderSession::StartConnect(bool wait)
         try {
             connection.Connect();
             result.Connected = connection.Connected();
+            if (!result.Connected)
+                result.Detail = connection.FailureReason();
         } catch (const Exception &e) {
             result.Detail = u"%1: %2"_s.arg(Exception::KindName(), e.Message());
         } catch (const std::exception &e) {
@@ -252,8 +254,14 @@ void TProviderSession::UtmrConnectToMailProviderTimer()
 
 TProviderOperation *TProviderSession::SendEMail(std::shared_ptr<const TAbstractSMSMessage> request)
 {
-    return Enqueue(fConnection,
-                   [request](IMailConnection &connection) -> std::any { return connection.SendEMail(*request); });
+    return Enqueue(fConnection, [request](IMailConnection &connection) -> std::any {
+        const bool sent = connection.SendEMail(*request);
+        // A request that found no connection at all fails with the reason.
+        if (!sent && !connection.Connected())
+            if (const QString reason = connection.FailureReason(); !reason.isEmpty())
+                throw Exception(reason);
+        return sent;
+    });
 }
 
 TProviderOperation *TProviderSession::SendEmail(const QString &subject, const QString &text, const QString &recipient)

@@ -313,6 +313,18 @@ QString TApplicationSettings::GetAppDir()
     return programDir.path();
 }
 
+QString TApplicationSettings::GetCAFile()
+{
+    if (CAFileFromEnvironment())
+        return qEnvironmentVariable("PAGORA_CA_FILE");
+    return ReadText(Key::CAFile).trimmed();
+}
+
+bool TApplicationSettings::CAFileFromEnvironment()
+{
+    return !qEnvironmentVariableIsEmpty("PAGORA_CA_FILE");
+}
+
 QString TApplicationSettings::GetConfigGuide()
 {
     return ReadText(Key::ConfigGuide);

@@ -64,6 +64,12 @@ public:
     static bool SetAddressBooks(const QStringList &names);
 
     static QString GetAppDir();
+    // An extra bundle of trusted certificates (PEM) for every TLS connection,
+    // beside the system's: PAGORA_CA_FILE when set, else the per-machine
+    // CAFile setting; empty when neither names one.
+    static QString GetCAFile();
+    // Whether GetCAFile comes from the environment variable.
+    static bool CAFileFromEnvironment();
     static QString GetConfigGuide();
     static QString GetDocumentsUrl();
     static QString GetGuide();

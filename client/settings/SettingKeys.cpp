@@ -23,6 +23,7 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::AddNameToEmail, "AddNameToEmail"_L1, H::User, T::Boolean, "-1"_L1, false},
     {K::AddressBooks, "AddressBooks"_L1, H::User, T::NameList, ""_L1, false},
     {K::AppDir, "AppDir"_L1, H::Machine, T::Text, ""_L1, false},
+    {K::CAFile, "CAFile"_L1, H::Machine, T::Text, ""_L1, false},
     {K::ConfigGuide, "ConfigGuide"_L1, H::Machine, T::Text, "Quick Configuration Guide Pagora Client.pdf"_L1, false},
     {K::ConnectionType, "ConnectionType"_L1, H::UserWithMachineFallback, T::ConnectionType, "0"_L1, false},
     {K::DbPath, "dbPath"_L1, H::User, T::Text, ""_L1, false},

@@ -13,6 +13,7 @@ enum class TSettingKey {
     AddNameToEmail,
     AddressBooks,
     AppDir,
+    CAFile,
     ConfigGuide,
     ConnectionType,
     DbPath,

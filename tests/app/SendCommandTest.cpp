@@ -292,7 +292,10 @@ TEST(SendCommandOverSmtp, OneSessionWithoutALogInTestAndTheSameErrorWhenTheLogIn
     ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"wrong"_s));
     const Outcome refused = send();
     EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(refused.err, u"No connection to SMTP\r\nPlease check settings or contact your system administrator.\n"_s);
+    EXPECT_EQ(
+        refused.err,
+        u"No connection to SMTP\r\nThe server refused the log-in: 535 5.7.8 Authentication credentials invalid\r\nPlease check settings or contact your system administrator.\n"_s);
+    EXPECT_FALSE(refused.err.contains(u"wrong"_s)); // the password stays out of the output
     EXPECT_EQ(server.Sessions(), 2);
     EXPECT_EQ(server.Mails().size(), 3);
 }

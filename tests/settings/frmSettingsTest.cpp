@@ -676,7 +676,9 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.isEmpty(); }, 60000));
 
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].text, u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+    EXPECT_EQ(
+        boxes[0].text,
+        u"No connection to SMTP\r\nThe server refused the log-in: 535 5.7.8 Authentication credentials invalid\r\nPlease check settings or contact your system administrator."_s);
     EXPECT_EQ(boxes.size(), 1);
     // The list says why it stays empty.
     EXPECT_EQ(StatusText(), u"Could not connect to the provider, so its address books cannot be listed."_s);

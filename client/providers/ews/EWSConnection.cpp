@@ -5,6 +5,9 @@
 #include "providers/CurlLibrary.h"
 #include "providers/CurlTransfer.h"
 #include "providers/ews/EWSRequests.h"
+#include "settings/ApplicationSettings.h"
+
+#include <QFile>
 
 #include <curl/curl.h>
 
@@ -190,7 +193,7 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
     CURL *curl = transport.Handle;
 
     transport.CAFiles.clear();
-    const QByteArray environmentBundle = qgetenv("PAGORA_CA_FILE");
+    const QByteArray environmentBundle = QFile::encodeName(TApplicationSettings::GetCAFile());
     if (!environmentBundle.isEmpty())
         transport.CAFiles.append(environmentBundle);
     if (!fExtraCAFile.isEmpty())

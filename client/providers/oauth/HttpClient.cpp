@@ -6,6 +6,8 @@
 #include "providers/CurlTransfer.h"
 #include "settings/ApplicationSettings.h"
 
+#include <QFile>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -107,7 +109,7 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
     if (curl == nullptr)
         throw Exception(u"libcurl could not be initialised"_s);
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray caFile = qgetenv("PAGORA_CA_FILE");
+    const QByteArray caFile = QFile::encodeName(TApplicationSettings::GetCAFile());
 
     curl_easy_setopt(curl, CURLOPT_URL, url.trimmed().toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

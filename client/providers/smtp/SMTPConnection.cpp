@@ -102,6 +102,11 @@ void TSMTPConnection::Connect()
     fConnected = fSMTP.LogIn();
 }
 
+QString TSMTPConnection::FailureReason()
+{
+    return fSMTP.FailureReason();
+}
+
 bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)
 {
     // The settings as stored now, or as the send under way read them.

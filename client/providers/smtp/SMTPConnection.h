@@ -24,6 +24,7 @@ public:
     void Connect() override;
     void CloseSession() override;
     bool Connected() const override { return fConnected; }
+    QString FailureReason() override;
     TProviderCode ConnectionType() const override;
     QString ConnectionName() const override;
 

@@ -1,14 +1,18 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "common/Pagora.h"
 #include "providers/CurlLibrary.h"
+#include "settings/ApplicationSettings.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSysInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -95,6 +99,8 @@ struct Attempt
     bool PastLogIn = false; // the first command after the log-in was sent
     bool DataSent = false;  // DATA went out: the server may have the mail
     QByteArray LastReply;   // code of the latest reply line, empty before any
+    QByteArray ReplyLine;   // the latest reply line that is not a challenge
+    long OsError = 0;       // errno of a failed connect
     bool Reused = false;    // ran on the connection of an earlier transfer
 
     // The kept connection was gone before the server could take the mail
@@ -134,6 +140,8 @@ int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
             return 0;
         const QByteArray code = line.left(3);
         attempt->LastReply = code;
+        if (code != "334")
+            attempt->ReplyLine = line;
         if (attempt->InAuth && code != "334") {
             attempt->InAuth = false;
             attempt->AuthAccepted = code == "235";
@@ -179,7 +187,7 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
     // Everything libcurl points to lives until the options are reset below.
     Attempt attempt;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray extraCaFile = qgetenv("PAGORA_CA_FILE");
+    const QByteArray extraCaFile = QFile::encodeName(TApplicationSettings::GetCAFile());
     CurlList recipients;
     std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
     // The options of the previous transfer go; its connection stays.
@@ -284,6 +292,7 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
     attempt.Reused = newConnections == 0;
     if (attempt.Code != CURLE_OK) {
         attempt.Error = QString::fromUtf8(errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(attempt.Code));
+        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &attempt.OsError);
         long proxyStatus = 0;
         curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &proxyStatus);
         if (proxyStatus >= 300)
@@ -375,6 +384,9 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
     fLoggedIn = false;
     fMechanism.clear();
     fLastError.clear();
+    fLastCode = 0;
+    fLastOsError = 0;
+    fLastReply.clear();
     EnsureCurlInitialised();
 
     const int port = ParsePort(fSettings.Port);
@@ -423,8 +435,8 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
 
     QElapsedTimer clock;
     clock.start();
-    bool first = true;   // all candidates offered, not one named mechanism
-    bool fresh = false;  // a new connection even if the handle holds one
+    bool first = true;  // all candidates offered, not one named mechanism
+    bool fresh = false; // a new connection even if the handle holds one
     bool renewed = false;
     for (;;) {
         const qint64 left = fSettings.TimeoutMs - clock.elapsed();
@@ -460,6 +472,9 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         fConnectionOpen = false;
         fOpenMechanism.clear();
         fLastError = attempt.Error;
+        fLastCode = attempt.Code;
+        fLastOsError = attempt.OsError;
+        fLastReply = QString::fromUtf8(attempt.ReplyLine).left(300);
 
         if (attempt.LostIdleConnection() && !renewed) {
             renewed = true;
@@ -484,4 +499,91 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         first = false;
         fresh = true;
     }
+}
+
+namespace {
+
+// The subject and issuer of the certificate a TLS server shows, asked on a
+// connection of its own that does not check it (only to name it).
+std::pair<QString, QString> ShowCertificate(const QByteArray &url)
+{
+    CurlHandle handle(curl_easy_init());
+    if (!handle)
+        return {};
+    CURL *curl = handle.get();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
+    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(curl, CURLOPT_CERTINFO, 1L);
+    if (curl_easy_perform(curl) != CURLE_OK)
+        return {};
+    curl_certinfo *info = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CERTINFO, &info) != CURLE_OK || info == nullptr || info->num_of_certs < 1)
+        return {};
+    std::pair<QString, QString> names;
+    for (const curl_slist *field = info->certinfo[0]; field != nullptr; field = field->next) {
+        const QByteArray text(field->data);
+        if (text.startsWith("Subject:"))
+            names.first = QString::fromUtf8(text.mid(8)).trimmed();
+        else if (text.startsWith("Issuer:"))
+            names.second = QString::fromUtf8(text.mid(7)).trimmed();
+    }
+    return names;
+}
+
+} // namespace
+
+QString TSMTPSession::FailureReason()
+{
+    const QString host = fSettings.Host.trimmed();
+    const QString port = QString::number(ParsePort(fSettings.Port));
+    const QString error = fLastError;
+    const bool viaProxy = !fSettings.Proxy.Host.trimmed().isEmpty();
+    if (viaProxy && (fLastCode == CURLE_COULDNT_RESOLVE_PROXY || fLastCode == CURLE_COULDNT_CONNECT ||
+                     error.contains("proxy"_L1, Qt::CaseInsensitive)))
+        return Pagora::tr("The proxy refused the connection: %1").arg(error);
+    switch (fLastCode) {
+    case 0:
+        if (error == "invalid server address or port"_L1)
+            return Pagora::tr("The server name or port is not valid.");
+        if (error == "timed out"_L1)
+            return Pagora::tr("The server did not answer in time.");
+        return error;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return Pagora::tr("The server name %1 cannot be found.").arg(host);
+    case CURLE_COULDNT_CONNECT:
+        if (fLastOsError == ECONNREFUSED)
+            return Pagora::tr("The server %1 refused the connection on port %2.").arg(host, port);
+        return Pagora::tr("The server %1 cannot be reached on port %2 (%3).").arg(host, port, error);
+    case CURLE_OPERATION_TIMEDOUT:
+        return Pagora::tr("The server did not answer in time.");
+    case CURLE_LOGIN_DENIED:
+        return Pagora::tr("The server refused the log-in: %1").arg(fLastReply.isEmpty() ? error : fLastReply);
+    case CURLE_PEER_FAILED_VERIFICATION: {
+        // Named on a second connection when the server is reached directly.
+        std::pair<QString, QString> certificate;
+        if (!viaProxy) {
+            QUrl url;
+            url.setScheme(u"smtps"_s);
+            url.setHost(host);
+            url.setPort(ParsePort(fSettings.Port));
+            certificate = ShowCertificate(url.toEncoded());
+        }
+        const bool otherHost = error.contains("host name"_L1, Qt::CaseInsensitive) ||
+                               error.contains("subject name"_L1, Qt::CaseInsensitive);
+        QString text = otherHost ? Pagora::tr("The server's certificate is not made out for %1.").arg(host)
+                                 : Pagora::tr("The server's certificate is not trusted (%1).").arg(error);
+        if (!certificate.first.isEmpty())
+            text += u' ' + Pagora::tr("Certificate: %1; issued by: %2.").arg(certificate.first, certificate.second);
+        return text;
+    }
+    default:
+        break;
+    }
+    return Pagora::tr("The connection to %1 failed: %2").arg(host, error);
 }

@@ -96,6 +96,11 @@ public:
     // What went wrong in the latest operation (libcurl's words); for logs and
     // tests, not for the user.
     const QString &LastError() const { return fLastError; }
+    // Why the latest operation failed, in words for the user: an untrusted
+    // certificate (with its subject and issuer), a certificate for another
+    // host, a refused connection, a time-out, a refused log-in (with the
+    // server's reply), a proxy that refused. Never holds a password.
+    QString FailureReason();
 
     // Whether an envelope address can go on a command line: free of control
     // characters, blanks and angle brackets once trimmed (an empty sender is
@@ -122,4 +127,7 @@ private:
     bool fLoggedIn = false;
     QString fMechanism;
     QString fLastError;
+    int fLastCode = 0;  // libcurl's code of the failed transfer; 0: refused before one
+    QString fLastReply; // the server's latest reply line (not a challenge)
+    long fLastOsError = 0;
 };

@@ -229,6 +229,12 @@ void TfrmSettings::CreateControls()
     main->addWidget(UgrpProxy);
     main->addWidget(lAddressBooks);
     main->addWidget(lvAddressBooks, 1);
+    // Read-only: an administrator sets it for the computer.
+    UlTrustedCertificates = new QLabel(this);
+    UlTrustedCertificates->setObjectName(u"UlTrustedCertificates"_s);
+    UlTrustedCertificates->setWordWrap(true);
+    UlTrustedCertificates->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    main->addWidget(UlTrustedCertificates);
     main->addLayout(buttons);
 
     for (QLineEdit *portEdit : {UedtPort, UedtProxyPort})
@@ -256,6 +262,13 @@ void TfrmSettings::CreateControls()
 void TfrmSettings::Translate()
 {
     setWindowTitle(Pagora::tr("Settings"));
+    const QString caFile = TApplicationSettings::GetCAFile();
+    UlTrustedCertificates->setVisible(!caFile.isEmpty());
+    UlTrustedCertificates->setText(
+        (TApplicationSettings::CAFileFromEnvironment()
+             ? Pagora::tr("Also trusted: the certificates in %1 (from the PAGORA_CA_FILE variable).")
+             : Pagora::tr("Also trusted: the certificates in %1 (set for this computer)."))
+            .arg(caFile));
     lSMSAddress->setText(Pagora::tr("Server E-mail address"));
     lLanguage->setText(Pagora::tr("Language"));
     cbLanguage->setItemText(0, Pagora::tr("English"));

@@ -141,6 +141,7 @@ private:
     QGridLayout *fProviderGrid = nullptr;
     QLabel *UlProvider = nullptr;
     QLabel *UlProviderNotice = nullptr;
+    QLabel *UlTrustedCertificates = nullptr; // the extra trusted certificates, if any
     QComboBox *UcmbProvider = nullptr;
     QLabel *UlLogin = nullptr;
     QLineEdit *UedtLogin = nullptr;

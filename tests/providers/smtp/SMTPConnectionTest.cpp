@@ -263,12 +263,16 @@ TEST(SMTPConnection, RegistryAndSession)
     }
     EXPECT_TRUE(errors.isEmpty());
 
-    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(FreeLoopbackPort())));
+    const int refusingPort = FreeLoopbackPort();
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(refusingPort)));
     TProviderSession session;
     QObject::connect(&session, &TProviderSession::ErrorRequested,
                      [&errors](const QString &text) { errors.append(text); });
     EXPECT_FALSE(session.CheckMailConnection(false, true));
     EXPECT_EQ(session.State(), TProviderState::NotAvailable);
-    EXPECT_EQ(errors,
-              QStringList{u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].toStdString(),
+              u"No connection to SMTP\r\nThe server 127.0.0.1 refused the connection on port %1.\r\n"
+              u"Please check settings or contact your system administrator."_s.arg(refusingPort)
+                  .toStdString());
 }

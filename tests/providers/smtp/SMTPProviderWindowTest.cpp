@@ -51,8 +51,9 @@ TEST(SMTPProviderWindow, StatusBarShowsTheProviderState)
             EXPECT_EQ(window.findChild<QLabel *>(u"UStatusPanel3"_s)->text(), panel);
             ASSERT_EQ(boxes.size(), boxCount);
             if (boxCount > 0) {
-                EXPECT_EQ(boxes.first().text,
-                          u"No connection to SMTP\r\nPlease check settings or contact your system administrator."_s);
+                EXPECT_EQ(boxes.first().text, u"No connection to SMTP\r\nThe server refused the log-in: 535 5.7.8 "
+                                              u"Authentication credentials invalid\r\nPlease check settings or "
+                                              u"contact your system administrator."_s);
             }
             session.StopReconnectTimer();
         }

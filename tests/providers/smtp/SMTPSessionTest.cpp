@@ -1,8 +1,11 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "settings/ApplicationSettings.h"
+#include "settings/Registry.h"
 #include "support/ExtraCaFile.h"
 #include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"
+#include "support/TempSettingsStore.h"
 #include "support/TinyProxy.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +46,6 @@ bool SentCommand(const SmtpTestServer &server, const QByteArray &verb, int sessi
     }
     return false;
 }
-
 
 } // namespace
 
@@ -212,6 +214,18 @@ TEST(SMTPSession, ImplicitTlsVerifiesCertificateAndName)
         ExtraCaFile none({});
         EXPECT_FALSE(session.LogIn());
         EXPECT_FALSE(session.LoggedIn());
+        // The user is told why, and which certificate it was.
+        const QString reason = session.FailureReason();
+        EXPECT_TRUE(reason.startsWith(u"The server's certificate is not trusted ("_s)) << qPrintable(reason);
+        EXPECT_TRUE(reason.contains(u"Certificate: "_s) && reason.contains(u"; issued by: "_s)) << qPrintable(reason);
+    }
+    {
+        // An administrator's bundle for the computer is trusted like the variable's.
+        ExtraCaFile none({});
+        TempSettingsStore store;
+        ASSERT_TRUE(
+            WriteRegistryString(RegistryRoot::LocalMachine, TApplicationSettings::SettingsKey, u"CAFile"_s, cert));
+        EXPECT_TRUE(session.LogIn()) << qPrintable(session.LastError());
     }
     {
         ExtraCaFile trusted(cert);
@@ -240,6 +254,8 @@ TEST(SMTPSession, ImplicitTlsVerifiesCertificateAndName)
     settings.Port = QString::number(other.Port());
     session.SetSettings(settings);
     EXPECT_FALSE(session.LogIn());
+    EXPECT_TRUE(session.FailureReason().startsWith(u"The server's certificate is not made out for 127.0.0.1."_s))
+        << qPrintable(session.FailureReason());
 }
 
 TEST(SMTPSession, FailuresEndTheOperation)
@@ -276,7 +292,10 @@ TEST(SMTPSession, FailuresEndTheOperation)
         TSMTPSessionSettings settings;
         settings.Host = u"127.0.0.1"_s;
         settings.Port = QString::number(FreeLoopbackPort());
-        EXPECT_FALSE(TSMTPSession(settings).LogIn());
+        TSMTPSession session(settings);
+        EXPECT_FALSE(session.LogIn());
+        EXPECT_EQ(session.FailureReason(),
+                  u"The server 127.0.0.1 refused the connection on port %1."_s.arg(settings.Port));
     }
     // A server that accepts the connection and never answers: the time-out ends it.
     {
@@ -290,6 +309,7 @@ TEST(SMTPSession, FailuresEndTheOperation)
         EXPECT_FALSE(session.LogIn());
         EXPECT_TRUE(session.LastError().contains(u"imeout"_s) || session.LastError().contains(u"timed out"_s))
             << qPrintable(session.LastError());
+        EXPECT_EQ(session.FailureReason(), u"The server did not answer in time."_s);
     }
     // Settings that name no server.
     for (const auto &[host, port] : QList<std::pair<QString, QString>>{{QString(), u"25"_s},
@@ -299,7 +319,9 @@ TEST(SMTPSession, FailuresEndTheOperation)
         TSMTPSessionSettings settings;
         settings.Host = host;
         settings.Port = port;
-        EXPECT_FALSE(TSMTPSession(settings).LogIn()) << qPrintable(host + u":"_s + port);
+        TSMTPSession session(settings);
+        EXPECT_FALSE(session.LogIn()) << qPrintable(host + u":"_s + port);
+        EXPECT_EQ(session.FailureReason(), u"The server name or port is not valid."_s);
     }
 }
 
@@ -415,8 +437,8 @@ TEST(SMTPSession, AServerThatHangsUpAfterEveryMailGetsThemAll)
 {
     const QList<QByteArray> mails = HundredMails();
     for (const QString &mode : {u"close"_s, u"hang-up"_s, u"421"_s}) {
-        SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
-                               .AfterMail = mode});
+        SmtpTestServer server(
+            {.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s, .AfterMail = mode});
         ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
         TSMTPSession session(SettingsFor(server));
         session.SetKeepConnection(true);
@@ -438,8 +460,8 @@ TEST(SMTPSession, AServerThatHangsUpAfterEveryMailGetsThemAll)
 // end the kept connection.
 TEST(SMTPSession, AKeptConnectionLostDuringTheMailIsNotRetried)
 {
-    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s,
-                           .DropDuringData = true});
+    SmtpTestServer server(
+        {.Auth = {u"PLAIN"_s}, .User = u"user@example.com"_s, .Password = u"secret"_s, .DropDuringData = true});
     ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
     TSMTPSession session(SettingsFor(server));
     session.SetKeepConnection(true);
