@@ -77,6 +77,12 @@ bool TCurlLibrary::Load()
     return Curl().Handle != nullptr;
 }
 
+void TCurlLibrary::Initialise()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 void TCurlLibrary::AddCertificates(void *sslContext, const QByteArray &pemFile)
 {
     const TCurlFunctions &curl = Curl();

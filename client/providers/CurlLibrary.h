@@ -13,6 +13,8 @@ class TCurlLibrary
 public:
     // Loads the library once; false when it cannot be loaded.
     static bool Load();
+    // curl_global_init, once per process, before the first handle is made.
+    static void Initialise();
     // Adds the PEM bundle in `pemFile` to the trust store of the TLS context
     // libcurl has just set up (its CURLOPT_SSL_CTX_FUNCTION argument).
     static void AddCertificates(void *sslContext, const QByteArray &pemFile);

@@ -13,17 +13,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void EnsureCurlInitialised()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Adds the extra PEM bundles to the trust store libcurl has set up from the
 // system's certificates; called for every new TLS connection.
@@ -122,7 +115,7 @@ TEWSConnection::TTransport &TEWSConnection::Transport()
 {
     if (fTransport)
         return *fTransport;
-    EnsureCurlInitialised();
+    TCurlLibrary::Initialise();
     auto transport = std::make_unique<TTransport>();
     CURL *curl = transport->Handle;
     if (curl == nullptr)

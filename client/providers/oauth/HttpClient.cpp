@@ -12,17 +12,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void EnsureCurlInitialised()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURLcode AddExtraCertificates(CURL *, void *sslContext, void *userData)
 {
@@ -103,7 +96,7 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
 {
     if (TCancellation::Requested())
         throw Exception(Pagora::tr("The operation was cancelled."));
-    EnsureCurlInitialised();
+    TCurlLibrary::Initialise();
     TCurlHandle handle;
     CURL *curl = handle.Handle;
     if (curl == nullptr)

@@ -15,18 +15,11 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void EnsureCurlInitialised()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct CurlDeleter
 {
@@ -387,7 +380,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
     fLastCode = 0;
     fLastOsError = 0;
     fLastReply.clear();
-    EnsureCurlInitialised();
+    TCurlLibrary::Initialise();
 
     const int port = ParsePort(fSettings.Port);
     QUrl url;
