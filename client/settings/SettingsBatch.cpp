@@ -117,13 +117,14 @@ void TSettingsBatch::MoveSecretsToKeyring(QList<FileRegistryHive::Value> &values
     // Only a write that has secrets to keep asks for the secret service.
     if (secrets.isEmpty() || !TSecretStore::Available())
         return;
-    for (const auto &[name, secret] : secrets) {
+    for (const auto &[settingName, secret] : secrets) {
+        const QString &name = settingName; // a lambda may not capture a structured binding
         // Where the keyring refuses, the scrambled value stays the store.
         if (!TSecretStore::Store(name, secret))
             continue;
         const QString marker = secret.isEmpty() ? QString() : TSecretStore::Marker;
         auto given = std::find_if(values.begin(), values.end(),
-                                  [&](const FileRegistryHive::Value &value) { return value.name == name; });
+                                  [&name](const FileRegistryHive::Value &value) { return value.name == name; });
         if (given != values.end())
             given->text = marker;
         else
