@@ -1,16 +1,15 @@
 // The local store beside the bare SQLite statements it wraps, on one history
 // of 1,000,000 rows built once per run in a temporary folder.
 
+#include "HistoryFile.h"
+
 #include "store/DBConnection.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include <unistd.h>
@@ -24,77 +23,27 @@ const QDateTime kFirstStamp(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC); // one row
 const QDate kWeekBegin(2024, 1, 8);
 const QDate kWeekEnd = kWeekBegin.addDays(7);
 
-QString StampText(const QDateTime &moment)
+const THistoryFile &History()
 {
-    return moment.toUTC().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    static const THistoryFile history(kRows, [](int i) {
+        return THistoryRow{"Meeting moved to room "_ba + QByteArray::number(i % 500) +
+                               ", please confirm by replying to this message."_ba,
+                           "Ann <+49 170 1234567>; +49 171 7654321"_ba, kFirstStamp.addSecs(qint64(i) * 60),
+                           i % 2 == 1};
+    });
+    return history;
 }
-
-void Check(int rc, sqlite3 *db, const char *what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-class History
-{
-public:
-    static History &Instance()
-    {
-        static History history;
-        return history;
-    }
-    QString Path() const { return fDir.filePath(u"db"_s); }
-
-private:
-    History()
-    {
-        {
-            TDBConnection schema(Path());
-        } // the store's own tables and index
-
-        sqlite3 *db = nullptr;
-        Check(sqlite3_open(Path().toUtf8().constData(), &db), db, "open");
-        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-        sqlite3_stmt *insert = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "insert into History (sms_text, recipients, with_delivery_report, date_time, guid) "
-                                 "values(?1, ?2, ?3, ?4, ?5)",
-                                 -1, &insert, nullptr),
-              db, "prepare");
-        for (int i = 0; i < kRows; ++i) {
-            const QByteArray text = "Meeting moved to room "_ba + QByteArray::number(i % 500) +
-                                    ", please confirm by replying to this message."_ba;
-            const QByteArray stamp = StampText(kFirstStamp.addSecs(qint64(i) * 60)).toUtf8();
-            const QByteArray guid = QString::asprintf("{%08X-0000-4000-8000-%012X}", i, i).toUtf8();
-            sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, "Ann <+49 170 1234567>; +49 171 7654321", -1, SQLITE_STATIC);
-            sqlite3_bind_int(insert, 3, i % 2);
-            sqlite3_bind_text(insert, 4, stamp.constData(), int(stamp.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 5, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
-            Check(sqlite3_step(insert), db, "insert");
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-        sqlite3_close(db);
-        ::sync(); // the first timed fsync must not pay for writing back the whole file
-    }
-
-    QTemporaryDir fDir;
-};
 
 struct BareDb
 {
-    BareDb() { sqlite3_open(History::Instance().Path().toUtf8().constData(), &db); }
+    BareDb() { sqlite3_open(History().Path().toUtf8().constData(), &db); }
     ~BareDb() { sqlite3_close(db); }
     sqlite3 *db = nullptr;
 };
 
 void BM_SaveHistory_Store(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     for (auto _ : state) {
         QString guid;
         benchmark::DoNotOptimize(store.SaveHistory(u"Meeting moved to room 12, please confirm."_s,
@@ -125,7 +74,7 @@ void BM_SaveHistory_Bare(benchmark::State &state)
 
 void BM_HistoryWeek_Store(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     qsizetype rows = 0;
     for (auto _ : state) {
         const QList<TDBSms> week = store.GetHistoryForPeriod(kWeekBegin, kWeekEnd);
@@ -138,8 +87,8 @@ void BM_HistoryWeek_Store(benchmark::State &state)
 void BM_HistoryWeek_Bare(benchmark::State &state)
 {
     BareDb bare;
-    const QByteArray begin = StampText(kWeekBegin.startOfDay()).toUtf8();
-    const QByteArray end = StampText(kWeekEnd.startOfDay()).toUtf8();
+    const QByteArray begin = THistoryFile::StampText(kWeekBegin.startOfDay()).toUtf8();
+    const QByteArray end = THistoryFile::StampText(kWeekEnd.startOfDay()).toUtf8();
     sqlite3_stmt *select = nullptr;
     sqlite3_prepare_v2(bare.db,
                        "select id, sms_text, recipients, date_time, with_delivery_report, guid from History "
@@ -179,7 +128,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    History::Instance(); // built before any timing starts
+    History(); // built before any timing starts
+    ::sync();  // the first timed fsync must not pay for writing back the whole file
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -50,7 +50,8 @@ void OneSyncPerRow(benchmark::State &state)
         state.SkipWithError("cannot open the file");
         return;
     }
-    const QByteArray row = (RowText + Recipients + u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}2024-01-01 00:00:00"_s).toUtf8();
+    const QByteArray row =
+        (RowText + Recipients + u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}2024-01-01 00:00:00"_s).toUtf8();
     for (auto _ : state) {
         if (::write(fd, row.constData(), static_cast<size_t>(row.size())) != row.size() || ::fdatasync(fd) != 0) {
             state.SkipWithError("write failed");
@@ -72,7 +73,8 @@ int main(int argc, char **argv)
     QTemporaryDir folder((where.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(where)) +
                          u"/history-bench-XXXXXX"_s);
     if (!folder.isValid()) {
-        std::fprintf(stderr, "cannot make a folder in %s\n", where.isEmpty() ? "the current folder" : where.constData());
+        std::fprintf(stderr, "cannot make a folder in %s\n",
+                     where.isEmpty() ? "the current folder" : where.constData());
         return 1;
     }
     Folder = &folder;

@@ -4,6 +4,7 @@
 // the same rows. Within 2 times the bare query keeps the window under a frame
 // wherever the query is.
 
+#include "HistoryFile.h"
 #include "RatioReporter.h"
 
 #include "history/SentMessagesFilterModel.h"
@@ -12,12 +13,9 @@
 #include "store/DBConnection.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,62 +25,17 @@ constexpr int kRows = 100'000;
 constexpr int kScreenRows = 40;
 const QDateTime kFirstStamp(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC); // one row every 5 minutes from here
 
-void Check(int rc, sqlite3 *db, const char *what)
+const THistoryFile &History()
 {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
-        std::exit(1);
-    }
+    static const THistoryFile history(kRows, [](int i) {
+        return THistoryRow{"Meeting moved to room "_ba + QByteArray::number(i % 500) +
+                               ", please confirm by replying to this message.\r\nThanks, Eva"_ba,
+                           "Ann Berg <+49 170 "_ba + QByteArray::number(1000000 + i % 2000) + ">; 0049171/"_ba +
+                               QByteArray::number(7000000 + i % 3000),
+                           kFirstStamp.addSecs(qint64(i) * 300), i % 2 == 1};
+    });
+    return history;
 }
-
-class History
-{
-public:
-    static History &Instance()
-    {
-        static History history;
-        return history;
-    }
-    QString Path() const { return fDir.filePath(u"db"_s); }
-
-private:
-    History()
-    {
-        {
-            TDBConnection schema(Path());
-        } // the store's own tables and index
-
-        sqlite3 *db = nullptr;
-        Check(sqlite3_open(Path().toUtf8().constData(), &db), db, "open");
-        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
-        sqlite3_stmt *insert = nullptr;
-        Check(sqlite3_prepare_v2(db,
-                                 "insert into History (sms_text, recipients, with_delivery_report, date_time, guid) "
-                                 "values(?1, ?2, ?3, ?4, ?5)",
-                                 -1, &insert, nullptr),
-              db, "prepare");
-        for (int i = 0; i < kRows; ++i) {
-            const QByteArray text = "Meeting moved to room "_ba + QByteArray::number(i % 500) +
-                                    ", please confirm by replying to this message.\r\nThanks, Eva"_ba;
-            const QByteArray recipients = "Ann Berg <+49 170 "_ba + QByteArray::number(1000000 + i % 2000) +
-                                          ">; 0049171/"_ba + QByteArray::number(7000000 + i % 3000);
-            const QByteArray stamp = kFirstStamp.addSecs(qint64(i) * 300).toString(u"yyyy-MM-dd HH:mm:ss"_s).toUtf8();
-            const QByteArray guid = QString::asprintf("{%08X-0000-4000-8000-%012X}", i, i).toUtf8();
-            sqlite3_bind_text(insert, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, recipients.constData(), int(recipients.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(insert, 3, i % 2);
-            sqlite3_bind_text(insert, 4, stamp.constData(), int(stamp.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 5, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
-            Check(sqlite3_step(insert), db, "insert");
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
-        sqlite3_close(db);
-    }
-
-    QTemporaryDir fDir;
-};
 
 const TPeriodDays &All()
 {
@@ -103,7 +56,7 @@ void PaintScreen(const QAbstractItemModel &model)
 
 void BM_OpenList(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     TSentMessagesModel model;
     TSentMessagesFilterModel filter;
     filter.setSourceModel(&model);
@@ -117,7 +70,7 @@ void BM_OpenList(benchmark::State &state)
 // The store's own share of opening: its period query into history rows.
 void BM_StoreQuery(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     for (auto _ : state)
         benchmark::DoNotOptimize(store.GetHistoryForPeriod(All().First, All().EndExclusive()).size());
 }
@@ -125,7 +78,7 @@ void BM_StoreQuery(benchmark::State &state)
 // The first letter typed after opening prepares the rows' search texts.
 void BM_FirstKeystroke(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     TSentMessagesModel model;
     TSentMessagesFilterModel filter;
     filter.setSourceModel(&model);
@@ -141,7 +94,7 @@ void BM_FirstKeystroke(benchmark::State &state)
 // Each further keystroke: a text search and a number search by turns.
 void BM_Keystroke(benchmark::State &state)
 {
-    TDBConnection store(History::Instance().Path());
+    TDBConnection store(History().Path());
     TSentMessagesModel model;
     TSentMessagesFilterModel filter;
     filter.setSourceModel(&model);
@@ -159,7 +112,7 @@ void BM_Keystroke(benchmark::State &state)
 void BM_BareQuery(benchmark::State &state)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(History::Instance().Path().toUtf8().constData(), &db);
+    sqlite3_open(History().Path().toUtf8().constData(), &db);
     const QByteArray begin = All().First.startOfDay().toUTC().toString(u"yyyy-MM-dd HH:mm:ss"_s).toUtf8();
     const QByteArray end = All().EndExclusive().startOfDay().toUTC().toString(u"yyyy-MM-dd HH:mm:ss"_s).toUtf8();
     sqlite3_stmt *select = nullptr;
@@ -203,7 +156,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    History::Instance(); // built before any timing starts
+    History(); // built before any timing starts
     TRatioReporter reporter("BM_OpenList", "BM_BareQuery", "open / bare query", "ms");
     reporter.AddRatio("BM_StoreQuery", "BM_BareQuery", "store query / bare query");
     reporter.AddRatio("BM_FirstKeystroke", "BM_BareQuery", "first keystroke / bare query");

@@ -391,6 +391,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
     url.setPath(u"/"_s + QString::fromLatin1(HeloName()));
     if (fSettings.Host.trimmed().isEmpty() || port == 0 || !url.isValid() || url.host().isEmpty()) {
         fLastError = u"invalid server address or port"_s;
+        fLastCode = CURLE_URL_MALFORMAT; // as libcurl would say it
         return false;
     }
     const QByteArray urlText = url.toEncoded();
@@ -435,6 +436,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         const qint64 left = fSettings.TimeoutMs - clock.elapsed();
         if (left <= 0) {
             fLastError = u"timed out"_s;
+            fLastCode = CURLE_OPERATION_TIMEDOUT;
             return false;
         }
         // The first connection lets libcurl choose among all candidates (its
@@ -542,11 +544,9 @@ QString TSMTPSession::FailureReason()
         return Pagora::tr("The proxy refused the connection: %1").arg(error);
     switch (fLastCode) {
     case 0:
-        if (error == "invalid server address or port"_L1)
-            return Pagora::tr("The server name or port is not valid.");
-        if (error == "timed out"_L1)
-            return Pagora::tr("The server did not answer in time.");
-        return error;
+        return error; // refused before a transfer, in our own words
+    case CURLE_URL_MALFORMAT:
+        return Pagora::tr("The server name or port is not valid.");
     case CURLE_COULDNT_RESOLVE_HOST:
         return Pagora::tr("The server name %1 cannot be found.").arg(host);
     case CURLE_COULDNT_CONNECT:
