@@ -2,7 +2,7 @@
 // or give a message, and what was read writes and reads back unchanged.
 #include "FuzzInput.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "contacts/CsvContactsFile.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // converts numbers (a bad pattern raises the program's Exception) and saves.
 #include "FuzzInput.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "dialplan/DialPlanManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -3,7 +3,7 @@
 // the folders and directory entries it holds are read without a request.
 #include "FuzzInput.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "providers/ews/EWSConnection.h"
 #include "providers/ews/EWSContacts.h"
 #include "providers/ews/EWSXml.h"

@@ -3,7 +3,7 @@
 // reader; any rest is read or refused with the program's error.
 #include "FuzzInput.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "providers/google/GoogleContact.h"
 #include "providers/google/GoogleOAuth.h"
 #include "providers/google/PeopleContactsReader.h"

@@ -2,7 +2,7 @@
 // reads survives being written and read again.
 #include "FuzzInput.h"
 
-#include "settings/FileRegistryHive.h"
+#include "registry/FileRegistryHive.h"
 
 #include <cstdlib>
 

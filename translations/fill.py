@@ -5,7 +5,7 @@ Each JSON file maps an English source text, exactly as it stands in the code,
 to its translations: {"Send SMS": {"de": "SMS senden", "fr": "Envoyer le SMS"}}.
 Only messages without a finished translation are filled.
 
-  fill.py            fill pagora_de.ts and pagora_fr.ts in place
+  fill.py            fill every catalogue (pagora_*.ts, addin_*.ts) in place
   fill.py --check    list messages without a translation; exit 1 if any
   fill.py --check FILE.ts ...   the same for other catalogue files
 """
@@ -72,10 +72,13 @@ def check(files):
     return 1 if missing else 0
 
 
+CATALOGUES = ("pagora", "addin")
+
+
 def fill():
     texts = load_texts()
-    for lang in ("de", "fr"):
-        path = os.path.join(HERE, f"pagora_{lang}.ts")
+    for catalogue, lang in ((c, l) for c in CATALOGUES for l in ("de", "fr")):
+        path = os.path.join(HERE, f"{catalogue}_{lang}.ts")
         tree = ET.parse(path)
         for message in tree.iter("message"):
             if not unfinished(message):
@@ -94,6 +97,6 @@ def fill():
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and sys.argv[1] == "--check":
-        files = sys.argv[2:] or [os.path.join(HERE, f"pagora_{l}.ts") for l in ("de", "fr")]
+        files = sys.argv[2:] or [os.path.join(HERE, f"{c}_{l}.ts") for c in CATALOGUES for l in ("de", "fr")]
         sys.exit(check(files))
     fill()

@@ -2465,5 +2465,17 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <source>Also trusted: the certificates in %1 (set for this computer).</source>
         <translation>Ebenfalls vertrauenswürdig: die Zertifikate in %1 (für diesen Computer festgelegt).</translation>
     </message>
+    <message>
+        <source>The automation server &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Der Automatisierungsserver „%1“ konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an automation server library.</source>
+        <translation>„%1“ ist keine Bibliothek eines Automatisierungsservers.</translation>
+    </message>
+    <message>
+        <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
+        <translation>Der Automatisierungsserver „%1“ hat das Erstellen eines Objekts abgelehnt (%2).</translation>
+    </message>
 </context>
 </TS>

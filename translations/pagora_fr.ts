@@ -2465,5 +2465,17 @@ un autre appareil avec le code affiché ici.</translation>
         <source>Also trusted: the certificates in %1 (set for this computer).</source>
         <translation>Également approuvés : les certificats de %1 (définis pour cet ordinateur).</translation>
     </message>
+    <message>
+        <source>The automation server &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Le serveur d’automatisation « %1 » n’a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an automation server library.</source>
+        <translation>« %1 » n’est pas une bibliothèque de serveur d’automatisation.</translation>
+    </message>
+    <message>
+        <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
+        <translation>Le serveur d’automatisation « %1 » a refusé de créer un objet (%2).</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #include "app/SendCommand.h"
 
 #include "app/SendJob.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/LineBreaks.h"
 #include "common/Pagora.h"
 #include "gateway/AbstractSMSMessage.h"

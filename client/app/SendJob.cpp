@@ -1,6 +1,6 @@
 #include "app/SendJob.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/SkippedLocalTime.h"
 #include "gateway/BulkSMSMessage.h"

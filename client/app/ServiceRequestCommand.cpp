@@ -1,6 +1,6 @@
 #include "app/ServiceRequestCommand.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/SkippedLocalTime.h"
 #include "gateway/DiscussionThreadRequest.h"

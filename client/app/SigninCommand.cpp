@@ -1,6 +1,6 @@
 #include "app/SigninCommand.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/google/GoogleSignIn.h"
 #include "providers/microsoft/MicrosoftDeviceCodeSignIn.h"

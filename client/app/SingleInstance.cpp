@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 
-#include "settings/Registry.h"
+#include "registry/Registry.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "common/LineBreaks.h"
 #include "common/Pagora.h"
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "app/TextExport.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/LineBreaks.h"
 #include "common/Pagora.h"
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 #include "settings/TranslationCatalogue.h"
 
 #include <QLocale>

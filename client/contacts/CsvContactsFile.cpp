@@ -1,11 +1,11 @@
 #include "contacts/CsvContactsFile.h"
 
+#include "base/Exception.h"
 #include "common/CsvReader.h"
 #include "common/CsvWriter.h"
-#include "common/Exception.h"
 #include "common/Pagora.h"
 #include "common/TextFileCodec.h"
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 
 #include <QFile>
 

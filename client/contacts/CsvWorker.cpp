@@ -1,6 +1,6 @@
 #include "contacts/CsvWorker.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 using namespace Qt::Literals::StringLiterals;
 

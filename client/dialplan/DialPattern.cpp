@@ -1,6 +1,6 @@
 #include "dialplan/DialPattern.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16

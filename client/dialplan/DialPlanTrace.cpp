@@ -1,6 +1,6 @@
 #include "dialplan/DialPlanTrace.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,6 @@
 #include "gateway/ServiceRequestChecks.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsValidation.h"

@@ -1,6 +1,6 @@
 #include "history/HistoryCommand.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "gateway/ServiceRequestChecks.h"
 #include "history/SentMessageSearch.h"

@@ -1,9 +1,9 @@
 #include "history/SentMessagesExport.h"
 
+#include "base/Exception.h"
 #include "common/CsvWriter.h"
-#include "common/Exception.h"
 #include "common/Pagora.h"
-#include "settings/AtomicFileWriter.h"
+#include "files/AtomicFileWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

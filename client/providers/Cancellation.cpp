@@ -1,6 +1,6 @@
 #include "providers/Cancellation.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 
 #include <chrono>

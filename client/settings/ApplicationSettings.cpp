@@ -1,9 +1,10 @@
 #include "settings/ApplicationSettings.h"
 
-#include "settings/AtomicFileWriter.h"
-#include "settings/Registry.h"
+#include "files/AtomicFileWriter.h"
+#include "registry/Registry.h"
 #include "settings/SecretStore.h"
 #include "settings/SettingsBatch.h"
+#include "settings/SettingsNotifier.h"
 #include "settings/SettingsScrambler.h"
 #include "settings/SettingsValidation.h"
 
@@ -21,6 +22,10 @@ const QString TApplicationSettings::DefaultColumnList = TSettingKeys::Info(TSett
 namespace {
 
 using Key = TSettingKey;
+
+// Every registry write of the program tells the windows, from the first one
+// on (a worker may write before any window listens).
+[[maybe_unused]] const bool kWritesNotified = (SetRegistryWriteObserver(&TSettingsNotifier::NoteLocalWrite), true);
 
 const QString kGroupWiseLanguageKey = u"\\Software\\Novell\\GroupWise\\Interface Language"_s;
 const QString kGroupWiseFilesKey = u"\\Software\\Novell\\GroupWise\\Client\\Files Locations"_s;

@@ -1,8 +1,8 @@
 #include "settings/ConfigCommand.h"
 
 #include "common/Pagora.h"
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "settings/SecretStore.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsBatch.h"

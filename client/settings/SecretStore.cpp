@@ -1,6 +1,6 @@
 #include "settings/SecretStore.h"
 
-#include "settings/Registry.h"
+#include "registry/Registry.h"
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #undef signals

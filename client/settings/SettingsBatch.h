@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/FileRegistryHive.h"
-#include "settings/Registry.h"
+#include "registry/FileRegistryHive.h"
+#include "registry/Registry.h"
 #include "settings/SettingKeys.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "settings/SettingsNotifier.h"
 
-#include "settings/Registry.h"
+#include "registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

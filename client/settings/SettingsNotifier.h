@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FileStamp.h"
+#include "files/FileStamp.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "store/DBConnection.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
 #include "store/FileSystemKind.h"

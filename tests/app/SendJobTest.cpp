@@ -1,8 +1,8 @@
 #include "app/SendJob.h"
 
+#include "registry/Registry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"

@@ -1,5 +1,5 @@
 #include "app/TextExport.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "settings/TranslationCatalogue.h"
 #include "support/UnwritableFolder.h"
 

@@ -1,5 +1,5 @@
 #include "contacts/CsvContactsFile.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "contacts/CsvWorker.h"
 #include "support/UnwritableFolder.h"
 

@@ -24,6 +24,10 @@ for file in usr/bin/pagora usr/bin/pagora-cli usr/share/pagora/db usr/share/appl
     etc/xdg/pagora/HKEY_LOCAL_MACHINE.reg; do
     [ -f "$work/root/$file" ] || { echo "the package lacks /$file" >&2; exit 1; }
 done
+# The add-in, and the program where the add-in starts it (in AppDir).
+[ -n "$(find "$work/root/usr/lib" -path '*/pagora/PagoraC3PO.so')" ] || { echo "the package lacks the add-in" >&2; exit 1; }
+[ "$(readlink "$work/root/usr/share/pagora/pagora")" = ../../bin/pagora ] ||
+    { echo "the package lacks /usr/share/pagora/pagora" >&2; exit 1; }
 version=$("$work/root/usr/bin/pagora-cli" --version)
 [ "$version" = "pagora-cli $PAGORA_EXPECTED_VERSION" ] || { echo "pagora-cli --version: $version" >&2; exit 1; }
 # The preset as the program reads it.

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$work/files"
+(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$work/files"
 if ! diff -u "$expected" "$work/files"; then
     echo "install tree differs from $expected" >&2
     exit 1
@@ -32,4 +32,7 @@ gui_version=$("$prefix/bin/pagora" --version)
 "$prefix/bin/pagora" --help | grep -q -- '-ph NUMBERS' || { echo "pagora --help lacks the options" >&2; exit 1; }
 app_dir=$("$prefix/bin/pagora-cli" config get AppDir)
 [ "$app_dir" = "$prefix/share/pagora" ] || { echo "AppDir is $app_dir" >&2; exit 1; }
+# The add-in starts "pagora" in AppDir.
+linked_version=$("$app_dir/pagora" --version)
+[ "$linked_version" = "pagora $PAGORA_EXPECTED_VERSION" ] || { echo "AppDir/pagora --version: $linked_version" >&2; exit 1; }
 echo "install tree ok"

@@ -1,5 +1,5 @@
 #include "dialplan/DialPlanManager.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "dialplan/DialPlanTrace.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "dialplan/DialPlanManager.h"
 
 #include <gtest/gtest.h>

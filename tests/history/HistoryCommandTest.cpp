@@ -1,8 +1,8 @@
 // pagora-cli history: the rows of the store's history, as lines for scripts.
 
 #include "history/HistoryCommand.h"
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "store/DBConnection.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"

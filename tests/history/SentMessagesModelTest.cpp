@@ -3,7 +3,7 @@
 // the periods, and the export formats.
 
 #include "history/SentMessagesModel.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "history/SentMessageSearch.h"
 #include "history/SentMessagesExport.h"
 #include "history/SentMessagesFilterModel.h"

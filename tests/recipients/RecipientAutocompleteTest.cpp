@@ -1,6 +1,6 @@
 #include "recipients/RecipientAutocomplete.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"

@@ -1,5 +1,5 @@
 #include "recipients/ResolveAddressString.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "dialplan/DialPlanManager.h"
 #include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"

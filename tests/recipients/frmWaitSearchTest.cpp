@@ -1,6 +1,6 @@
 #include "recipients/ui/frmWaitSearch.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "session/ProviderSession.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"

@@ -1,6 +1,6 @@
 #include "session/ProviderRegistry.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "settings/ApplicationSettings.h"
 #include "support/TempSettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "session/ProviderSession.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "gateway/MailSMSMessage.h"
 #include "providers/OperationProgress.h"
 #include "settings/ApplicationSettings.h"

@@ -1,5 +1,5 @@
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
+#include "registry/Registry.h"
 #include "settings/SettingsScrambler.h"
 #include "support/FileModes.h"
 #include "support/TempSettingsStore.h"

@@ -1,6 +1,6 @@
 #include "settings/ConfigCommand.h"
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "support/TempSettingsStore.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "settings/SecretStore.h"
 
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/ConfigCommand.h"
-#include "settings/Registry.h"
 #include "settings/SettingsScrambler.h"
 #include "support/TempSettingsStore.h"
 

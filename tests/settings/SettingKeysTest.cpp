@@ -1,6 +1,6 @@
 #include "settings/SettingKeys.h"
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "settings/SettingsBatch.h"
 #include "settings/SettingsScrambler.h"
 #include "support/TempSettingsStore.h"

@@ -1,8 +1,8 @@
 #include "settings/SettingsDraft.h"
 
+#include "registry/Registry.h"
 #include "session/ProviderRegistry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "support/TempSettingsStore.h"
 
 #include <QFileInfo>

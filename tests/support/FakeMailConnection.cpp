@@ -1,6 +1,6 @@
 #include "support/FakeMailConnection.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "gateway/AbstractSMSMessage.h"
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"

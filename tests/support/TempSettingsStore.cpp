@@ -1,6 +1,6 @@
 #include "support/TempSettingsStore.h"
 
-#include "settings/Registry.h"
+#include "registry/Registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,12 +38,30 @@ void TempSettingsStore::SetEnv(const char *name, const QByteArray &value)
         qputenv(name, value);
 }
 
-QString TempSettingsStore::RegistryDir() const { return fDir.filePath(u"registry"_s); }
-QString TempSettingsStore::HomeDir() const { return fDir.filePath(u"home"_s); }
-QString TempSettingsStore::DocumentsDir() const { return HomeDir() + "/Documents"_L1; }
-QString TempSettingsStore::UserDataDir() const { return DocumentsDir() + "/Velmar/Pagora/UsersData"_L1; }
-QString TempSettingsStore::UserHiveFile() const { return RegistryHiveFilePath(RegistryRoot::CurrentUser); }
-QString TempSettingsStore::MachineHiveFile() const { return RegistryHiveFilePath(RegistryRoot::LocalMachine); }
+QString TempSettingsStore::RegistryDir() const
+{
+    return fDir.filePath(u"registry"_s);
+}
+QString TempSettingsStore::HomeDir() const
+{
+    return fDir.filePath(u"home"_s);
+}
+QString TempSettingsStore::DocumentsDir() const
+{
+    return HomeDir() + "/Documents"_L1;
+}
+QString TempSettingsStore::UserDataDir() const
+{
+    return DocumentsDir() + "/Velmar/Pagora/UsersData"_L1;
+}
+QString TempSettingsStore::UserHiveFile() const
+{
+    return RegistryHiveFilePath(RegistryRoot::CurrentUser);
+}
+QString TempSettingsStore::MachineHiveFile() const
+{
+    return RegistryHiveFilePath(RegistryRoot::LocalMachine);
+}
 
 void TempSettingsStore::BreakDocumentsFolder()
 {

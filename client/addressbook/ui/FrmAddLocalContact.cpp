@@ -1,6 +1,6 @@
 #include "addressbook/ui/FrmAddLocalContact.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "recipients/ResolveAddressString.h"

@@ -11,7 +11,7 @@
 #include "addressbook/ui/frmChoosePhoneNumber.h"
 #include "addressbook/ui/frmSetBookPriorities.h"
 #include "addressbook/ui/frmWaitingLoad.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ProviderCode.h"
 #include "common/ui/MessageBox.h"

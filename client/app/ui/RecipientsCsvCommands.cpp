@@ -2,7 +2,7 @@
 
 #include "app/TextExport.h"
 #include "app/ui/MessageTextEdit.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/MessageBox.h"

@@ -10,7 +10,7 @@
 #include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/RecipientsCsvCommands.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WaitCursor.h"
 #include "dialplan/ui/DialPlanManagerForm.h"

@@ -1,6 +1,6 @@
 #include "history/ui/frmSentMessages.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"

@@ -1,6 +1,6 @@
 #include "providers/gmail/GMailConnection.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/RunClearingConnected.h"
 #include "providers/google/GoogleContactsReader.h"

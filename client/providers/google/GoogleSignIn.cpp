@@ -1,6 +1,6 @@
 #include "providers/google/GoogleSignIn.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/google/GoogleOAuth.h"
 

@@ -1,7 +1,7 @@
 #include "providers/groupwise/GroupWiseConnection.h"
 
 #include "automation/AutomationRegistry.h"
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
 #include "providers/Cancellation.h"

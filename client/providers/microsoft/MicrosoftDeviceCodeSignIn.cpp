@@ -1,6 +1,6 @@
 #include "providers/microsoft/MicrosoftDeviceCodeSignIn.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/microsoft/MicrosoftOAuth.h"

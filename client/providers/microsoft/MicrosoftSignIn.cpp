@@ -1,6 +1,6 @@
 #include "providers/microsoft/MicrosoftSignIn.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/microsoft/MicrosoftOAuth.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "settings/ui/frmSettings.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "providers/google/ui/GoogleSignInForm.h"
 #include "providers/microsoft/ui/MicrosoftSignInForm.h"

@@ -4,7 +4,7 @@
 
 #include "providers/exchange/ExchangeEWSConnection.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "providers/ews/EWSContacts.h"
 #include "settings/ApplicationSettings.h"
 #include "support/EwsAnswers.h"

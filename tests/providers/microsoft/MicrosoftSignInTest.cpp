@@ -2,7 +2,7 @@
 #include "providers/microsoft/MicrosoftDeviceCodeSignIn.h"
 #include "providers/microsoft/MicrosoftOAuth.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "support/FakeGoogleServer.h"
 #include "support/FakeMicrosoftServer.h"
 

@@ -1,7 +1,7 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
-#include "settings/Registry.h"
 #include "support/ExtraCaFile.h"
 #include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"

@@ -1,6 +1,6 @@
 #include "providers/oauth/ui/OAuthAuthorizeForm.h"
 
-#include "common/Exception.h"
+#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 
