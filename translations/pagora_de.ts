@@ -2477,5 +2477,39 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
         <translation>Der Automatisierungsserver „%1“ hat das Erstellen eines Objekts abgelehnt (%2).</translation>
     </message>
+    <message>
+        <source>Usage: pagora-cli addin register|unregister [LIBRARY]
+Without a library, the add-in installed with this program.</source>
+        <translation>Aufruf: pagora-cli addin register|unregister [BIBLIOTHEK]
+Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
+    </message>
+    <message>
+        <source>No add-in is installed beside this program; name its library.</source>
+        <translation>Neben diesem Programm ist kein Add-in installiert; geben Sie seine Bibliothek an.</translation>
+    </message>
+    <message>
+        <source>The add-in %1 could not be registered (%2): the settings for every user of this computer could not be written.</source>
+        <translation>Das Add-in %1 konnte nicht registriert werden (%2): Die Einstellungen für alle Benutzer dieses Computers konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The add-in %1 could not be unregistered (%2): the settings for every user of this computer could not be written.</source>
+        <translation>Die Registrierung des Add-ins %1 konnte nicht entfernt werden (%2): Die Einstellungen für alle Benutzer dieses Computers konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Registered the add-in %1.</source>
+        <translation>Add-in %1 registriert.</translation>
+    </message>
+    <message>
+        <source>Unregistered the add-in %1.</source>
+        <translation>Registrierung des Add-ins %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>  addin register|unregister [LIBRARY]
+                                  register the groupware add-in for every user of this
+                                  computer, or remove it</source>
+        <translation>  addin register|unregister [BIBLIOTHEK]
+                                  das Groupware-Add-in für alle Benutzer dieses Computers
+                                  registrieren oder entfernen</translation>
+    </message>
 </context>
 </TS>

@@ -2477,5 +2477,39 @@ un autre appareil avec le code affiché ici.</translation>
         <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
         <translation>Le serveur d’automatisation « %1 » a refusé de créer un objet (%2).</translation>
     </message>
+    <message>
+        <source>Usage: pagora-cli addin register|unregister [LIBRARY]
+Without a library, the add-in installed with this program.</source>
+        <translation>Utilisation : pagora-cli addin register|unregister [BIBLIOTHÈQUE]
+Sans bibliothèque, le complément installé avec ce programme.</translation>
+    </message>
+    <message>
+        <source>No add-in is installed beside this program; name its library.</source>
+        <translation>Aucun complément n’est installé à côté de ce programme ; indiquez sa bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The add-in %1 could not be registered (%2): the settings for every user of this computer could not be written.</source>
+        <translation>Le complément %1 n’a pas pu être enregistré (%2) : les paramètres de tous les utilisateurs de cet ordinateur n’ont pas pu être écrits.</translation>
+    </message>
+    <message>
+        <source>The add-in %1 could not be unregistered (%2): the settings for every user of this computer could not be written.</source>
+        <translation>L’enregistrement du complément %1 n’a pas pu être supprimé (%2) : les paramètres de tous les utilisateurs de cet ordinateur n’ont pas pu être écrits.</translation>
+    </message>
+    <message>
+        <source>Registered the add-in %1.</source>
+        <translation>Complément %1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Unregistered the add-in %1.</source>
+        <translation>Enregistrement du complément %1 supprimé.</translation>
+    </message>
+    <message>
+        <source>  addin register|unregister [LIBRARY]
+                                  register the groupware add-in for every user of this
+                                  computer, or remove it</source>
+        <translation>  addin register|unregister [BIBLIOTHÈQUE]
+                                  enregistrer le complément du logiciel de groupe pour tous
+                                  les utilisateurs de cet ordinateur, ou le retirer</translation>
+    </message>
 </context>
 </TS>

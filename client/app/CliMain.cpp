@@ -1,4 +1,5 @@
 // pagora-cli: the headless front end for scripts and administrators.
+#include "app/AddinCommand.h"
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/DialPlanCommand.h"
@@ -52,6 +53,10 @@ int Usage(QTextStream &err)
         << '\n'
         << Pagora::tr("  history [--from DATE] [--to DATE] [--search TEXT] [--json]\n"
                       "                                  list the SMS sent from this computer, newest first")
+        << '\n'
+        << Pagora::tr("  addin register|unregister [LIBRARY]\n"
+                      "                                  register the groupware add-in for every user of this\n"
+                      "                                  computer, or remove it")
         << Qt::endl;
     return 2;
 }
@@ -101,6 +106,8 @@ int main(int argc, char *argv[])
         return RunSigninCommand(arguments.mid(1), out, err);
     if (command == "history"_L1)
         return RunHistoryCommand(arguments.mid(1), out, err);
+    if (command == "addin"_L1)
+        return RunAddinCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
         Usage(out);
         return 0;

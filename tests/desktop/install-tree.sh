@@ -35,4 +35,10 @@ app_dir=$("$prefix/bin/pagora-cli" config get AppDir)
 # The add-in starts "pagora" in AppDir.
 linked_version=$("$app_dir/pagora" --version)
 [ "$linked_version" = "pagora $PAGORA_EXPECTED_VERSION" ] || { echo "AppDir/pagora --version: $linked_version" >&2; exit 1; }
+# An administrator registers the installed add-in without naming it.
+"$prefix/bin/pagora-cli" addin register >/dev/null
+grep -qF "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\CLSID\\{A1F091CD-4A22-40A4-A3BD-80A56B5C34B6}\\InprocServer32]" \
+    "$work/settings/HKEY_LOCAL_MACHINE.reg" || { echo "the add-in was not registered" >&2; exit 1; }
+grep -qF "@=\"$prefix/lib/pagora/PagoraC3PO.so\"" "$work/settings/HKEY_LOCAL_MACHINE.reg" ||
+    { echo "the add-in was registered with another library" >&2; exit 1; }
 echo "install tree ok"

@@ -6,6 +6,8 @@
 
 #include "automation/AutomationError.h"
 #include "automation/DispatchObject.h"
+#include "automation/ServerRegistration.h"
+#include "support/TempSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -67,3 +69,25 @@ TEST(AutomationRegistry, AFactoryMayGiveNoObjectOrFail)
 }
 
 } // namespace
+
+TEST(AutomationRegistry, AServerRegisteredForTheMachineThatCannotBeLoadedFailsWithItsReason)
+{
+    TempSettingsStore store;
+    TTypeLibrary library;
+    library.name = u"Velmar"_s;
+    library.id = QUuid::createUuid();
+    library.classes = {{u"Missing"_s, QUuid::createUuid(), u"A server whose library is gone"_s, QString()}};
+    const QString path = store.Root() + "/gone.so"_L1;
+    ASSERT_TRUE(TServerRegistration::Register({&library, &library.classes[0], path, u"Apartment"_s}));
+
+    try {
+        TAutomationRegistry::CreateObject(u"Velmar.Missing"_s);
+        ADD_FAILURE() << "created an object of a library that does not exist";
+    } catch (const EAutomationError &e) {
+        EXPECT_TRUE(e.Message().startsWith(u"The automation server \"%1\" could not be loaded: "_s.arg(path)))
+            << e.Message().toStdString();
+    }
+
+    ASSERT_TRUE(TServerRegistration::Unregister({&library, &library.classes[0], path, u"Apartment"_s}));
+    EXPECT_FALSE(TServerRegistration::Find(u"Velmar.Missing"_s));
+}

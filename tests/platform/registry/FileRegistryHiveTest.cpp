@@ -254,3 +254,21 @@ TEST(FileRegistryHive, TheNextWriteRemovesLeftoversOfDeadWriters)
         EXPECT_EQ(QFile::exists(hive + file.suffix), file.stays) << qPrintable(file.suffix);
     EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPPort"_s, {}), u"587"_s);
 }
+
+TEST(FileRegistryHive, DeletingAKeyTakesItsSubkeysAndNothingElse)
+{
+    TempSettingsStore store;
+    const auto root = RegistryRoot::LocalMachine;
+    ASSERT_TRUE(WriteRegistryKeys(root, {{u"A\\B"_s, {{u"v"_s, u"1"_s}}},
+                                         {u"A\\B\\C"_s, {}},
+                                         {u"A\\B\\C\\D"_s, {{QString(), u"deep"_s}}},
+                                         {u"A\\BC"_s, {{u"v"_s, u"sibling"_s}}},
+                                         {u"A\\X"_s, {{u"v"_s, u"other"_s}}}}));
+    EXPECT_TRUE(RegistryKeyExists(root, u"a\\b\\c"_s)); // an empty key exists too
+
+    ASSERT_TRUE(DeleteRegistryKeys(root, {u"\\a\\b"_s, u"A\\Missing"_s, QString()}));
+    EXPECT_FALSE(RegistryKeyExists(root, u"A\\B"_s));
+    EXPECT_FALSE(RegistryKeyExists(root, u"A\\B\\C\\D"_s));
+    EXPECT_EQ(ReadRegistryString(root, u"A\\BC"_s, u"v"_s, QString()), u"sibling"_s);
+    EXPECT_EQ(ReadRegistryString(root, u"A\\X"_s, u"v"_s, QString()), u"other"_s);
+}
