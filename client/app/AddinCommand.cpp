@@ -18,11 +18,6 @@ constexpr int kBadArguments = 2;
 
 const QString kLibraryName = u"PagoraC3PO.so"_s;
 
-QString ResultText(THResult result)
-{
-    return u"0x"_s + QString::number(quint32(result), 16).toUpper().rightJustified(8, u'0');
-}
-
 } // namespace
 
 QString InstalledAddinLibrary()
@@ -59,7 +54,7 @@ int RunAddinCommand(const QStringList &arguments, QTextStream &out, QTextStream 
                                              "user of this computer could not be written.")
                                 : Pagora::tr("The add-in %1 could not be unregistered (%2): the settings for every "
                                              "user of this computer could not be written."))
-                       .arg(path, ResultText(result))
+                       .arg(path, TInprocServerLibrary::ResultText(result))
                 << Qt::endl;
             return kFailed;
         }
@@ -67,8 +62,7 @@ int RunAddinCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         err << error.Message() << Qt::endl;
         return kFailed;
     }
-    out << (registering ? Pagora::tr("Registered the add-in %1.") : Pagora::tr("Unregistered the add-in %1."))
-               .arg(path)
+    out << (registering ? Pagora::tr("Registered the add-in %1.") : Pagora::tr("Unregistered the add-in %1.")).arg(path)
         << Qt::endl;
     return kDone;
 }

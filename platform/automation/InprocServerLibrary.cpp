@@ -7,15 +7,6 @@
 
 #include <dlfcn.h>
 
-namespace {
-
-QString ResultText(THResult result)
-{
-    return QStringLiteral("0x") + QString::number(quint32(result), 16).toUpper().rightJustified(8, u'0');
-}
-
-} // namespace
-
 TInprocServerLibrary TInprocServerLibrary::Load(const QString &path)
 {
     // Local binding: the library's own copies of shared code stay its own.
@@ -55,4 +46,9 @@ TAutomationObjectPtr TInprocServerLibrary::CreateInstance(const QUuid &classId) 
                                                                      "an object (%2).")
                                    .arg(fPath, ResultText(HResult::Succeeded(result) ? HResult::Fail : result)));
     return object;
+}
+
+QString TInprocServerLibrary::ResultText(THResult result)
+{
+    return QStringLiteral("0x") + QString::number(quint32(result), 16).toUpper().rightJustified(8, u'0');
 }

@@ -25,6 +25,9 @@ public:
 
     const QString &Path() const { return fPath; }
 
+    // A result code as it is quoted to users: "0x80040201".
+    static QString ResultText(THResult result);
+
 private:
     TInprocServerLibrary() = default;
 
