@@ -108,6 +108,9 @@ struct Attempt
 int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *userData)
 {
     auto *attempt = static_cast<Attempt *>(userData);
+    // Only commands and replies are looked at, never the mail's own bytes.
+    if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN)
+        return 0;
     const QByteArray text(data, static_cast<qsizetype>(size));
     if (type == CURLINFO_HEADER_OUT) {
         // SASL continuation lines carry credentials: only commands are looked at.
