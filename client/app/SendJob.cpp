@@ -27,6 +27,7 @@ QString TSendJob::Check()
 {
     fNumbers.clear();
     fGateway = TApplicationSettings::GetSMSGateway();
+    fAddNameToEmail = TApplicationSettings::GetAddNameToEmail();
     if (fGateway.isEmpty())
         return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
     // The stored value may come from anywhere (an older version, a hand-edited
@@ -180,6 +181,7 @@ std::shared_ptr<const TAbstractSMSMessage> TSendJob::Request(int index) const
         .sendDate = fOrder.sendDate,
         .putOnHold = fOrder.putOnHold,
         .autoJournal = fOrder.autoJournal,
+        .addNameToEmail = fAddNameToEmail,
     };
     if (fOrder.bulk) {
         for (const TRecipientAddress &address : std::as_const(fNumbers))

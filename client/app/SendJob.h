@@ -113,6 +113,7 @@ private:
     QList<TRecipientAddress> fNumbers;
     TSavedSMS fSaved;
     QString fGateway;
+    bool fAddNameToEmail = false; // read with the gateway, once per send
     int fNext = 0;
     int fDone = 0;
     bool fLastAccepted = false;

@@ -2,6 +2,8 @@
 #include "app/ui/ToolTipTimingStyle.h"
 #include "app/ui/frmNewSMS.h"
 #include "common/Pagora.h"
+#include "common/ui/LazyIconEngine.h"
+#include "common/ui/LazyIconStyle.h"
 #include "session/ProviderSession.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -76,8 +78,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(u"Velmar"_s);
     QApplication::setApplicationVersion(QStringLiteral(PAGORA_VERSION));
     QGuiApplication::setDesktopFileName(u"com.velmar.Pagora"_s);
-    QApplication::setWindowIcon(QIcon(u":/icons/pagora.png"_s));
-    QApplication::setStyle(new TToolTipTimingStyle);
+    // Decoded when the platform asks for it (some never do).
+    QApplication::setWindowIcon(
+        QIcon(new TLazyIconEngine([] { return QIcon(u":/icons/pagora.png"_s); }, {QSize(256, 256)})));
+    QApplication::setStyle(new TToolTipTimingStyle(new TLazyIconStyle));
 
     // The provider session belongs to the program, not to a window.
     auto *session = new TProviderSession;

@@ -29,7 +29,7 @@ QString QuotedDisplayName(const QString &name)
 
 TMailSMSMessage::TMailSMSMessage(const TSMSRequestOrder &order)
     : TAbstractSMSMessage(order), FRecipientName(order.recipientName), FPhoneNumber(order.phoneNumber),
-      FAutoJournal(order.autoJournal)
+      FAutoJournal(order.autoJournal), FAddNameToEmail(order.addNameToEmail)
 {
 }
 
@@ -45,7 +45,7 @@ QString TMailSMSMessage::BodyText() const
 
 QString TMailSMSMessage::Recipient() const
 {
-    if (!TApplicationSettings::GetAddNameToEmail())
+    if (!(FAddNameToEmail ? *FAddNameToEmail : TApplicationSettings::GetAddNameToEmail()))
         return SMSGateway();
     const QString &display = FRecipientName.isEmpty() ? FPhoneNumber : FRecipientName;
     return u"\""_s + QuotedDisplayName(display) + u"\" <"_s + SMSGateway() + u">"_s;

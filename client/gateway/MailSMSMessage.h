@@ -23,4 +23,5 @@ private:
     QString FRecipientName;
     QString FPhoneNumber; // already cleaned and converted by the dial plan
     bool FAutoJournal = false;
+    std::optional<bool> FAddNameToEmail;
 };

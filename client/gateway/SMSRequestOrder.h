@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <utility>
 
 // (phone number, display name) of each distinct recipient, in the order the
@@ -33,6 +34,9 @@ struct TSMSRequestOrder
     QString recipientName{}; // may be empty
     QString phoneNumber{};   // already cleaned and converted by the dial plan
     bool autoJournal = false;
+    // The AddNameToEmail setting as the send read it once; unset: read when
+    // the recipient is asked for.
+    std::optional<bool> addNameToEmail{};
 
     // A bulk request (TBulkSMSMessage), which always asks for journals.
     TSMSRecipients recipients{};

@@ -41,7 +41,10 @@ const TCurlFunctions &Curl()
     static std::once_flag once;
     std::call_once(once, [] {
         // Local: the library's symbols never stand in for anyone else's.
-        void *handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        // Lazy: the libraries under it that are not bound as they load
+        // (Kerberos, HTTP/2, ...) bind a function when it is first called,
+        // as in a program linked with libcurl, instead of all of them now.
+        void *handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
         if (handle == nullptr)
             return;
         TCurlFunctions loaded;

@@ -45,6 +45,9 @@ public:
     // True when every send logs in by itself, so that a connect before a send
     // would only test the log-in (pagora-cli skips it).
     virtual bool LogsInWithEverySend() const { return false; }
+    // Loads what the first send needs (the network libraries), called on the
+    // worker ahead of it while the caller still writes its history row.
+    virtual void Prepare() {}
     // Why the latest Connect or send found no connection, in words for the
     // user (a refused log-in, an untrusted certificate, ...); empty when the
     // provider has nothing to add to its own messages.

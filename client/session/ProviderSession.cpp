@@ -147,6 +147,12 @@ bool TProviderSession::CheckMailConnectionForSend()
             return false;
         if (fLogsInWithEverySend) {
             SetState(TProviderState::Available);
+            // No log-in test to wait for: the worker loads the network
+            // libraries while the caller gets its requests ready.
+            Enqueue(fConnection, [](IMailConnection &connection) -> std::any {
+                connection.Prepare();
+                return {};
+            });
             return true;
         }
     }

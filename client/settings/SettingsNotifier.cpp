@@ -53,11 +53,14 @@ TSettingsNotifier::TSettingsNotifier()
         return;
     if (thread() != app->thread())
         moveToThread(app->thread());
-    // The watcher and timer are made on the thread they serve.
-    if (QThread::currentThread() == thread())
-        Start();
-    else
-        QMetaObject::invokeMethod(this, &TSettingsNotifier::Start, Qt::QueuedConnection);
+    // The files as they are now: a change made before the watch begins is
+    // still reported once it does.
+    TakeStamps();
+    // The watcher and timer are made on the thread they serve, once the
+    // events already waiting there (a window's first paint) have been
+    // handled: a watch costs the start of the program for nothing it shows.
+    QMetaObject::invokeMethod(
+        this, [this] { QTimer::singleShot(0, this, &TSettingsNotifier::Start); }, Qt::QueuedConnection);
 }
 
 void TSettingsNotifier::Start()
@@ -72,7 +75,8 @@ void TSettingsNotifier::Start()
     connect(fWatcher, &QFileSystemWatcher::fileChanged, this, &TSettingsNotifier::OnWatchedPathChanged);
     connect(fWatcher, &QFileSystemWatcher::directoryChanged, this, &TSettingsNotifier::OnWatchedPathChanged);
     Watch();
-    TakeStamps();
+    if (TakeStamps())
+        Schedule();
 }
 
 void TSettingsNotifier::OnLocalWrite()

@@ -79,6 +79,25 @@ TEST_F(SendJobTest, ReportsEachRequestEachRefusalAndTheLastAnswer)
     EXPECT_EQ(connection->SentMails().size(), 3) << "the rest still go after a refusal";
 }
 
+// The settings of a send are read once: a change while it runs (the settings
+// window, another process) leaves the mails already on their way alike.
+TEST_F(SendJobTest, EveryRequestOfASendAddressesTheGatewayAsTheSendFoundIt)
+{
+    ASSERT_TRUE(TApplicationSettings::SetAddNameToEmail(true));
+    TSendJob job(session, nullptr, Order(u"Ann <0171111>; 0172222"_s));
+    ASSERT_TRUE(job.Check().isEmpty());
+    ASSERT_TRUE(TApplicationSettings::SetAddNameToEmail(false));
+    ASSERT_TRUE(TApplicationSettings::SetSMSGateway(u"other@gateway.example"_s));
+    Run(job);
+
+    const QList<FakeMailConnection::SentMail> sent = connection->SentMails();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].Recipient, u"\"Ann\" <sms@gateway.example>"_s);
+    // A number without a name stands in its place, in quotes all the same.
+    EXPECT_TRUE(sent[1].Recipient.startsWith(u'"') && sent[1].Recipient.endsWith(u"\" <sms@gateway.example>"_s))
+        << sent[1].Recipient.toStdString();
+}
+
 TEST_F(SendJobTest, AProviderErrorIsARefusalWithItsMessage)
 {
     struct Case

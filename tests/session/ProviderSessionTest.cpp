@@ -70,6 +70,7 @@ protected:
                 connection->SetConnectOutcome(outcomes.takeFirst(), u"boom"_s);
             if (holdConnect)
                 connection->HoldConnect();
+            connection->SetLogsInWithEverySend(logsInWithEverySend);
             made.append(connection);
             return connection;
         });
@@ -98,6 +99,7 @@ protected:
     TempSettingsStore store;
     QList<Outcome> outcomes;
     bool holdConnect = false;
+    bool logsInWithEverySend = false;
     QList<std::shared_ptr<FakeMailConnection>> made;
     QStringList warnings;
     QStringList errors;
@@ -121,6 +123,22 @@ TEST_F(ProviderSessionTest, ConnectsInTheBackgroundAndStaysAvailable)
     EXPECT_TRUE(session->HasConnection());
     EXPECT_TRUE(warnings.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A provider whose every send logs in gets no log-in test before a send; its
+// network libraries load on the worker meanwhile, ahead of the first request.
+TEST_F(ProviderSessionTest, ASendThatLogsInByItselfIsPreparedInsteadOfTested)
+{
+    logsInWithEverySend = true;
+    ASSERT_TRUE(session->CheckMailConnectionForSend());
+    EXPECT_EQ(session->State(), S::Available);
+    TSMSRequestOrder order{.SMSGateway = u"gateway@example.com"_s, .text = u"Hi"_s, .phoneNumber = u"+4917155501"_s};
+    Outcomes sent(session->SendEMail(std::make_shared<TMailSMSMessage>(order)));
+    ASSERT_TRUE(PollUntil([&] { return sent.finished; }));
+    EXPECT_EQ(sent.succeeded, 1);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->Calls(), (QStringList{u"Prepare"_s, u"Send "_s + TMailSMSMessage(order).Recipient()}));
+    EXPECT_EQ(made[0]->ConnectCount(), 0);
 }
 
 TEST_F(ProviderSessionTest, FailedAttemptIsReportedWithItsReason)

@@ -64,6 +64,8 @@ public:
     void ReleaseBookPage() { fBookGate.release(); }
     // Without books the provider offers no IAddressBooks (plain SMTP).
     void SetHasAddressBooks(bool value) { fHasAddressBooks = value; }
+    // Every send logs in by itself, as SMTP's does (no log-in test first).
+    void SetLogsInWithEverySend(bool value) { fLogsInWithEverySend = value; }
     // Result of SendEmail; a non-empty error makes it throw Exception instead.
     void SetSendResult(bool accepted) { fSendResult = accepted; }
     void SetSendError(const QString &message) { fSendError = message; }
@@ -97,6 +99,8 @@ public:
     bool SendEMail(const TAbstractSMSMessage &mailSMSMessage) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
     IAddressBooks *AddressBooks() override { return fHasAddressBooks ? this : nullptr; }
+    bool LogsInWithEverySend() const override { return fLogsInWithEverySend; }
+    void Prepare() override { Record(QStringLiteral("Prepare")); }
 
     // --- IAddressBooks ---
     QList<TAddressBook> GetAddressBookList() override;
@@ -121,6 +125,7 @@ private:
     std::atomic<bool> fHoldBookLoad = false;
     std::counting_semaphore<1024> fBookGate{0};
     bool fHasAddressBooks = true;
+    bool fLogsInWithEverySend = false;
     std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;
     QString fSendError;

@@ -12,6 +12,7 @@
 #include "app/ui/RecipientsCsvCommands.h"
 #include "base/Exception.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/StandardIcon.h"
 #include "common/ui/WaitCursor.h"
 #include "dialplan/ui/DialPlanManagerForm.h"
 #include "gateway/ui/FormScheduledSmsCommand.h"
@@ -216,11 +217,12 @@ void TfrmNewSMS::CreateControls()
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(24, 24));
-        // The style's icon only when the theme has none: it decodes all its
-        // sizes at once, which the window's start would pay for every button.
+        // The style's icon only when the theme has none, and made when
+        // drawn: it decodes all its sizes at once, which the window's start
+        // would pay for every button, hidden ones too.
         QIcon icon = QIcon::fromTheme(themeIcon);
         if (icon.isNull() || icon.availableSizes().isEmpty())
-            icon = style()->standardIcon(fallback);
+            icon = LazyStandardIcon(this, fallback, button->iconSize());
         button->setIcon(icon);
         button->setFixedHeight(kToolsPanelHeight - 6);
         // Like a tool bar, not a tab stop: every button has its menu entry

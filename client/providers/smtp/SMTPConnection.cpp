@@ -1,5 +1,6 @@
 #include "providers/smtp/SMTPConnection.h"
 
+#include "providers/CurlLibrary.h"
 #include "providers/smtp/MimeMessage.h"
 #include "settings/ApplicationSettings.h"
 
@@ -37,6 +38,11 @@ void TSMTPConnection::CloseSession()
     // Only a send keeps a session open past an operation.
     EndSending();
     fConnected = false;
+}
+
+void TSMTPConnection::Prepare()
+{
+    TCurlLibrary::Initialise();
 }
 
 void TSMTPConnection::BeginSending()

@@ -32,6 +32,7 @@ public:
     void BeginSending() override;
     void EndSending() override;
     bool LogsInWithEverySend() const override { return true; }
+    void Prepare() override;
 
     // Why the latest log-in or send failed (libcurl's words); not for the user.
     QString LastError() const { return fSMTP.LastError(); }

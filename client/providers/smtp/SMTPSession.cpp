@@ -108,6 +108,9 @@ struct Attempt
 int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *userData)
 {
     auto *attempt = static_cast<Attempt *>(userData);
+    // Only commands and replies are looked at, never the mail's own bytes.
+    if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN)
+        return 0;
     const QByteArray text(data, static_cast<qsizetype>(size));
     if (type == CURLINFO_HEADER_OUT) {
         // SASL continuation lines carry credentials: only commands are looked at.
@@ -175,12 +178,12 @@ size_t DiscardCallback(char *, size_t size, size_t count, void *)
 // goes); a later transfer with the same server and credentials goes on it
 // without a new log-in unless `fresh` is set.
 Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByteArray &url,
-                   const QByteArray &loginOptions, const Envelope *mail, qint64 timeoutMs, bool fresh)
+                   const QByteArray &loginOptions, const Envelope *mail, qint64 timeoutMs, bool fresh,
+                   const QByteArray &extraCaFile)
 {
     // Everything libcurl points to lives until the options are reset below.
     Attempt attempt;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    const QByteArray extraCaFile = QFile::encodeName(TApplicationSettings::GetCAFile());
     CurlList recipients;
     std::pair<const QByteArray *, qsizetype> source{nullptr, 0};
     // The options of the previous transfer go; its connection stays.
@@ -326,6 +329,7 @@ void TSMTPSession::SetSettings(TSMTPSessionSettings settings)
 void TSMTPSession::SetKeepConnection(bool keep)
 {
     fKeep = keep;
+    fExtraCaFile.reset();
     if (!keep)
         Close();
 }
@@ -413,6 +417,10 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
     // A log-in test always has a connection of its own, ended with QUIT;
     // a kept connection stays for the next send.
     const bool keep = fKeep && envelope;
+    // Read once for all the mails of a kept connection.
+    if (!keep || !fExtraCaFile)
+        fExtraCaFile = QFile::encodeName(TApplicationSettings::GetCAFile());
+    const QByteArray caFile = *fExtraCaFile;
     CurlHandle own;
     if (!keep || !fCurl) {
         CurlHandle made(curl_easy_init());
@@ -451,7 +459,7 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
 
         const bool wasOpen = keep && fConnectionOpen && !fresh;
         Attempt attempt =
-            RunAttempt(curl, fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left, fresh);
+            RunAttempt(curl, fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left, fresh, caFile);
         attempt.Reused = attempt.Reused && wasOpen;
         fLoggedIn = attempt.Code == CURLE_OK || attempt.PastLogIn;
         if (attempt.AuthAccepted)

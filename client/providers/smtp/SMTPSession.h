@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The HTTP proxy an SMTP session tunnels through with CONNECT. An empty host
 // means a direct connection (the environment's proxy variables are ignored).
@@ -119,6 +120,7 @@ private:
 
     TSMTPSessionSettings fSettings;
     bool fKeep = false;
+    std::optional<QByteArray> fExtraCaFile; // the CAFile setting, kept with the connection
     // The handle whose connection is kept between sends, and whether it
     // holds one that logged in (with that mechanism).
     std::unique_ptr<void, TCurlCleanup> fCurl;
