@@ -68,7 +68,9 @@ TEST(AddinCommand, FailuresAreReportedWithTheirReason)
         {"no action", {}, 2, u"Usage: pagora-cli addin"_s},
         {"unknown action", {u"install"_s}, 2, u"Usage: pagora-cli addin"_s},
         {"too many arguments", {u"register"_s, u"a"_s, u"b"_s}, 2, u"Usage: pagora-cli addin"_s},
-        {"not a library", {u"register"_s, notALibrary}, 1,
+        {"not a library",
+         {u"register"_s, notALibrary},
+         1,
          u"The automation server \"%1\" could not be loaded: "_s.arg(notALibrary)},
     };
     for (const auto &test : kCases) {
