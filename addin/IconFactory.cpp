@@ -12,8 +12,9 @@ IconFactory::IconFactory()
         auto icons = std::make_shared<TDispatchObject>();
         icons->DefineValue(u"pIconFile"_s, AddinAppDirFile(u"icons.dll"_s));
         const int index = IconIndex(args.value(0).ToText());
-        icons->DefineValue(u"plUnOpenIcon"_s, index < 0 ? TAutomationValue() : TAutomationValue(index));
-        icons->DefineValue(u"plOpenIcon"_s, index < 0 ? TAutomationValue() : TAutomationValue(index));
+        const TAutomationValue iconIndex = index < 0 ? TAutomationValue() : TAutomationValue(index);
+        icons->DefineValue(u"plUnOpenIcon"_s, iconIndex);
+        icons->DefineValue(u"plOpenIcon"_s, iconIndex);
         return TAutomationValue(icons);
     });
 }
