@@ -7,6 +7,10 @@
 //     same mail;
 //   - "pagora-cli send" to 100 distinct numbers against one curl process
 //     sending the same 100 mails on one connection (--next).
+// Two floors put the first two in proportion: the empty window showing one
+// label (the fonts every window with text sets up), and "pagora-cli
+// --version" (the start of a Qt Core process, which a send pays before it
+// can load libcurl) against the curl upload.
 //
 //   bench_whole_process --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 //
@@ -112,14 +116,14 @@ QProcessEnvironment FirstPaintEnvironment()
     return environment;
 }
 
-void FirstPaint(benchmark::State &state, const QString &program)
+void FirstPaint(benchmark::State &state, const QString &program, const QStringList &arguments = {})
 {
     static const QRegularExpression Peak(u"first-paint peak_kb=(\\d+)"_s);
     const QProcessEnvironment environment = FirstPaintEnvironment();
     double peakMb = 0;
     TCpuCounter cpu;
     for (auto _ : state) {
-        const TRun run = RunProcess(program, {}, environment);
+        const TRun run = RunProcess(program, arguments, environment);
         const QRegularExpressionMatch match = Peak.match(QString::fromLocal8Bit(run.Errors));
         if (!run.Ok || !match.hasMatch()) {
             Fail(state, "no first paint: ", run.Errors);
@@ -142,6 +146,11 @@ void PagoraFirstPaint(benchmark::State &state)
 void EmptyWindowFirstPaint(benchmark::State &state)
 {
     FirstPaint(state, QStringLiteral(PAGORA_EMPTY_WINDOW_PROGRAM));
+}
+
+void LabelWindowFirstPaint(benchmark::State &state)
+{
+    FirstPaint(state, QStringLiteral(PAGORA_EMPTY_WINDOW_PROGRAM), {u"--label"_s});
 }
 
 QString Number(int i)
@@ -194,6 +203,23 @@ void CliSend(benchmark::State &state, int count)
     cpu.Report(state);
 }
 
+// A process that starts Qt Core and ends at once.
+void CliStart(benchmark::State &state)
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    TCpuCounter cpu;
+    for (auto _ : state) {
+        const TRun run = RunProcess(QStringLiteral(PAGORA_CLI_PROGRAM), {u"--version"_s}, environment);
+        if (!run.Ok) {
+            Fail(state, "pagora-cli --version failed: ", run.Errors);
+            return;
+        }
+        state.SetIterationTime(run.Seconds);
+        cpu.Add(run);
+    }
+    cpu.Report(state);
+}
+
 void CurlSend(benchmark::State &state, int count)
 {
     QStringList arguments;
@@ -237,6 +263,8 @@ void CurlSendHundred(benchmark::State &state)
 
 BENCHMARK(PagoraFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(EmptyWindowFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(LabelWindowFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(CliStart)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(CliSendOne)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(CurlSendOne)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(CliSendHundred)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
@@ -278,9 +306,17 @@ int main(int argc, char **argv)
     // The same in CPU time, steadier on a busy machine.
     reporter.AddCounterRatio("PagoraFirstPaint", "EmptyWindowFirstPaint", "pagora first paint in CPU time", "cpu_ms",
                              "ms");
-    reporter.AddCounterRatio("CliSendOne", "CurlSendOne", "pagora-cli send, one recipient, in CPU time", "cpu_ms", "ms");
+    reporter.AddCounterRatio("CliSendOne", "CurlSendOne", "pagora-cli send, one recipient, in CPU time", "cpu_ms",
+                             "ms");
     reporter.AddCounterRatio("CliSendHundred", "CurlSendHundred", "pagora-cli send, 100 recipients, in CPU time",
                              "cpu_ms", "ms");
+    // The floors under the first two ratios.
+    reporter.AddRatio("LabelWindowFirstPaint", "EmptyWindowFirstPaint",
+                      "floor: the empty window showing one label vs the empty window");
+    reporter.AddRatio("PagoraFirstPaint", "LabelWindowFirstPaint",
+                      "pagora first paint vs the window showing one label");
+    reporter.AddRatio("CliStart", "CurlSendOne",
+                      "floor: pagora-cli --version (Qt Core start) vs one curl SMTP upload, to add to 1");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -13,7 +13,18 @@ deb=$(ls "$work"/out/*.deb)
 # Dependencies as dpkg-shlibdeps found them, and the preset kept as a
 # configuration file.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libcurl4 libsqlite3-0 libpugixml1v5 qt6-qpa-plugins libsecret-1-0; do
+libraries="libqt6widgets6 libcurl4 qt6-qpa-plugins libsecret-1-0"
+# SQLite and pugixml only when the programs load them: they are linked in
+# when their archives are installed.
+for needed in libsqlite3.so.0:libsqlite3-0 libpugixml.so.1:libpugixml1v5; do
+    if readelf -d "$build/bin/pagora" "$build/bin/pagora-cli" | grep -qF "[${needed%%:*}]"; then
+        libraries="$libraries ${needed#*:}"
+    elif echo "$depends" | grep -q "${needed#*:}"; then
+        echo "Depends names ${needed#*:}, which no program loads: $depends" >&2
+        exit 1
+    fi
+done
+for library in $libraries; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/xdg/pagora/HKEY_LOCAL_MACHINE.reg ||
