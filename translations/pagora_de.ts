@@ -2511,5 +2511,13 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
                                   das Groupware-Add-in für alle Benutzer dieses Computers
                                   registrieren oder entfernen</translation>
     </message>
+    <message>
+        <source>The library %1 lacks the function %2.</source>
+        <translation>Der Bibliothek %1 fehlt die Funktion %2.</translation>
+    </message>
+    <message>
+        <source>Printing is not available: its module could not be loaded.</source>
+        <translation>Drucken ist nicht verfügbar: Das Druckmodul konnte nicht geladen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2511,5 +2511,13 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
                                   enregistrer le complément du logiciel de groupe pour tous
                                   les utilisateurs de cet ordinateur, ou le retirer</translation>
     </message>
+    <message>
+        <source>The library %1 lacks the function %2.</source>
+        <translation>La fonction %2 manque dans la bibliothèque %1.</translation>
+    </message>
+    <message>
+        <source>Printing is not available: its module could not be loaded.</source>
+        <translation>L&apos;impression n&apos;est pas disponible : son module n&apos;a pas pu être chargé.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
 #include "app/ui/AboutForm.h"
-#include "app/ui/MessagePrinter.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/DesktopOpener.h"
@@ -18,12 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -341,28 +340,17 @@ TEST_F(NewSMSFilesTest, AboutShowsTheVersionAndClosesOnAKey)
     EXPECT_TRUE(seen);
 }
 
-TEST(MessagePrinter, PrintsEveryLineAndContinuesOnNewPages)
+// The print command loads the print module of the build tree and shows its
+// dialog; cancelled, nothing is printed and nothing is reported.
+TEST_F(NewSMSFilesTest, PrintShowsThePrintDialogFromTheModule)
 {
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(u"sms.pdf"_s));
-
-    QStringList lines;
-    for (int i = 1; i <= 150; ++i)
-        lines.append(u"Line %1"_s.arg(i));
-    const QString longLine = QString(u"word "_s).repeated(200).trimmed();
-    const QString text = lines.join(u"\r\n"_s) + u"\r\n"_s + longLine + u"\r\n"_s;
-
-    // Every line goes out, the long one wrapped rather than cut.
-    const QStringList printed = TMessagePrinter::PrintedLines(printer, text);
-    EXPECT_EQ(printed.mid(0, 150), lines);
-    EXPECT_GT(printed.size(), 151);
-    EXPECT_EQ(printed.mid(150).join(QString()).remove(u' '), QString(longLine).remove(u' '));
-
-    const int pages = TMessagePrinter::Print(printer, text);
-    EXPECT_GT(pages, 1);
-    const QByteArray pdf = ReadFile(dir.filePath(u"sms.pdf"_s));
-    ASSERT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n"), pages) << "pages in the PDF";
+    Text()->SetText(u"Meeting at 10"_s);
+    bool seen = false;
+    WhenModalShows<QDialog>([&seen](QDialog *dialog) {
+        seen = dialog->inherits("QPrintDialog");
+        dialog->reject();
+    });
+    Trigger("UMenuItemPrint");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(LastBox());
 }

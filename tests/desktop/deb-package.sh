@@ -10,10 +10,10 @@ trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 
-# Dependencies as dpkg-shlibdeps found them, and the preset kept as a
-# configuration file.
+# Dependencies as dpkg-shlibdeps found them (QtPrintSupport from the print
+# module alone), and the preset kept as a configuration file.
 depends=$(dpkg-deb -f "$deb" Depends)
-libraries="libqt6widgets6 libcurl4 qt6-qpa-plugins libsecret-1-0"
+libraries="libqt6widgets6 libqt6printsupport6 libcurl4 qt6-qpa-plugins libsecret-1-0"
 # SQLite and pugixml only when the programs load them: they are linked in
 # when their archives are installed.
 for needed in libsqlite3.so.0:libsqlite3-0 libpugixml.so.1:libpugixml1v5; do
@@ -37,6 +37,12 @@ for file in usr/bin/pagora usr/bin/pagora-cli usr/share/pagora/db usr/share/appl
 done
 # The add-in, and the program where the add-in starts it (in AppDir).
 [ -n "$(find "$work/root/usr/lib" -path '*/pagora/PagoraC3PO.so')" ] || { echo "the package lacks the add-in" >&2; exit 1; }
+# The print module, which alone brings QtPrintSupport.
+[ -n "$(find "$work/root/usr/lib" -path '*/pagora/pagora-print.so')" ] || { echo "the package lacks the print module" >&2; exit 1; }
+if readelf -d "$work/root/usr/bin/pagora" | grep -q 'NEEDED.*libQt6PrintSupport'; then
+    echo "pagora needs QtPrintSupport at start" >&2
+    exit 1
+fi
 [ "$(readlink "$work/root/usr/share/pagora/pagora")" = ../../bin/pagora ] ||
     { echo "the package lacks /usr/share/pagora/pagora" >&2; exit 1; }
 version=$("$work/root/usr/bin/pagora-cli" --version)

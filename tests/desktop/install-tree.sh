@@ -17,6 +17,17 @@ if ! diff -u "$expected" "$work/files"; then
     exit 1
 fi
 
+# Printing is a module beside the add-in: the program starts without
+# QtPrintSupport, the module brings it and shows only its entry.
+if readelf -d "$prefix/bin/pagora" | grep -q 'NEEDED.*libQt6PrintSupport'; then
+    echo "pagora needs QtPrintSupport at start" >&2
+    exit 1
+fi
+readelf -d "$prefix/lib/pagora/pagora-print.so" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+    { echo "the print module does not link QtPrintSupport" >&2; exit 1; }
+exports=$(nm -D --defined-only "$prefix/lib/pagora/pagora-print.so" | awk '$2 == "T" { print $3 }')
+[ "$exports" = PagoraPrintMessage ] || { echo "the print module exports: $exports" >&2; exit 1; }
+
 desktop-file-validate "$prefix/share/applications/com.velmar.Pagora.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/com.velmar.Pagora.metainfo.xml"
 

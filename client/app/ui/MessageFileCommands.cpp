@@ -2,8 +2,8 @@
 
 #include "app/TemplatesProvider.h"
 #include "app/TextExport.h"
-#include "app/ui/MessagePrinter.h"
 #include "app/ui/MessageTextEdit.h"
+#include "app/ui/PrintLibrary.h"
 #include "app/vCard.h"
 #include "base/Exception.h"
 #include "common/CsvReader.h"
@@ -16,8 +16,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -139,12 +137,10 @@ bool TMessageFileCommands::SaveAsText(const QString &fileName)
 
 void TMessageFileCommands::UMenuItemPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, fControls.Window);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (TMessagePrinter::Print(printer, fControls.MessageText->Text()) == 0)
-        TMessageBox::Error(fControls.Window, Pagora::tr("The printer could not start."));
+    QString reason;
+    if (TPrintLibrary::Installed().Print({fControls.Window, fControls.MessageText->Text()}, reason) ==
+        TPrintOutcome::Failed)
+        TMessageBox::Error(fControls.Window, reason);
 }
 
 void TMessageFileCommands::LoadvCard1Click()

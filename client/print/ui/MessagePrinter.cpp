@@ -1,4 +1,4 @@
-#include "app/ui/MessagePrinter.h"
+#include "print/ui/MessagePrinter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
