@@ -1,6 +1,7 @@
 #include "app/ui/frmNewSMS.h"
 #include "addressbook/ui/FrmGroups.h"
 #include "app/ui/MessageTextEdit.h"
+#include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "registry/Registry.h"
 #include "session/ProviderSession.h"
@@ -30,6 +31,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 using Outcome = FakeMailConnection::ConnectOutcome;
@@ -296,10 +299,19 @@ TEST_F(NewSMSWindowTest, SendTimeChoiceShowsTheSendOnPanel)
     auto *panel = Find<QWidget>(u"UpnlScheduledSMS"_s);
     EXPECT_EQ(choice->count(), 3);
     EXPECT_FALSE(panel->isVisible());
+    // The pickers are made with the first choice of a send time, and start
+    // at the moment the window was shown.
+    EXPECT_EQ(w.findChild<QDateEdit *>(), nullptr);
+    const QDateTime shown = QDateTime::currentDateTime();
     for (const auto &[index, visible] : {std::pair{1, true}, {2, true}, {0, false}}) {
         choice->setCurrentIndex(index);
         EXPECT_EQ(panel->isVisible(), visible) << index;
     }
+    const QDateTime picked(Find<QDateEdit>(u"UdtpScheduledSMSDate"_s)->date(),
+                           Find<QTimeEdit>(u"UdtpScheduledSMSTime"_s)->time());
+    EXPECT_LE(std::abs(picked.secsTo(shown)), 60);
+    // Hidden again, the panel keeps its place.
+    EXPECT_TRUE(panel->sizePolicy().retainSizeWhenHidden());
 }
 
 TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtpButGroupsStay)
@@ -530,10 +542,19 @@ TEST_F(NewSMSWindowTest, MenusHaveUniqueAcceleratorsInEveryLanguage)
             EXPECT_FALSE(button->toolTip().isEmpty()) << qPrintable(button->objectName());
             EXPECT_TRUE(button->isEnabled() || button->toolTip().contains(u'\n')) << qPrintable(button->toolTip());
         }
-        // The date picker speaks the interface's language.
-        auto *date = Find<QDateEdit>(u"UdtpScheduledSMSDate"_s);
+        // The date picker speaks the interface's language, made in it (de)
+        // or changed with it (fr).
+        if (language == u"de"_s)
+            Find<QComboBox>(u"UcbScheduledSMS"_s)->setCurrentIndex(1);
+        auto *date = w.findChild<QDateEdit *>(u"UdtpScheduledSMSDate"_s);
+        if (language == u"en"_s) {
+            EXPECT_EQ(date, nullptr);
+            continue;
+        }
+        ASSERT_NE(date, nullptr);
         EXPECT_EQ(date->locale().language(), QLocale(language).language());
         EXPECT_EQ(date->displayFormat(), QLocale(language).dateFormat(QLocale::ShortFormat));
+        EXPECT_EQ(Find<QLabel>(u"USendOn"_s)->text(), Pagora::tr("Send on:"));
     }
     TTranslationCatalogue::SetLanguage(u"en"_s);
 }

@@ -274,27 +274,14 @@ void TfrmNewSMS::CreateControls()
     UcbScheduledSMS->addItems({QString(), QString(), QString()});
     UcbScheduledSMS->setCurrentIndex(0);
 
+    // The send-time pickers are made when a send time is first chosen
+    // (SchedulePickers): two date-time editors cost the first paint more
+    // than any other control, for a panel most messages never show.
     UpnlScheduledSMS = new QWidget(central);
     UpnlScheduledSMS->setObjectName(u"UpnlScheduledSMS"_s);
     auto *sendOn = new QHBoxLayout(UpnlScheduledSMS);
     sendOn->setContentsMargins(0, 0, 0, 0);
     sendOn->setSpacing(6);
-    USendOn = new QLabel(UpnlScheduledSMS);
-    USendOn->setObjectName(u"USendOn"_s);
-    UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
-    UdtpScheduledSMSDate->setCalendarPopup(true);
-    UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
-    // Requests carry the time to the minute.
-    UdtpScheduledSMSTime->setDisplayFormat(u"HH:mm"_s);
-    sendOn->addWidget(USendOn);
-    sendOn->addWidget(UdtpScheduledSMSDate);
-    sendOn->addWidget(UdtpScheduledSMSTime);
-    // Hidden, the panel keeps its place: nothing moves when it appears.
-    QSizePolicy panelPolicy = UpnlScheduledSMS->sizePolicy();
-    panelPolicy.setRetainSizeWhenHidden(true);
-    UpnlScheduledSMS->setSizePolicy(panelPolicy);
     UpnlScheduledSMS->setVisible(false);
 
     options->addWidget(UDeliveryReport);
@@ -495,12 +482,8 @@ void TfrmNewSMS::Translate()
     UcbScheduledSMS->setItemText(0, Pagora::tr("Send now"));
     UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
     UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
-    USendOn->setText(Pagora::tr("Send on:"));
-    // The pickers speak the interface's language, not the system's.
-    const QLocale locale(TTranslationCatalogue::CurrentLanguage());
-    UdtpScheduledSMSDate->setLocale(locale);
-    UdtpScheduledSMSDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    UdtpScheduledSMSTime->setLocale(locale);
+    if (USendOn)
+        TranslateSchedulePickers();
     UbtnGsmReplace->setText(Pagora::tr("Use GSM-7"));
     UbtnGsmReplace->setToolTip(
         Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
@@ -560,6 +543,51 @@ void TfrmNewSMS::ArrangeControls()
     UcbScheduledSMS->setFixedWidth(
         style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, UcbScheduledSMS).width() + 8);
 
+    if (USendOn)
+        ArrangeSchedulePickers();
+}
+
+void TfrmNewSMS::SchedulePickers()
+{
+    if (USendOn)
+        return;
+    USendOn = new QLabel(UpnlScheduledSMS);
+    USendOn->setObjectName(u"USendOn"_s);
+    UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
+    UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
+    UdtpScheduledSMSDate->setCalendarPopup(true);
+    UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
+    UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
+    // Requests carry the time to the minute.
+    UdtpScheduledSMSTime->setDisplayFormat(u"HH:mm"_s);
+    auto *sendOn = static_cast<QHBoxLayout *>(UpnlScheduledSMS->layout());
+    sendOn->addWidget(USendOn);
+    sendOn->addWidget(UdtpScheduledSMSDate);
+    sendOn->addWidget(UdtpScheduledSMSTime);
+    // Hidden again, the panel keeps its place: nothing moves when it comes back.
+    QSizePolicy panelPolicy = UpnlScheduledSMS->sizePolicy();
+    panelPolicy.setRetainSizeWhenHidden(true);
+    UpnlScheduledSMS->setSizePolicy(panelPolicy);
+    TranslateSchedulePickers();
+    ArrangeSchedulePickers();
+    // They start at the moment the window was shown.
+    const QDateTime start = fShownAt.isValid() ? fShownAt : QDateTime::currentDateTime();
+    UdtpScheduledSMSDate->setDate(start.date());
+    UdtpScheduledSMSTime->setTime(start.time());
+}
+
+void TfrmNewSMS::TranslateSchedulePickers()
+{
+    USendOn->setText(Pagora::tr("Send on:"));
+    // The pickers speak the interface's language, not the system's.
+    const QLocale locale(TTranslationCatalogue::CurrentLanguage());
+    UdtpScheduledSMSDate->setLocale(locale);
+    UdtpScheduledSMSDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    UdtpScheduledSMSTime->setLocale(locale);
+}
+
+void TfrmNewSMS::ArrangeSchedulePickers()
+{
     // The pickers show a whole date and time whatever the locale's format.
     const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
     for (QDateTimeEdit *picker :
@@ -567,6 +595,15 @@ void TfrmNewSMS::ArrangeControls()
         const int text = TextWidth(picker, picker->locale().toString(widestMoment, picker->displayFormat()));
         picker->setFixedWidth(text + 32);
     }
+}
+
+QDateTime TfrmNewSMS::ScheduledMoment() const
+{
+    // The pickers are made with the first send-time choice; before it, they
+    // would show the moment the window was shown.
+    if (!UdtpScheduledSMSDate)
+        return fShownAt;
+    return QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -709,9 +746,7 @@ void TfrmNewSMS::showEvent(QShowEvent *event)
 
 void TfrmNewSMS::FormShow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    UdtpScheduledSMSDate->setDate(now.date());
-    UdtpScheduledSMSTime->setTime(now.time());
+    fShownAt = QDateTime::currentDateTime();
     UcbScheduledSMS->setCurrentIndex(0);
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
     fReplySMSSubject = commandLine.Subject;
@@ -867,7 +902,7 @@ TSMSOrder TfrmNewSMS::CurrentOrder() const
     order.autoJournal = UAutoJournal->isChecked();
     const int sendTime = UcbScheduledSMS->currentIndex();
     if (sendTime > 0) {
-        order.sendDate = QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
+        order.sendDate = ScheduledMoment();
         order.putOnHold = sendTime == 2;
     }
     order.replySubject = fReplySMSSubject;
@@ -917,7 +952,7 @@ bool TfrmNewSMS::ConfirmPastSchedule()
 {
     if (UcbScheduledSMS->currentIndex() != 1)
         return true;
-    const QDateTime at(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
+    const QDateTime at = ScheduledMoment();
     if (!TSendJob::HasPassed(at))
         return true;
     const QString question =
@@ -1138,6 +1173,8 @@ void TfrmNewSMS::UBulkSMSClick(bool checked)
 
 void TfrmNewSMS::UcbScheduledSMSChange(int index)
 {
+    if (index > 0)
+        SchedulePickers();
     UpnlScheduledSMS->setVisible(index > 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/SendJob.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -95,6 +96,12 @@ private:
     void Translate();
     // Widths that follow the translated captions.
     void ArrangeControls();
+    // The send-time pickers, made on first need, and their texts and widths.
+    void SchedulePickers();
+    void TranslateSchedulePickers();
+    void ArrangeSchedulePickers();
+    // The send time the pickers show.
+    QDateTime ScheduledMoment() const;
     // Plain SMTP has no address books: hide the commands that need them.
     void ApplyConnectionType();
     void UpdateCaption();
@@ -169,6 +176,7 @@ private:
     QString fReplySMSSubject;
     bool fMayCloseWindow = false;
     bool fShown = false;
+    QDateTime fShownAt; // when the window was first shown
     bool fSettingsOpen = false;
     bool fFirstStart = false;
     QString fSettingsNotice; // shown by the next settings window
