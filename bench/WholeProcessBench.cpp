@@ -183,18 +183,15 @@ QString MailFile(int i, int count)
     return path;
 }
 
-void CliSend(benchmark::State &state, int count)
+// Each iteration one run of `program`, in the environment of this process.
+void TimeProcess(benchmark::State &state, const QString &program, const QStringList &arguments, const char *failure)
 {
-    QStringList numbers;
-    for (int i = 0; i < count; ++i)
-        numbers << Number(i);
-    const QStringList arguments = {u"send"_s, u"--to"_s, numbers.join(u"; "_s), u"--text"_s, Text};
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     TCpuCounter cpu;
     for (auto _ : state) {
-        const TRun run = RunProcess(QStringLiteral(PAGORA_CLI_PROGRAM), arguments, environment);
+        const TRun run = RunProcess(program, arguments, environment);
         if (!run.Ok) {
-            Fail(state, "pagora-cli send failed: ", run.Errors);
+            Fail(state, failure, run.Errors);
             return;
         }
         state.SetIterationTime(run.Seconds);
@@ -203,21 +200,19 @@ void CliSend(benchmark::State &state, int count)
     cpu.Report(state);
 }
 
+void CliSend(benchmark::State &state, int count)
+{
+    QStringList numbers;
+    for (int i = 0; i < count; ++i)
+        numbers << Number(i);
+    const QStringList arguments = {u"send"_s, u"--to"_s, numbers.join(u"; "_s), u"--text"_s, Text};
+    TimeProcess(state, QStringLiteral(PAGORA_CLI_PROGRAM), arguments, "pagora-cli send failed: ");
+}
+
 // A process that starts Qt Core and ends at once.
 void CliStart(benchmark::State &state)
 {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    TCpuCounter cpu;
-    for (auto _ : state) {
-        const TRun run = RunProcess(QStringLiteral(PAGORA_CLI_PROGRAM), {u"--version"_s}, environment);
-        if (!run.Ok) {
-            Fail(state, "pagora-cli --version failed: ", run.Errors);
-            return;
-        }
-        state.SetIterationTime(run.Seconds);
-        cpu.Add(run);
-    }
-    cpu.Report(state);
+    TimeProcess(state, QStringLiteral(PAGORA_CLI_PROGRAM), {u"--version"_s}, "pagora-cli --version failed: ");
 }
 
 void CurlSend(benchmark::State &state, int count)
@@ -230,18 +225,7 @@ void CurlSend(benchmark::State &state, int count)
                   << u"--mail-from"_s << Login << u"--mail-rcpt"_s << Gateway << u"-T"_s << MailFile(i, count)
                   << u"--user"_s << Login + u':' + Password;
     }
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    TCpuCounter cpu;
-    for (auto _ : state) {
-        const TRun run = RunProcess(u"curl"_s, arguments, environment);
-        if (!run.Ok) {
-            Fail(state, "curl failed: ", run.Errors);
-            return;
-        }
-        state.SetIterationTime(run.Seconds);
-        cpu.Add(run);
-    }
-    cpu.Report(state);
+    TimeProcess(state, u"curl"_s, arguments, "curl failed: ");
 }
 
 void CliSendOne(benchmark::State &state)
