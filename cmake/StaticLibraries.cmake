@@ -1,9 +1,10 @@
 # SQLite and pugixml are linked into the programs when Debian's archives of
 # them are installed (libsqlite3-dev, libpugixml-dev ship both): as shared
 # libraries they cost every start more in loading and symbol binding than
-# their code does - about 1 ms of the window's first paint and 5% of a
-# one-mail `pagora-cli send` on the reference machine. Off, or without the
-# archives, the shared libraries are linked as before.
+# their code does: about 1 ms of the window's first paint and 5% of a
+# one-mail `pagora-cli send`, as measured with scripts/bench. A fix to
+# Debian's SQLite reaches the programs with their next build. Off, or without
+# the archives, the shared libraries are linked as before.
 option(PAGORA_STATIC_SQLITE_PUGIXML "Link SQLite and pugixml statically when their archives are installed" ON)
 
 add_library(pagora_sqlite INTERFACE)
