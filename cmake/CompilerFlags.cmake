@@ -25,3 +25,10 @@ if(PAGORA_FUZZ)
   target_compile_options(pagora_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   target_link_options(pagora_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# The libraries the programs and the groupware client load (the add-in, the
+# print module) must resolve every symbol when they are linked - except under
+# clang's sanitizers, whose runtime only the executable carries.
+set(PAGORA_MODULE_LINK_CHECK -Wl,--no-undefined)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (PAGORA_SANITIZE OR PAGORA_FUZZ))
+  set(PAGORA_MODULE_LINK_CHECK "")
+endif()
