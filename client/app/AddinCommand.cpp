@@ -1,10 +1,10 @@
 #include "app/AddinCommand.h"
 
+#include "app/LibraryFolders.h"
 #include "automation/InprocServerLibrary.h"
 #include "base/Exception.h"
 #include "common/Pagora.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,9 +22,8 @@ const QString kLibraryName = u"PagoraC3PO.so"_s;
 
 QString InstalledAddinLibrary()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString &relative : {QStringLiteral(PAGORA_ADDIN_FROM_BIN), u"../lib"_s}) {
-        const QString path = QDir::cleanPath(programDir.filePath(relative + u'/' + kLibraryName));
+    for (const QString &folder : ProgramLibraryFolders()) {
+        const QString path = QDir(folder).filePath(kLibraryName);
         if (QFileInfo(path).isFile())
             return path;
     }

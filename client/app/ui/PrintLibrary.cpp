@@ -1,8 +1,8 @@
 #include "app/ui/PrintLibrary.h"
 
+#include "app/LibraryFolders.h"
 #include "common/Pagora.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,11 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TPrintLibrary &TPrintLibrary::Installed()
 {
-    static TPrintLibrary library([] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        return QStringList{QDir::cleanPath(programDir.filePath(QStringLiteral(PAGORA_ADDIN_FROM_BIN))),
-                           QDir::cleanPath(programDir.filePath(u"../lib"_s))};
-    }());
+    static TPrintLibrary library(ProgramLibraryFolders());
     return library;
 }
 
