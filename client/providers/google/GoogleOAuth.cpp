@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -125,9 +127,11 @@ QString TOAuth::GetJSONParamValue(const QString &paramName, const QByteArray &js
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double: {
-        const double number = value.toDouble();
-        return number == static_cast<double>(static_cast<qint64>(number)) ? QString::number(static_cast<qint64>(number))
-                                                                          : QString::number(number);
+        // Whole numbers as integers; any other number (a fraction, or one
+        // beyond 64 bits that a server may send) as it is.
+        constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
+        const qint64 whole = value.toInteger(kNotWhole);
+        return whole != kNotWhole ? QString::number(whole) : QString::number(value.toDouble());
     }
     case QJsonValue::Bool:
         return value.toBool() ? u"true"_s : u"false"_s;

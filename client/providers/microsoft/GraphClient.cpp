@@ -123,7 +123,7 @@ QList<QJsonObject> TGraphClient::GetAllPages(const QString &path, const THttpCli
             items.append(value.toObject());
         const QJsonValue count = object.value("@odata.count"_L1);
         if (count.isDouble())
-            total = static_cast<qint64>(count.toDouble());
+            total = count.toInteger(total);
         TOperationProgress::Report(items.size(), total);
         const QString next = object.value("@odata.nextLink"_L1).toString();
         if (next.isEmpty())

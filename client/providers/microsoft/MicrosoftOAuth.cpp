@@ -38,11 +38,18 @@ QJsonObject ObjectOf(const QByteArray &json)
 
 qint32 WholeSeconds(const QJsonValue &value, qint32 fallback)
 {
-    bool ok = value.isDouble();
-    const qint64 seconds =
-        value.isDouble() ? static_cast<qint64>(value.toDouble()) : value.toString().trimmed().toLongLong(&ok);
+    constexpr qint64 kDay = 24 * 3600;
+    qint64 seconds = 0; // none: not a number, or not a whole second
+    if (value.isDouble()) {
+        // Cast only within range: the cast of a larger number is undefined.
+        const double number = value.toDouble();
+        if (number > 0 && number < kDay + 1)
+            seconds = static_cast<qint64>(number);
+    } else {
+        seconds = value.toString().trimmed().toLongLong();
+    }
     // A lifetime beyond a day is not one the service gives; take the usual.
-    return ok && seconds > 0 && seconds <= 24 * 3600 ? static_cast<qint32>(seconds) : fallback;
+    return seconds > 0 && seconds <= kDay ? static_cast<qint32>(seconds) : fallback;
 }
 
 } // namespace

@@ -52,6 +52,9 @@ TEST(OAuthJsonTest, MembersAsTheCallersNeedThem)
         // The last member, then a line break and the brace.
         {"{\n  \"access_token\": \"ya29\",\n  \"refresh_token\": \"1//xyz\"\n}", "refresh_token", "1//xyz"},
         {"{\"access_token\":\"a\",\"expires_in\":3599}", "expires_in", "3599"},
+        // A number no 64-bit integer holds comes as it is.
+        {"{\"expires_in\":35933333333333333333333333333333339}", "expires_in", "3.59333e+34"},
+        {"{\"expires_in\":2.5}", "expires_in", "2.5"},
         {"{\"access_token\":\"a\"}", "expires_in", ""},
         // Found inside an earlier value is not the member.
         {"{\"scope\":\"has expires_in inside\",\"expires_in\":\"60\"}", "expires_in", "60"},

@@ -121,6 +121,7 @@ TEST(MicrosoftOAuthTest, ErrorTextAndLifetime)
     const QList<std::pair<QJsonValue, qint32>> lifetimes = {
         {QJsonValue(3599), 3599},      {QJsonValue(u"4000"_s), 4000}, {QJsonValue(), 3600},
         {QJsonValue(u"soon"_s), 3600}, {QJsonValue(-5), 3600},        {QJsonValue(1e12), 3600},
+        {QJsonValue(1e30), 3600},      {QJsonValue(3599.7), 3599},
     };
     for (const auto &[value, seconds] : lifetimes)
         EXPECT_EQ(TMicrosoftOAuth::LifetimeOf(value), seconds);
