@@ -2,7 +2,8 @@
 // number, text and subject being answered. The mail has exactly the usual
 // headers, all of them ASCII without control characters; no line is longer
 // than the limits; the gateway is its only recipient; and the subject and the
-// body decode to what the request holds.
+// body decode to what the request holds. Read as XML, the body has exactly
+// the elements of a request, and its texts are the typed texts.
 #include "FuzzInput.h"
 
 #include "gateway/MailSMSMessage.h"
@@ -11,6 +12,8 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+
+#include <pugixml.hpp>
 
 #include <cstdlib>
 
@@ -22,6 +25,49 @@ void Check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// What an XML reader gives back of a text: the document is UTF-8, so a lone
+// surrogate arrives as its replacement.
+QString ThroughUtf8(const QString &text)
+{
+    return QString::fromUtf8(text.toUtf8());
+}
+
+void CheckParsedRequest(const TMailSMSMessage &request)
+{
+    const QByteArray body = request.BodyText().toUtf8();
+    // NUL ends a document for every reader: nothing to compare then.
+    if (body.contains('\0'))
+        return;
+    pugi::xml_document document;
+    Check(document.load_buffer(body.constData(), body.size(), pugi::parse_default & ~pugi::parse_eol));
+    const pugi::xml_node sms = document.child("SMS");
+    Check(sms && !sms.next_sibling());
+    const QList<QByteArray> names = {"PhoneNumber", "NameRecipient", "Text", "Subject",  "IsDelivery", "Id",
+                                     "Count",       "AutoJournal",   "Guid", "SendDate", "OnHold"};
+    qsizetype elements = 0;
+    for (const pugi::xml_node &child : sms.children()) {
+        Check(child.type() == pugi::node_element && names.contains(QByteArray(child.name())));
+        ++elements;
+    }
+    Check(elements == names.size());
+    for (const QByteArray &name : names)
+        Check(sms.child(name.constData()));
+    // Character data only, over as many sections as the text was split into.
+    const auto text = [&sms](const char *name) {
+        QByteArray value;
+        for (const pugi::xml_node &child : sms.child(name).children()) {
+            Check(child.type() == pugi::node_cdata || child.type() == pugi::node_pcdata);
+            value += child.value();
+        }
+        return QString::fromUtf8(value);
+    };
+    Check(text("PhoneNumber") == ThroughUtf8(request.PhoneNumber()));
+    Check(text("NameRecipient") == ThroughUtf8(request.RecipientName()));
+    Check(text("Text") == ThroughUtf8(request.Text()));
+    Check(text("Subject") == ThroughUtf8(request.Subject()));
+    Check(text("Guid") == request.SmsGUID());
 }
 
 } // namespace
@@ -45,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     order.subjectOfOriginalMessage = texts[3];
     order.guid = QStringLiteral("{00000000-0000-0000-0000-000000000000}");
     const TMailSMSMessage request(order);
+    CheckParsedRequest(request);
 
     TMimeMessage message;
     message.FromLogin = QStringLiteral("user@example.com");

@@ -2519,5 +2519,9 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>Printing is not available: its module could not be loaded.</source>
         <translation>Drucken ist nicht verfügbar: Das Druckmodul konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
+        <translation>Der GUID-Text darf weder „&lt;“, „&gt;“, „&amp;“ noch Steuerzeichen enthalten.</translation>
+    </message>
 </context>
 </TS>

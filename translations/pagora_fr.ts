@@ -2519,5 +2519,9 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>Printing is not available: its module could not be loaded.</source>
         <translation>L&apos;impression n&apos;est pas disponible : son module n&apos;a pas pu être chargé.</translation>
     </message>
+    <message>
+        <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
+        <translation>Le texte du GUID ne doit contenir ni « &lt; », ni « &gt; », ni « &amp; », ni caractères de contrôle.</translation>
+    </message>
 </context>
 </TS>

@@ -230,8 +230,8 @@ int RunScheduledCommand(const QStringList &arguments, QTextStream &out, QTextStr
         if (!options.Parse(arguments.mid(1), {u"--guid"_s, u"--new-date"_s}, commands, error))
             return Refuse(err, error);
         const QString guids = options.Value(u"--guid"_s);
-        if (guids.isEmpty())
-            return Refuse(err, Pagora::tr("Please input GUID"));
+        if (const QString message = ServiceRequestChecks::GuidText(guids); !message.isEmpty())
+            return Refuse(err, message);
         if (options.FlagCount(commands) > 1)
             return Refuse(err, Pagora::tr("Give one of --delete, --hold and --release."));
         QDateTime newSendDate;

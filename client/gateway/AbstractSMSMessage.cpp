@@ -39,7 +39,13 @@ QString TAbstractSMSMessage::Subject() const
 
 QString TAbstractSMSMessage::GetSafeXMLString(const QString &XMLString)
 {
-    return u"![CDATA["_s + XMLString + u"]]"_s;
+    // A "]]>" in the text would end the section and let the rest read as
+    // markup (a second PhoneNumber, a forged Guid). Splitting it across two
+    // sections keeps every character while an XML reader still yields the
+    // exact text; nothing else is escaped, as the gateway reads the text raw.
+    QString text = XMLString;
+    text.replace(u"]]>"_s, u"]]]]><![CDATA[>"_s);
+    return u"![CDATA["_s + text + u"]]"_s;
 }
 
 QString TAbstractSMSMessage::SendDateText(const QDateTime &sendDate)

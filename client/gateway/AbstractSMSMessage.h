@@ -50,8 +50,9 @@ public:
     // The mail's single To address.
     virtual QString Recipient() const = 0;
 
-    // "![CDATA[text]]": the tag templates put it between "<" and ">". The
-    // text is not escaped further (the gateway reads it as it is).
+    // "![CDATA[text]]": the tag templates put it between "<" and ">". Each
+    // "]]>" in the text is split across two sections; the text is not
+    // escaped further (the gateway reads it as it is).
     static QString GetSafeXMLString(const QString &XMLString);
     // "yyyy-mm-dd hh:nn" in local time, whatever the user's locale; "0" for
     // an invalid date-time (send at once).

@@ -1,5 +1,6 @@
 #include "gateway/DiscussionThreadRequest.h"
 
+#include "gateway/AbstractSMSMessage.h"
 #include "gateway/ServiceRequestDates.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -8,8 +9,8 @@ QString TDiscussionThreadRequest::ToXmlString() const
 {
     QString interlocutors;
     for (const TRecipientAddress &address : fPhoneNumbers) {
-        interlocutors +=
-            u"<I><P><![CDATA["_s + address.Number + u"]]></P><N><![CDATA["_s + address.Name + u"]]></N></I>\r\n"_s;
+        interlocutors += u"<I><P><"_s + TAbstractSMSMessage::GetSafeXMLString(address.Number) + u"></P><N><"_s +
+                         TAbstractSMSMessage::GetSafeXMLString(address.Name) + u"></N></I>\r\n"_s;
     }
     return u"<DiscussionThreadRequest>\r\n<FromDate>"_s + WireDate(fFromDate) + u"</FromDate>\r\n<ToDate>"_s +
            WireDate(fToDate) + u"</ToDate>\r\n<Interlocutors>"_s + interlocutors +

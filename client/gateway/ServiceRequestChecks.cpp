@@ -32,6 +32,17 @@ QString ServiceRequestChecks::Period(const QDate &from, const QDate &to)
     return {};
 }
 
+QString ServiceRequestChecks::GuidText(const QString &text)
+{
+    if (text.isEmpty())
+        return Pagora::tr("Please input GUID");
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'>' || c == u'&' || c.category() == QChar::Other_Control)
+            return Pagora::tr("The GUID text must not contain \"<\", \">\", \"&\" or control characters.");
+    }
+    return {};
+}
+
 QString ServiceRequestChecks::ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers)
 {
     numbers.clear();

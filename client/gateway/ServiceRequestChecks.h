@@ -15,6 +15,9 @@ namespace ServiceRequestChecks {
 QString Gateway(QString &gateway);
 // The period of a discussion thread ("from" may equal "to").
 QString Period(const QDate &from, const QDate &to);
+// The GUID text of a command on scheduled SMS. It goes to the gateway as
+// typed, so it must hold no markup that would end its element early.
+QString GuidText(const QString &text);
 // The numbers of a discussion thread as typed (dial plan applied): the
 // distinct numbers with their names in `numbers`.
 QString ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers);

@@ -52,9 +52,10 @@ TEST(AbstractSMSMessage, SubjectRules)
         EXPECT_EQ(Request(c.originalSubject, c.text).Subject(), c.expected) << c.name;
 }
 
-TEST(AbstractSMSMessage, CDataIsNotEscapedFurther)
+TEST(AbstractSMSMessage, CDataSplitsOnlyTheSectionEnd)
 {
-    EXPECT_EQ(TAbstractSMSMessage::GetSafeXMLString(u"a]]>b<&"_s), u"![CDATA[a]]>b<&]]"_s);
+    EXPECT_EQ(TAbstractSMSMessage::GetSafeXMLString(u"a]]>b<&"_s), u"![CDATA[a]]]]><![CDATA[>b<&]]"_s);
+    EXPECT_EQ(TAbstractSMSMessage::GetSafeXMLString(u"a]]b]>"_s), u"![CDATA[a]]b]>]]"_s);
 }
 
 TEST(AbstractSMSMessage, SendDateTextIsTheSameInEveryLocale)

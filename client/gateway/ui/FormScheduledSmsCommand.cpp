@@ -4,6 +4,7 @@
 #include "common/SkippedLocalTime.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/ScheduledSmsCommand.h"
+#include "gateway/ServiceRequestChecks.h"
 #include "gateway/ui/ServiceRequestSending.h"
 #include "settings/TranslationCatalogue.h"
 
@@ -109,8 +110,8 @@ void TFormScheduledSmsCommand::changeEvent(QEvent *event)
 
 void TFormScheduledSmsCommand::UbtnSendClick()
 {
-    if (UedtGuid->text().isEmpty()) {
-        TMessageBox::Information(this, Pagora::tr("Please input GUID"));
+    if (const QString message = ServiceRequestChecks::GuidText(UedtGuid->text()); !message.isEmpty()) {
+        TMessageBox::Information(this, message);
         return;
     }
     QDateTime newSendDate;
