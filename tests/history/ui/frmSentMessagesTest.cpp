@@ -65,8 +65,9 @@ protected:
         QString guid;
         const qint64 id = store->SaveHistory(text, recipients, false, guid);
         ASSERT_GT(id, 0);
-        if (state != TDBSms::TState::Pending)
+        if (state != TDBSms::TState::Pending) {
             ASSERT_TRUE(store->SetHistoryState(id, state, reason));
+        }
     }
 
     template <typename T> static T *Find(QWidget &window, const char *name)
