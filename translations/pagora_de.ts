@@ -2523,5 +2523,65 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
         <translation>Der GUID-Text darf weder „&lt;“, „&gt;“, „&amp;“ noch Steuerzeichen enthalten.</translation>
     </message>
+    <message>
+        <source>The provider refused the request.</source>
+        <translation>Der Anbieter hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Refused for %1 of %2 numbers: %3.</source>
+        <translation>Für %1 von %2 Nummern abgelehnt: %3.</translation>
+    </message>
+    <message>
+        <source>The send was cancelled.</source>
+        <translation>Das Senden wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Not sent to %1 of %2 numbers, the send was cancelled: %3.</source>
+        <translation>An %1 von %2 Nummern nicht gesendet, das Senden wurde abgebrochen: %3.</translation>
+    </message>
+    <message>
+        <source>The SMS with the id %1 was not sent, so the gateway has no journal of it.</source>
+        <translation>Die SMS mit der ID %1 wurde nicht gesendet, daher hat das Gateway kein Journal dazu.</translation>
+    </message>
+    <message>
+        <source>No SMS of that period was sent; no journal request was sent.</source>
+        <translation>In diesem Zeitraum wurde keine SMS gesendet; es wurde keine Journalanfrage gesendet.</translation>
+    </message>
+    <message>
+        <source>None of these SMS was sent; no journal request was sent.</source>
+        <translation>Keine dieser SMS wurde gesendet; es wurde keine Journalanfrage gesendet.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The message was not sent.</source>
+        <translation>Die Nachricht wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>No answer of the provider was recorded: the message is being sent, or its send was cut short.</source>
+        <translation>Es wurde keine Antwort des Anbieters festgehalten: Die Nachricht wird gerade gesendet, oder ihr Senden wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>This message was not sent, so the gateway has no journal of it.</source>
+        <translation>Diese Nachricht wurde nicht gesendet, daher hat das Gateway kein Journal dazu.</translation>
+    </message>
 </context>
 </TS>

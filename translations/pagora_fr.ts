@@ -2523,5 +2523,65 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
         <translation>Le texte du GUID ne doit contenir ni « &lt; », ni « &gt; », ni « &amp; », ni caractères de contrôle.</translation>
     </message>
+    <message>
+        <source>The provider refused the request.</source>
+        <translation>Le fournisseur a refusé la demande.</translation>
+    </message>
+    <message>
+        <source>Refused for %1 of %2 numbers: %3.</source>
+        <translation>Refusé pour %1 numéros sur %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The send was cancelled.</source>
+        <translation>L&apos;envoi a été annulé.</translation>
+    </message>
+    <message>
+        <source>Not sent to %1 of %2 numbers, the send was cancelled: %3.</source>
+        <translation>Non envoyé à %1 numéros sur %2, l&apos;envoi a été annulé : %3.</translation>
+    </message>
+    <message>
+        <source>The SMS with the id %1 was not sent, so the gateway has no journal of it.</source>
+        <translation>Le SMS d&apos;identifiant %1 n&apos;a pas été envoyé, la passerelle n&apos;en a donc pas de journal.</translation>
+    </message>
+    <message>
+        <source>No SMS of that period was sent; no journal request was sent.</source>
+        <translation>Aucun SMS de cette période n&apos;a été envoyé ; aucune demande de journal n&apos;a été envoyée.</translation>
+    </message>
+    <message>
+        <source>None of these SMS was sent; no journal request was sent.</source>
+        <translation>Aucun de ces SMS n&apos;a été envoyé ; aucune demande de journal n&apos;a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Non confirmé</translation>
+    </message>
+    <message>
+        <source>The message was not sent.</source>
+        <translation>Le message n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé : %1</translation>
+    </message>
+    <message>
+        <source>No answer of the provider was recorded: the message is being sent, or its send was cut short.</source>
+        <translation>Aucune réponse du fournisseur n&apos;a été enregistrée : le message est en cours d&apos;envoi, ou son envoi a été interrompu.</translation>
+    </message>
+    <message>
+        <source>This message was not sent, so the gateway has no journal of it.</source>
+        <translation>Ce message n&apos;a pas été envoyé, la passerelle n&apos;en a donc pas de journal.</translation>
+    </message>
 </context>
 </TS>

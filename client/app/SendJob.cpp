@@ -93,6 +93,13 @@ bool TSendJob::SaveHistory()
     return fSaved.id >= 1;
 }
 
+void TSendJob::Abandon()
+{
+    if (fStore && fSaved.id >= 1)
+        fStore->DiscardPendingHistory(fSaved.id);
+    fSaved.id = -1;
+}
+
 QString TSendJob::CannotSaveQuestion()
 {
     return Pagora::tr("Cannot save sms. Without saving you cannot get journal for this sms.\r\n Send it anyway?");
@@ -126,7 +133,9 @@ void TSendJob::Start()
     fNext = 0;
     fDone = 0;
     fLastAccepted = false;
-    fCancelled = false;
+    fInterrupted = false;
+    fRefusedNumbers.clear();
+    fErrors.clear();
     fRunning = true;
     fSession.BeginSending();
     SendNext();
@@ -142,6 +151,7 @@ void TSendJob::SendNext()
     const int total = RequestCount();
     if (fCancelled || fNext >= total) {
         fRunning = false;
+        RecordOutcome();
         fSession.EndSending();
         Q_EMIT Finished(fLastAccepted && !fCancelled);
         return;
@@ -163,6 +173,7 @@ void TSendJob::SendNext()
         // Cancelled by the session (the program ends): nothing more goes.
         if (operation->Status() == TProviderOperation::TStatus::Cancelled) {
             fCancelled = true;
+            fInterrupted = true;
             SendNext();
         }
     });
@@ -199,8 +210,63 @@ void TSendJob::RequestAnswered(const QString &number, bool accepted, const QStri
     fLastAccepted = accepted;
     ++fDone;
     Q_EMIT Progress(fDone, RequestCount());
-    if (!accepted)
+    if (!accepted) {
+        fRefusedNumbers.append(number);
+        if (!error.isEmpty() && !fErrors.contains(error))
+            fErrors.append(error);
         Q_EMIT Refused(number, error);
+    }
     // Only after the refusal was reported, as the user saw it one by one.
     SendNext();
+}
+
+void TSendJob::RecordOutcome()
+{
+    if (!fStore || fSaved.id < 1)
+        return;
+    if (fNext == 0) {
+        // Cancelled before the first request went: nothing to keep.
+        Abandon();
+        return;
+    }
+    const bool allHandedOn = fNext >= RequestCount() && !fInterrupted;
+    if (fRefusedNumbers.isEmpty() && allHandedOn) {
+        fStore->SetHistoryState(fSaved.id, TDBSms::TState::Sent);
+        return;
+    }
+    // Nothing refused and nothing held back, but an answer never came: the
+    // request may have reached the gateway, so the row stays not yet sent.
+    if (fRefusedNumbers.isEmpty() && fInterrupted && fNext >= RequestCount())
+        return;
+    fStore->SetHistoryState(fSaved.id, TDBSms::TState::Failed, FailureReason());
+}
+
+QString TSendJob::FailureReason() const
+{
+    const int total = RequestCount();
+    QStringList parts;
+    if (!fRefusedNumbers.isEmpty()) {
+        if (fOrder.bulk || total == 1) {
+            parts.append(Pagora::tr("The provider refused the request."));
+        } else {
+            parts.append(Pagora::tr("Refused for %1 of %2 numbers: %3.")
+                             .arg(QString::number(fRefusedNumbers.size()), QString::number(total),
+                                  fRefusedNumbers.join(u", "_s)));
+        }
+    }
+    // Requests never handed on (cancelled), and the one whose answer was
+    // dropped: requests go one after the other, so these are the last.
+    if (fDone < total) {
+        QStringList notSent;
+        if (!fOrder.bulk) {
+            for (int i = fDone; i < total; ++i)
+                notSent.append(fNumbers.at(i).Number);
+        }
+        parts.append(notSent.isEmpty()
+                         ? Pagora::tr("The send was cancelled.")
+                         : Pagora::tr("Not sent to %1 of %2 numbers, the send was cancelled: %3.")
+                               .arg(QString::number(notSent.size()), QString::number(total), notSent.join(u", "_s)));
+    }
+    parts.append(fErrors);
+    return parts.join(u' ');
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -70,18 +71,24 @@ public:
     // Keeps one number per handset (the first typed), after Check.
     void RemoveSameHandsets();
 
-    // Writes the history row; false when it could not be written (no store,
-    // or the store refused), after which the caller asks CannotSaveQuestion().
-    // The request carries a new GUID either way.
+    // Writes the history row, not yet sent; false when it could not be
+    // written (no store, or the store refused), after which the caller asks
+    // CannotSaveQuestion(). The request carries a new GUID either way.
     bool SaveHistory();
     const TSavedSMS &Saved() const { return fSaved; }
+    // The send is given up before Start: its history row goes, since no
+    // request of it reached the provider.
+    void Abandon();
 
     // Hands the requests to the session: one bulk request, or one request per
     // number, each after the previous one was answered; the rest still go
-    // after a refusal. Ends with Finished.
+    // after a refusal. Ends with Finished, once the history row says what
+    // became of the send: sent when every request was accepted, failed with
+    // the reason otherwise, gone when none was handed on (cancelled first),
+    // not yet sent when the session dropped the answer.
     void Start();
     // Requests not yet handed to the provider are not sent; Finished follows
-    // once the one in flight has ended.
+    // once the one in flight has ended. Before Start: nothing is sent.
     void Cancel();
     int RequestCount() const;
     // The request of that index (0 to RequestCount() - 1) as it would go now.
@@ -106,6 +113,9 @@ Q_SIGNALS:
 private:
     void SendNext();
     void RequestAnswered(const QString &number, bool accepted, const QString &error);
+    // Writes the outcome into the history row.
+    void RecordOutcome();
+    QString FailureReason() const;
 
     TProviderSession &fSession;
     TDBConnection *fStore;
@@ -119,5 +129,8 @@ private:
     bool fLastAccepted = false;
     bool fRunning = false;
     bool fCancelled = false;
+    bool fInterrupted = false; // the session dropped a request's answer
+    QStringList fRefusedNumbers;
+    QStringList fErrors; // the providers' errors, each once
     QPointer<TProviderOperation> fInFlight;
 };

@@ -157,23 +157,46 @@ int RunJournalCommand(const QStringList &arguments, QTextStream &out, QTextStrea
         err << e.Message() << Qt::endl;
         return kNotSent;
     }
+    // The gateway keeps no journal of a message it never got: such rows are
+    // left out, and a request with nothing left is not sent at all.
     QStringList ids, guids;
+    bool leftOut = false;
     if (options.Has(u"--all"_s)) {
         for (const TDBSms &row : rows) {
+            if (!row.IsSent()) {
+                leftOut = true;
+                continue;
+            }
             ids.append(QString::number(row.Id()));
             guids.append(row.GUID());
         }
     } else {
+        QStringList asked;
         for (const QString &wanted : options.Values(u"--id"_s)) {
             const auto row = std::find_if(rows.cbegin(), rows.cend(),
                                           [&](const TDBSms &r) { return QString::number(r.Id()) == wanted.trimmed(); });
             if (row == rows.cend())
                 return Refuse(err, Pagora::tr("No SMS with the id %1 was sent in that period.").arg(wanted));
-            if (ids.contains(wanted.trimmed()))
+            if (asked.contains(wanted.trimmed()))
                 continue;
+            asked.append(wanted.trimmed());
+            if (!row->IsSent()) {
+                leftOut = true;
+                err << Pagora::tr("The SMS with the id %1 was not sent, so the gateway has no journal of it.")
+                           .arg(wanted.trimmed());
+                if (!row->FailureReason().isEmpty())
+                    err << u' ' << row->FailureReason();
+                err << Qt::endl;
+                continue;
+            }
             ids.append(QString::number(row->Id()));
             guids.append(row->GUID());
         }
+    }
+    if (ids.isEmpty() && leftOut) {
+        return Refuse(err, options.Has(u"--all"_s)
+                               ? Pagora::tr("No SMS of that period was sent; no journal request was sent.")
+                               : Pagora::tr("None of these SMS was sent; no journal request was sent."));
     }
     if (ids.isEmpty())
         return Refuse(err, Pagora::tr("Please select SMS for journal request"));

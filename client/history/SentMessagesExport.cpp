@@ -49,13 +49,28 @@ QString Escaped(const QString &value)
 
 namespace SentMessagesExport {
 
+QString StateWord(TDBSms::TState state)
+{
+    switch (state) {
+    case TDBSms::TState::Sent:
+        return u"sent"_s;
+    case TDBSms::TState::Failed:
+        return u"failed"_s;
+    case TDBSms::TState::Pending:
+        break;
+    }
+    return u"pending"_s;
+}
+
 QByteArray Csv(const QList<TDBSms> &rows)
 {
     TCsvWriter writer;
-    writer.WriteRecord({u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s});
+    writer.WriteRecord(
+        {u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s, u"status"_s, u"reason"_s});
     for (const TDBSms &row : rows) {
         writer.WriteRecord({LocalTimeText(row.DateTime()), row.Recipients(), row.Text(),
-                            row.WithDeliveryReport() ? u"1"_s : u"0"_s, QString::number(row.Id()), row.GUID()});
+                            row.WithDeliveryReport() ? u"1"_s : u"0"_s, QString::number(row.Id()), row.GUID(),
+                            StateWord(row.State()), row.FailureReason()});
     }
     return writer.ToUtf8();
 }
@@ -74,14 +89,15 @@ QString TabSeparatedLine(const TDBSms &row)
 {
     return QStringList{
         QString::number(row.Id()), LocalTimeText(row.DateTime()), row.WithDeliveryReport() ? u"1"_s : u"0"_s,
-        Escaped(row.Recipients()), Escaped(row.Text()),           Escaped(row.GUID())}
+        Escaped(row.Recipients()), Escaped(row.Text()),           Escaped(row.GUID()),
+        StateWord(row.State()),    Escaped(row.FailureReason())}
         .join(u'\t');
 }
 
 QString JsonLine(const TDBSms &row)
 {
     const QDateTime &moment = row.DateTime();
-    const QJsonObject object{
+    QJsonObject object{
         {u"id"_s, row.Id()},
         {u"time"_s, moment.isValid() ? QJsonValue(moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
                                      : QJsonValue()},
@@ -89,7 +105,10 @@ QString JsonLine(const TDBSms &row)
         {u"text"_s, row.Text()},
         {u"deliveryReport"_s, row.WithDeliveryReport()},
         {u"guid"_s, row.GUID()},
+        {u"status"_s, StateWord(row.State())},
     };
+    if (row.State() == TDBSms::TState::Failed)
+        object.insert(u"reason"_s, row.FailureReason());
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 

@@ -47,6 +47,8 @@ QVariant TSentMessagesModel::data(const QModelIndex &index, int role) const
             return RecipientNames(row.Recipients());
         case TextColumn:
             return FirstLine(row.Text());
+        case StateColumn:
+            return StateText(row.State());
         default:
             return {};
         }
@@ -55,7 +57,13 @@ QVariant TSentMessagesModel::data(const QModelIndex &index, int role) const
             return row.Recipients();
         if (index.column() == TextColumn)
             return row.Text();
+        if (index.column() == StateColumn) {
+            const QString tip = StateToolTip(row);
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
         return {};
+    case StateRole:
+        return int(row.State());
     case Qt::CheckStateRole:
         if (index.column() == DeliveryReportColumn)
             return row.WithDeliveryReport() ? Qt::Checked : Qt::Unchecked;
@@ -78,6 +86,8 @@ QVariant TSentMessagesModel::headerData(int section, Qt::Orientation orientation
         return Pagora::tr("Text");
     case DeliveryReportColumn:
         return Pagora::tr("Delivery report");
+    case StateColumn:
+        return Pagora::tr("Status");
     default:
         return {};
     }
@@ -107,4 +117,32 @@ QString TSentMessagesModel::FirstLine(const QString &text)
     // Blank lines after the first do not count as more text.
     const bool more = !QStringView(text).sliced(end).trimmed().isEmpty();
     return more ? text.left(end) + u"\u2026"_s : text.left(end);
+}
+
+QString TSentMessagesModel::StateText(TDBSms::TState state)
+{
+    switch (state) {
+    case TDBSms::TState::Sent:
+        return Pagora::tr("Sent");
+    case TDBSms::TState::Failed:
+        return Pagora::tr("Failed");
+    case TDBSms::TState::Pending:
+        break;
+    }
+    return Pagora::tr("Not confirmed");
+}
+
+QString TSentMessagesModel::StateToolTip(const TDBSms &row)
+{
+    switch (row.State()) {
+    case TDBSms::TState::Sent:
+        return {};
+    case TDBSms::TState::Failed:
+        return row.FailureReason().isEmpty() ? Pagora::tr("The message was not sent.")
+                                             : Pagora::tr("Not sent: %1").arg(row.FailureReason());
+    case TDBSms::TState::Pending:
+        break;
+    }
+    return Pagora::tr("No answer of the provider was recorded: the message is being sent, or its send was cut "
+                      "short.");
 }

@@ -10,15 +10,19 @@ struct TPeriodDays;
 
 // The sent messages of the local store as a table, newest first: the time
 // (local), the recipients (names where the text has them), the first line of
-// the text and whether a delivery report was asked for. The full text and
-// the recipients as typed show as tool tips. Texts are made when a view asks
-// for them, so a long history loads as fast as the store reads it.
+// the text, whether a delivery report was asked for and what became of the
+// send. The full text, the recipients as typed and why a send failed show as
+// tool tips. Texts are made when a view asks for them, so a long history
+// loads as fast as the store reads it.
 class TSentMessagesModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, RecipientsColumn, TextColumn, DeliveryReportColumn, ColumnCount };
+    enum Column { TimeColumn, RecipientsColumn, TextColumn, DeliveryReportColumn, StateColumn, ColumnCount };
+    // Every cell answers it with the row's TDBSms::TState as an int, so that
+    // a view can mark the rows that were not sent.
+    static constexpr int StateRole = Qt::UserRole + 1;
 
     explicit TSentMessagesModel(QObject *parent = nullptr);
 
@@ -38,6 +42,11 @@ public:
     static QString RecipientNames(const QString &recipients);
     // The text up to its first line break, with "…" when more lines follow.
     static QString FirstLine(const QString &text);
+    // "Sent", "Failed" or "Not confirmed", translated.
+    static QString StateText(TDBSms::TState state);
+    // The tool tip of the state: why a send failed, or what an unconfirmed
+    // row means; empty for a sent one.
+    static QString StateToolTip(const TDBSms &row);
 
 private:
     QList<TDBSms> fRows;

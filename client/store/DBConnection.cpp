@@ -33,7 +33,8 @@ constexpr std::array<TTableDefinition, 7> kTables{{
     {"contacts",
      "CREATE TABLE Contacts (id INTEGER PRIMARY KEY, group_id NUMERIC, displayname TEXT, phone_number TEXT)"},
     {"history", "CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
-                "with_delivery_report INTEGER, guid TEXT)"},
+                "with_delivery_report INTEGER, guid TEXT, send_state TEXT NOT NULL DEFAULT 'sent', "
+                "failure_reason TEXT)"},
     {"gwphonebooks", "CREATE TABLE GWPhoneBooks (id INTEGER PRIMARY KEY, name TEXT)"},
     {"gwusers", "CREATE TABLE GWUsers (id INTEGER PRIMARY KEY, book_id INTEGER, display_name TEXT, email TEXT)"},
     {"gwphonefields", "CREATE TABLE GWPhoneFields (id INTEGER PRIMARY KEY)"},
@@ -41,6 +42,31 @@ constexpr std::array<TTableDefinition, 7> kTables{{
      "CREATE TABLE GWFieldPriorities (id INTEGER PRIMARY KEY, book_id INTEGER, field_id INTEGER, user_id INTEGER, "
      "priority INTEGER)"},
 }};
+
+// The stored forms of a send's state.
+QString StateText(TDBSms::TState state)
+{
+    switch (state) {
+    case TDBSms::TState::Sent:
+        return u"sent"_s;
+    case TDBSms::TState::Failed:
+        return u"failed"_s;
+    case TDBSms::TState::Pending:
+        break;
+    }
+    return u"pending"_s;
+}
+
+// Anything but the two outcomes (a value some later version writes) is not
+// taken for sent.
+TDBSms::TState StateFromText(QByteArrayView text)
+{
+    if (text == "sent")
+        return TDBSms::TState::Sent;
+    if (text == "failed")
+        return TDBSms::TState::Failed;
+    return TDBSms::TState::Pending;
+}
 
 // Lower-cases ASCII letters only, as SQLite's own lower() does, so that
 // group names differing in other letters stay distinct.
@@ -391,8 +417,17 @@ void TDBConnection::SetUpSchema()
         if (!TableExists(table.lowerName)) {
             exec(table.createStatement);
             seedDefaults = seedDefaults || name == "gwphonefields" || name == "gwfieldpriorities";
-        } else if (name == "history" && !ColumnExists("history", "guid")) {
-            exec("ALTER TABLE History ADD guid TEXT");
+        } else if (name == "history") {
+            if (!ColumnExists("history", "guid"))
+                exec("ALTER TABLE History ADD guid TEXT");
+            // Rows from before the state was kept were written by a version
+            // that recorded only what it took as sent, and that version
+            // (still running elsewhere on a shared file) writes no state:
+            // both read as sent.
+            if (!ColumnExists("history", "send_state"))
+                exec("ALTER TABLE History ADD send_state TEXT NOT NULL DEFAULT 'sent'");
+            if (!ColumnExists("history", "failure_reason"))
+                exec("ALTER TABLE History ADD failure_reason TEXT");
         }
     }
     // The journal reads History by period; keep that fast on a long history.
@@ -665,9 +700,10 @@ qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients
     if (!now.isValid())
         now = QDateTime::currentDateTimeUtc();
 
+    // Pending, not the column's default: a send cut short must not read as sent.
     TStatement statement =
-        Statement("insert into History (sms_text, recipients, with_delivery_report, date_time, guid) "
-                  "values(:sms_text, :recipients, :with_delivery_report, :date_time, :guid)");
+        Statement("insert into History (sms_text, recipients, with_delivery_report, date_time, guid, send_state) "
+                  "values(:sms_text, :recipients, :with_delivery_report, :date_time, :guid, 'pending')");
     statement.Bind(":sms_text", text);
     statement.Bind(":recipients", recipients);
     statement.Bind(":with_delivery_report", qint64(withDeliveryReport ? 1 : 0));
@@ -676,6 +712,23 @@ qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients
     if (!ExecQuietly(statement))
         return -1;
     return sqlite3_last_insert_rowid(fDatabase.get());
+}
+
+bool TDBConnection::SetHistoryState(qint64 id, TDBSms::TState state, const QString &failureReason)
+{
+    TStatement statement =
+        Statement("update History set send_state=:send_state, failure_reason=:failure_reason where id=:id");
+    statement.Bind(":send_state", StateText(state));
+    statement.Bind(":failure_reason", state == TDBSms::TState::Failed ? failureReason : QString());
+    statement.Bind(":id", id);
+    return ExecQuietly(statement) && sqlite3_changes(fDatabase.get()) == 1;
+}
+
+bool TDBConnection::DiscardPendingHistory(qint64 id)
+{
+    TStatement statement = Statement("delete from History where id=:id and send_state='pending'");
+    statement.Bind(":id", id);
+    return ExecQuietly(statement) && sqlite3_changes(fDatabase.get()) == 1;
 }
 
 QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const QDate &periodEnd)
@@ -688,7 +741,8 @@ QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const
     // with UTC texts of the local day starts keeps a message sent near
     // midnight on the day the user saw.
     TStatement statement =
-        Statement("select id, sms_text, recipients, date_time, with_delivery_report, guid from History "
+        Statement("select id, sms_text, recipients, date_time, with_delivery_report, guid, send_state, "
+                  "failure_reason from History "
                   "where date_time >= :period_begin and date_time < :period_end order by date_time DESC");
     statement.Bind(":period_begin", UtcStampText(periodBegin.startOfDay()));
     statement.Bind(":period_end", UtcStampText(periodEnd.startOfDay()));
@@ -696,7 +750,8 @@ QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const
     while (statement.Next()) {
         rows.emplaceBack(statement.Integer(0), statement.Text(1), statement.Text(2),
                          localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)), statement.IsTextOne(4),
-                         statement.Text(5));
+                         statement.Text(5), StateFromText(QByteArrayView(statement.RawText(6), statement.Bytes(6))),
+                         statement.Text(7));
     }
     return rows;
 }

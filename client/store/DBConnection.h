@@ -81,12 +81,19 @@ public:
     bool IsGroupExist(const QString &Name);
     bool IsContactExistInGroup(const QString &GroupName, const QString &PhoneNumber);
 
-    // History. Stores one sent request stamped with the current UTC time and
-    // a new GUID in braced upper-case form ("{8-4-4-4-12}", 38 characters),
-    // which is returned in smsGUID (empty if none could be made) whether or
-    // not the row was saved. Returns the new row id, or -1 when the insert
-    // failed.
+    // History. Stores one request about to be sent, stamped with the current
+    // UTC time and a new GUID in braced upper-case form ("{8-4-4-4-12}", 38
+    // characters), which is returned in smsGUID (empty if none could be made)
+    // whether or not the row was saved. The row is Pending until
+    // SetHistoryState records the provider's answer. Returns the new row id,
+    // or -1 when the insert failed.
     qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport, QString &smsGUID);
+    // Records what became of the send of row `id` (Sent or Failed, with the
+    // reason the user was told); false when it did not reach the file.
+    bool SetHistoryState(qint64 id, TDBSms::TState state, const QString &failureReason = {});
+    // Removes row `id` while it is still Pending: its send was given up before
+    // any request went. False when nothing was removed.
+    bool DiscardPendingHistory(qint64 id);
     // A new request identifier in that form; empty if none could be made.
     static QString NewSmsGuid();
     // Rows saved from the start of the local day periodBegin up to, but not

@@ -5,15 +5,22 @@
 
 #include <utility>
 
-// One row of the local history of sent SMS requests.
+// One row of the local history of SMS requests.
 class TDBSms
 {
 public:
+    // What became of the send. A row is written before its requests go (they
+    // carry its id and GUID) and stays Pending until the provider answered;
+    // a row still Pending after its send ended was cut short (the program
+    // stopped) and may or may not have reached the gateway.
+    enum class TState { Pending, Sent, Failed };
+
     TDBSms() = default;
-    TDBSms(qint64 id, QString text, QString recipients, QDateTime dateTime, bool withDelivery,
-           QString guid)
-        : fId(id), fText(std::move(text)), fRecipients(std::move(recipients)),
-          fDateTime(std::move(dateTime)), fWithDeliveryReport(withDelivery), fGUID(std::move(guid))
+    TDBSms(qint64 id, QString text, QString recipients, QDateTime dateTime, bool withDelivery, QString guid,
+           TState state = TState::Sent, QString failureReason = {})
+        : fId(id), fText(std::move(text)), fRecipients(std::move(recipients)), fDateTime(std::move(dateTime)),
+          fWithDeliveryReport(withDelivery), fGUID(std::move(guid)), fState(state),
+          fFailureReason(std::move(failureReason))
     {
     }
 
@@ -27,6 +34,11 @@ public:
     bool WithDeliveryReport() const { return fWithDeliveryReport; }
     // Braced upper-case GUID; empty for rows saved before GUIDs existed.
     const QString &GUID() const { return fGUID; }
+    TState State() const { return fState; }
+    // Only a sent row has a journal at the gateway.
+    bool IsSent() const { return fState == TState::Sent; }
+    // Why a Failed row was not sent, as the user was told; may be empty.
+    const QString &FailureReason() const { return fFailureReason; }
 
 private:
     qint64 fId = 0;
@@ -35,6 +47,8 @@ private:
     QDateTime fDateTime;
     bool fWithDeliveryReport = false;
     QString fGUID;
+    TState fState = TState::Sent;
+    QString fFailureReason;
 };
 
 Q_DECLARE_TYPEINFO(TDBSms, Q_RELOCATABLE_TYPE);

@@ -145,6 +145,8 @@ TEST_F(SendCommand, OneRequestPerDistinctNumberAndTheRestGoAfterARefusal)
 
     const QList<TDBSms> history = History();
     ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].State(), TDBSms::TState::Failed);
+    EXPECT_EQ(history[0].FailureReason(), u"Refused for 1 of 3 numbers: 0172222."_s);
     const QList<FakeMailConnection::SentMail> sent = fConnection->SentMails();
     ASSERT_EQ(sent.size(), 3);
     const QString numbers[] = {u"0171111"_s, u"0172222"_s, u"0173333"_s};
@@ -171,6 +173,7 @@ TEST_F(SendCommand, OneRequestPerDistinctNumberAndTheRestGoAfterARefusal)
     EXPECT_EQ(accepted.code, 0) << qPrintable(accepted.err);
     const QList<TDBSms> after = History();
     ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].State(), TDBSms::TState::Sent);
     EXPECT_EQ(accepted.out, u"id=%1\nguid=%2\n"_s.arg(QString::number(after[0].Id()), after[0].GUID()));
 }
 

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,19 @@ protected:
         return order;
     }
 
+    // The rows of the history, by text.
+    QMap<QString, TDBSms> HistoryRows()
+    {
+        QMap<QString, TDBSms> rows;
+        const QDate today = QDate::currentDate();
+        for (const TDBSms &row : history.GetHistoryForPeriod(today.addDays(-1), today.addDays(2)))
+            rows.insert(row.Text(), row);
+        return rows;
+    }
+
     TempSettingsStore store;
+    QTemporaryDir historyDir;
+    TDBConnection history{historyDir.filePath(u"db"_s)};
     std::shared_ptr<FakeMailConnection> connection = std::make_shared<FakeMailConnection>();
     TProviderSession session;
     QList<std::pair<int, int>> progress;
@@ -159,4 +173,106 @@ TEST_F(SendJobTest, CancelStopsBeforeTheNextRequest)
     Run(job);
     EXPECT_EQ(connection->SentMails().size(), 1);
     EXPECT_FALSE(lastAccepted);
+}
+
+// The history row is written before the requests go (they carry its id and
+// GUID); what the provider answered decides what it says afterwards.
+TEST_F(SendJobTest, TheHistoryRowSaysWhatBecameOfTheSend)
+{
+    const struct
+    {
+        QString text;
+        QString recipients;
+        bool bulk;
+        QString refuse; // bodies holding this are refused
+        QString error;  // or every send raises this
+        TDBSms::TState state;
+        QString reason;
+    } cases[] = {
+        {u"all accepted"_s, u"0171111; 0172222"_s, false, {}, {}, TDBSms::TState::Sent, {}},
+        {u"one of one refused"_s,
+         u"0171111"_s,
+         false,
+         u"0171111"_s,
+         {},
+         TDBSms::TState::Failed,
+         u"The provider refused the request."_s},
+        {u"provider error"_s,
+         u"0171111"_s,
+         false,
+         {},
+         u"550 relay denied"_s,
+         TDBSms::TState::Failed,
+         u"The provider refused the request. 550 relay denied"_s},
+        // The last request accepted does not make the row sent.
+        {u"one of three refused"_s,
+         u"0171111; 0172222; 0173333"_s,
+         false,
+         u"0172222"_s,
+         {},
+         TDBSms::TState::Failed,
+         u"Refused for 1 of 3 numbers: 0172222."_s},
+        {u"bulk refused"_s,
+         u"0171111; 0172222"_s,
+         true,
+         u"bulk refused"_s,
+         {},
+         TDBSms::TState::Failed,
+         u"The provider refused the request."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        finished = false;
+        connection->RefuseMailsContaining(c.refuse);
+        connection->SetSendError(c.error);
+        TSMSOrder order = Order(c.recipients, c.bulk);
+        order.text = c.text;
+        TSendJob job(session, &history, order);
+        ASSERT_TRUE(job.Check().isEmpty());
+        ASSERT_TRUE(job.SaveHistory());
+        EXPECT_EQ(HistoryRows().value(c.text).State(), TDBSms::TState::Pending) << "not sent before the answer";
+        Run(job);
+        const TDBSms row = HistoryRows().value(c.text);
+        EXPECT_EQ(row.Id(), job.Saved().id);
+        EXPECT_EQ(row.State(), c.state);
+        EXPECT_EQ(row.FailureReason(), c.reason);
+    }
+}
+
+// A send given up before its first request went leaves no row behind; one
+// cancelled half-way is failed and names the numbers it never reached.
+TEST_F(SendJobTest, ACancelledSendLeavesNoRowOrAFailedOne)
+{
+    {
+        TSendJob abandoned(session, &history, Order(u"0171111"_s));
+        ASSERT_TRUE(abandoned.Check().isEmpty());
+        ASSERT_TRUE(abandoned.SaveHistory());
+        abandoned.Abandon();
+    }
+    {
+        TSendJob cancelled(session, &history, Order(u"0171111; 0172222"_s));
+        ASSERT_TRUE(cancelled.Check().isEmpty());
+        ASSERT_TRUE(cancelled.SaveHistory());
+        cancelled.Cancel();
+        Run(cancelled);
+        EXPECT_FALSE(lastAccepted);
+    }
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+    EXPECT_TRUE(HistoryRows().isEmpty());
+
+    finished = false;
+    TSMSOrder order = Order(u"0171111; 0172222; 0173333"_s);
+    order.text = u"half-way"_s;
+    TSendJob job(session, &history, order);
+    ASSERT_TRUE(job.Check().isEmpty());
+    ASSERT_TRUE(job.SaveHistory());
+    QObject::connect(&job, &TSendJob::Progress, [&job](int done, int) {
+        if (done == 1)
+            job.Cancel();
+    });
+    Run(job);
+    EXPECT_EQ(connection->SentMails().size(), 1);
+    const TDBSms row = HistoryRows().value(u"half-way"_s);
+    EXPECT_EQ(row.State(), TDBSms::TState::Failed);
+    EXPECT_EQ(row.FailureReason(), u"Not sent to 2 of 3 numbers, the send was cancelled: 0172222, 0173333."_s);
 }

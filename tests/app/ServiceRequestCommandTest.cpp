@@ -111,8 +111,8 @@ TEST_F(ServiceRequestCommand, EachKindReachesTheGateway)
     QString firstGuid, secondGuid;
     {
         TDBConnection history(TApplicationSettings::GetDbPath());
-        history.SaveHistory(u"one"_s, u"0171"_s, false, firstGuid);
-        history.SaveHistory(u"two"_s, u"0172"_s, false, secondGuid);
+        history.SetHistoryState(history.SaveHistory(u"one"_s, u"0171"_s, false, firstGuid), TDBSms::TState::Sent);
+        history.SetHistoryState(history.SaveHistory(u"two"_s, u"0172"_s, false, secondGuid), TDBSms::TState::Sent);
     }
     Outcome outcome = Execute(Journal, {u"--all"_s});
     ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
@@ -153,4 +153,36 @@ TEST_F(ServiceRequestCommand, AnUnreachableProviderIsExitCodeOne)
     const Outcome outcome = Execute(Scheduled, {u"list"_s});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_TRUE(outcome.err.contains(u"No connection to SMTP"_s)) << qPrintable(outcome.err);
+}
+
+// The gateway has no journal of what it never got: such rows are left out,
+// and a request with nothing left is refused with a message, not sent empty.
+TEST_F(ServiceRequestCommand, AJournalLeavesUnsentMessagesOut)
+{
+    QString sentGuid, guid;
+    {
+        TDBConnection history(TApplicationSettings::GetDbPath());
+        history.SetHistoryState(history.SaveHistory(u"sent"_s, u"0171"_s, false, sentGuid), TDBSms::TState::Sent);
+        history.SetHistoryState(history.SaveHistory(u"refused"_s, u"0172"_s, false, guid), TDBSms::TState::Failed,
+                                u"550 relay denied"_s);
+        history.SaveHistory(u"cut short"_s, u"0173"_s, false, guid); // never answered
+    }
+    const QString onlySent = u"<Journal>\r\n<Id>1</Id>\r\n<Guid>%1</Guid>\r\n</Journal>"_s.arg(sentGuid);
+
+    Outcome outcome = Execute(Journal, {u"--all"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(LastBody(), onlySent);
+
+    outcome = Execute(Journal, {u"--id"_s, u"2"_s, u"--id"_s, u"1"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(LastBody(), onlySent);
+    EXPECT_EQ(outcome.err,
+              u"The SMS with the id 2 was not sent, so the gateway has no journal of it. 550 relay denied\n"_s);
+
+    const int mails = server.Mails().size();
+    outcome = Execute(Journal, {u"--id"_s, u"2"_s, u"--id"_s, u"3"_s});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_TRUE(outcome.err.endsWith(u"None of these SMS was sent; no journal request was sent.\n"_s))
+        << qPrintable(outcome.err);
+    EXPECT_EQ(server.Mails().size(), mails) << "no empty request goes";
 }

@@ -136,6 +136,7 @@ TEST_F(SendFromWindowTest, OneMailPerDistinctNumberThenTheWindowCloses)
     EXPECT_FALSE(w.isVisible()); // closed without asking
     ASSERT_EQ(History().size(), 1);
     EXPECT_EQ(History()[0].Text(), u"Hello there"_s);
+    EXPECT_EQ(History()[0].State(), TDBSms::TState::Sent);
 }
 
 TEST_F(SendFromWindowTest, ARefusedRequestIsReportedAndTheRestAreSent)
@@ -161,6 +162,15 @@ TEST_F(SendFromWindowTest, ARefusedRequestIsReportedAndTheRestAreSent)
     ASSERT_TRUE(SendEnded());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(again.isVisible());
+    // Both are failed, though the first send's last request was accepted.
+    QList<TDBSms> history = History();
+    ASSERT_EQ(history.size(), 2);
+    if (history[0].Id() > history[1].Id())
+        history.swapItemsAt(0, 1);
+    EXPECT_EQ(history[0].State(), TDBSms::TState::Failed);
+    EXPECT_EQ(history[0].FailureReason(), u"Refused for 1 of 3 numbers: 0172222."_s);
+    EXPECT_EQ(history[1].State(), TDBSms::TState::Failed);
+    EXPECT_EQ(history[1].FailureReason(), u"The provider refused the request."_s);
     EXPECT_EQ(session->State(), TProviderState::NotAvailable);
     EXPECT_TRUE(session->ReconnectTimerActive());
     EXPECT_TRUE(window->findChild<QToolButton *>(u"UbtnSendSMS"_s)->isEnabled());

@@ -45,8 +45,12 @@ protected:
         for (const auto &message : sent) {
             now = message.utc;
             QString guid;
-            ASSERT_GT(store.SaveHistory(message.text, message.recipients, true, guid), 0);
+            const qint64 id = store.SaveHistory(message.text, message.recipients, true, guid);
+            ASSERT_GT(id, 0);
             guids.append(guid);
+            // The second was refused by the provider.
+            ASSERT_TRUE(id == 1 ? store.SetHistoryState(id, TDBSms::TState::Sent)
+                                : store.SetHistoryState(id, TDBSms::TState::Failed, u"550 relay\tdenied"_s));
         }
     }
 
@@ -69,9 +73,11 @@ TEST_F(HistoryCommand, TabSeparatedRowsNewestFirstWithFiltersApplied)
 {
     const Outcome all = Run({});
     EXPECT_EQ(all.code, 0) << all.err.toStdString();
+    // The state and the reason follow the columns of before.
     EXPECT_EQ(all.out, u"2\t2026-12-05 13:00:00\t1\t+49 160 5550000\tLunch?\t"_s + guids[1] +
+                           u"\tfailed\t550 relay\\tdenied"
                            u"\n1\t2026-12-01 08:00:00\t1\tTeam <0049171/1234567>\tRoom change\\tto 3.14\\nat ten\t"_s +
-                           guids[0] + u"\n"_s);
+                           guids[0] + u"\tsent\t\n"_s);
 
     const struct
     {
@@ -110,6 +116,14 @@ TEST_F(HistoryCommand, JsonLinesCarryTheWholeRow)
     EXPECT_EQ(row.value(u"text"_s).toString(), u"Room change\tto 3.14\nat ten"_s);
     EXPECT_TRUE(row.value(u"deliveryReport"_s).toBool());
     EXPECT_EQ(row.value(u"guid"_s).toString(), guids[0]);
+    EXPECT_EQ(row.value(u"status"_s).toString(), u"sent"_s);
+    EXPECT_FALSE(row.contains(u"reason"_s));
+
+    const Outcome failed = Run({u"--json"_s, u"--search"_s, u"lunch"_s});
+    const QJsonObject refused = QJsonDocument::fromJson(failed.out.trimmed().toUtf8()).object();
+    EXPECT_EQ(refused.value(u"id"_s).toInteger(), 2);
+    EXPECT_EQ(refused.value(u"status"_s).toString(), u"failed"_s);
+    EXPECT_EQ(refused.value(u"reason"_s).toString(), u"550 relay\tdenied"_s);
 }
 
 TEST_F(HistoryCommand, BadInputIsRefusedWithExitCodeTwo)

@@ -51,7 +51,14 @@ protected:
         for (const Sent &message : sent) {
             now = message.utc;
             QString guid;
-            ASSERT_GT(store.SaveHistory(message.text, message.recipients, message.delivery, guid), 0);
+            const qint64 id = store.SaveHistory(message.text, message.recipients, message.delivery, guid);
+            ASSERT_GT(id, 0);
+            // The second was refused; the last is still waiting for its answer.
+            if (id == 2) {
+                ASSERT_TRUE(store.SetHistoryState(id, TDBSms::TState::Failed, u"550 \"relay\"\tdenied"_s));
+            } else if (id != 4) {
+                ASSERT_TRUE(store.SetHistoryState(id, TDBSms::TState::Sent));
+            }
         }
     }
 
@@ -77,7 +84,7 @@ TEST_F(SentMessages, ModelShowsNewestFirstWithNamesFirstLinesAndDeliveryReport)
     TSentMessagesModel model;
     model.Load(store, PeriodDays(TSentMessagesPeriod::All, QDate(2026, 12, 13)));
     ASSERT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.columnCount(), 5);
 
     const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
         return model.index(row, column).data(role);
@@ -201,17 +208,22 @@ TEST_F(SentMessages, ExportFormatsKeepEveryCharacter)
     ASSERT_EQ(rows.size(), 4);
 
     const QString csv = QString::fromUtf8(SentMessagesExport::Csv({rows.at(3), rows.at(2)}));
-    EXPECT_EQ(csv, u"time,recipients,text,delivery_report,id,guid\r\n"
+    EXPECT_EQ(csv, u"time,recipients,text,delivery_report,id,guid,status,reason\r\n"
                    "2026-12-10 09:00:00,Team <0049171/1234567>; +44 20 7946 0000,"
                    "\"Room change: 3.14 today\r\nPlease pass it on\",1,1,"_s +
                        rows.at(3).GUID() +
-                       u"\r\n2026-12-12 00:30:00,+49 160 5550000,\"Late \"\"quote\"\", with comma\",0,2,"_s +
-                       rows.at(2).GUID() + u"\r\n"_s);
+                       u",sent,\r\n2026-12-12 00:30:00,+49 160 5550000,\"Late \"\"quote\"\", with comma\",0,2,"_s +
+                       rows.at(2).GUID() + u",failed,\"550 \"\"relay\"\"\tdenied\"\r\n"_s);
 
+    // The state comes after the columns scripts already read by position.
     EXPECT_EQ(SentMessagesExport::TabSeparatedLine(rows.at(3)),
               u"1\t2026-12-10 09:00:00\t1\tTeam <0049171/1234567>; +44 20 7946 0000\t"
               "Room change: 3.14 today\\r\\nPlease pass it on\t"_s +
-                  rows.at(3).GUID());
+                  rows.at(3).GUID() + u"\tsent\t"_s);
+    EXPECT_EQ(SentMessagesExport::TabSeparatedLine(rows.at(2)),
+              u"2\t2026-12-12 00:30:00\t0\t+49 160 5550000\tLate \"quote\", with comma\t"_s + rows.at(2).GUID() +
+                  u"\tfailed\t550 \"relay\"\\tdenied"_s);
+    EXPECT_TRUE(SentMessagesExport::TabSeparatedLine(rows.at(0)).endsWith(u"\tpending\t"_s));
 
     const QJsonObject json = QJsonDocument::fromJson(SentMessagesExport::JsonLine(rows.at(1)).toUtf8()).object();
     EXPECT_EQ(json.value(u"id"_s).toInteger(), 3);
@@ -220,7 +232,12 @@ TEST_F(SentMessages, ExportFormatsKeepEveryCharacter)
     EXPECT_EQ(json.value(u"text"_s).toString(), u"Das Treffen ist verschoben"_s);
     EXPECT_TRUE(json.value(u"deliveryReport"_s).toBool());
     EXPECT_EQ(json.value(u"guid"_s).toString(), rows.at(1).GUID());
+    EXPECT_EQ(json.value(u"status"_s).toString(), u"sent"_s);
+    EXPECT_FALSE(json.contains(u"reason"_s));
     EXPECT_FALSE(SentMessagesExport::JsonLine(rows.at(1)).contains(u'\n'));
+    const QJsonObject failed = QJsonDocument::fromJson(SentMessagesExport::JsonLine(rows.at(2)).toUtf8()).object();
+    EXPECT_EQ(failed.value(u"status"_s).toString(), u"failed"_s);
+    EXPECT_EQ(failed.value(u"reason"_s).toString(), u"550 \"relay\"\tdenied"_s);
 }
 
 TEST_F(SentMessages, CsvFileIsPrivateAndAFailureIsReadable)

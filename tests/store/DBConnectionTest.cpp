@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -171,6 +172,82 @@ TEST_F(DBConnectionTest, OldHistoryTableGainsGuidAndRowsReadBack)
     EXPECT_EQ(rows[1].Text(), u"old one"_s);
     EXPECT_TRUE(rows[1].GUID().isEmpty());
     EXPECT_TRUE(rows[1].WithDeliveryReport());
+}
+
+// A store written by the version that kept no send state: its rows were
+// all taken as sent, and read back unchanged as sent.
+TEST_F(DBConnectionTest, StoreWithoutSendStateReadsBackAsSent)
+{
+    ScopedTimeZone utc("UTC");
+    {
+        RawDb raw(Path());
+        raw.Exec("CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
+                 "with_delivery_report INTEGER, guid TEXT)");
+        raw.Exec("CREATE INDEX HistoryDateTime ON History (date_time)");
+        raw.Exec("insert into History (date_time, recipients, sms_text, with_delivery_report, guid) values"
+                 "('2024-03-10 08:00:00', 'Ann <+491>;+492', 'first', 1, '{00000000-0000-0000-0000-000000000001}'),"
+                 "('2024-03-10 09:00:00', '+493', 'second', 0, '')");
+    }
+    {
+        TDBConnection db(Path());
+        const QList<TDBSms> rows = db.GetHistoryForPeriod(QDate(2024, 3, 10), QDate(2024, 3, 11));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1].Id(), 1);
+        EXPECT_EQ(rows[1].Text(), u"first"_s);
+        EXPECT_EQ(rows[1].Recipients(), u"Ann <+491>;+492"_s);
+        EXPECT_TRUE(rows[1].WithDeliveryReport());
+        EXPECT_EQ(rows[1].GUID(), u"{00000000-0000-0000-0000-000000000001}"_s);
+        EXPECT_EQ(rows[1].DateTime(), QDateTime(QDate(2024, 3, 10), QTime(8, 0), Qt::UTC));
+        for (const TDBSms &row : rows) {
+            EXPECT_EQ(row.State(), TDBSms::TState::Sent) << row.Text().toStdString();
+            EXPECT_TRUE(row.FailureReason().isEmpty());
+        }
+    }
+    // The old columns keep their values; an older copy of the program that
+    // still writes rows without a state writes sent ones, as it always did.
+    RawDb raw(Path());
+    EXPECT_EQ(raw.Text("select sms_text || '|' || recipients || '|' || with_delivery_report || '|' || guid "
+                       "from History where id=1"),
+              u"first|Ann <+491>;+492|1|{00000000-0000-0000-0000-000000000001}"_s);
+    raw.Exec("insert into History (date_time, recipients, sms_text, with_delivery_report, guid) "
+             "values('2024-03-10 10:00:00', '+494', 'old writer', 0, '')");
+    TDBConnection again(Path());
+    const QList<TDBSms> rows = again.GetHistoryForPeriod(QDate(2024, 3, 10), QDate(2024, 3, 11));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].Text(), u"old writer"_s);
+    EXPECT_EQ(rows[0].State(), TDBSms::TState::Sent);
+}
+
+// A row is written before its requests go: until the answer is recorded it
+// is not sent, so a send cut short never shows as one.
+TEST_F(DBConnectionTest, HistoryRowStateFollowsTheSend)
+{
+    TDBConnection db(Path());
+    const QDate today = QDate::currentDate();
+    QString guid;
+    const qint64 sent = db.SaveHistory(u"goes"_s, u"+491"_s, false, guid);
+    const qint64 refused = db.SaveHistory(u"refused"_s, u"+492"_s, false, guid);
+    const qint64 cutShort = db.SaveHistory(u"cut short"_s, u"+493"_s, false, guid);
+    const qint64 givenUp = db.SaveHistory(u"given up"_s, u"+494"_s, false, guid);
+    ASSERT_GT(givenUp, 0);
+
+    EXPECT_TRUE(db.SetHistoryState(sent, TDBSms::TState::Sent));
+    EXPECT_TRUE(db.SetHistoryState(refused, TDBSms::TState::Failed, u"550 relay denied"_s));
+    EXPECT_TRUE(db.DiscardPendingHistory(givenUp));
+    EXPECT_FALSE(db.DiscardPendingHistory(sent)) << "only a row whose send never began may go";
+    EXPECT_FALSE(db.DiscardPendingHistory(refused));
+    EXPECT_FALSE(db.SetHistoryState(givenUp, TDBSms::TState::Sent)) << "no row to update";
+
+    QMap<QString, std::pair<TDBSms::TState, QString>> states;
+    for (const TDBSms &row : db.GetHistoryForPeriod(today, today.addDays(1)))
+        states.insert(row.Text(), {row.State(), row.FailureReason()});
+    const QMap<QString, std::pair<TDBSms::TState, QString>> expected{
+        {u"goes"_s, {TDBSms::TState::Sent, {}}},
+        {u"refused"_s, {TDBSms::TState::Failed, u"550 relay denied"_s}},
+        {u"cut short"_s, {TDBSms::TState::Pending, {}}},
+    };
+    EXPECT_EQ(states, expected);
+    EXPECT_GT(cutShort, 0);
 }
 
 TEST(DBConnectionSchema, DefaultPrioritiesSeededOnce)

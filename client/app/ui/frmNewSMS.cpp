@@ -932,8 +932,12 @@ bool TfrmNewSMS::StartSend()
     }
     if (!saved && !TMessageBox::Question(this, TSendJob::CannotSaveQuestion()))
         return false;
-    if (!CheckMailConnection(true, false))
+    // The connection may have dropped while the user answered: nothing goes,
+    // so no row may stand for it.
+    if (!CheckMailConnection(true, false)) {
+        job->Abandon();
         return false;
+    }
 
     connect(job.get(), &TSendJob::Progress, this, &TfrmNewSMS::ShowSendProgress);
     connect(job.get(), &TSendJob::Refused, this, &TfrmNewSMS::SendRefused);

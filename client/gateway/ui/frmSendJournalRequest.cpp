@@ -169,6 +169,9 @@ void TfrmSendJournalRequest::LoadHistory()
         fDB ? fDB->GetHistoryForPeriod(UdtpFrom->date(), UdtpTo->date().addDays(1)) : QList<TDBSms>();
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     for (const TDBSms &row : rows) {
+        // The gateway keeps no journal of a message it never got.
+        if (!row.IsSent())
+            continue;
         const QString id = QString::number(row.Id());
         auto *item = new THistoryItem(UlvHistory);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

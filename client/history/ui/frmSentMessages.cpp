@@ -9,6 +9,7 @@
 #include "history/SentMessagesFilterModel.h"
 #include "history/SentMessagesModel.h"
 #include "history/SentMessagesPeriod.h"
+#include "history/ui/SentStateDelegate.h"
 #include "settings/TranslationCatalogue.h"
 #include "store/DBConnection.h"
 
@@ -77,9 +78,11 @@ TfrmSentMessages::TfrmSentMessages(QWidget *owner, TDBConnection *database, TPro
     UlvMessages->setSelectionMode(QAbstractItemView::SingleSelection);
     UlvMessages->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UlvMessages->setModel(fFilter);
+    UlvMessages->setItemDelegate(new TSentStateDelegate(UlvMessages));
     UlvMessages->setColumnWidth(TSentMessagesModel::TimeColumn, 130);
     UlvMessages->setColumnWidth(TSentMessagesModel::RecipientsColumn, 180);
     UlvMessages->setColumnWidth(TSentMessagesModel::TextColumn, 320);
+    UlvMessages->setColumnWidth(TSentMessagesModel::DeliveryReportColumn, 110);
     UlvMessages->header()->setStretchLastSection(true);
 
     UbtnSendAgain = new QPushButton(this);
@@ -195,10 +198,12 @@ void TfrmSentMessages::ShowCounts()
 
 void TfrmSentMessages::UpdateActions()
 {
-    const bool chosen = SelectedRow() != nullptr;
+    const TDBSms *row = SelectedRow();
+    const bool chosen = row != nullptr;
     UbtnSendAgain->setEnabled(chosen);
     UbtnCopyText->setEnabled(chosen);
-    UbtnJournal->setEnabled(chosen);
+    // The gateway keeps a journal only of what it got.
+    UbtnJournal->setEnabled(chosen && row->IsSent());
     UbtnExport->setEnabled(fFilter->rowCount() > 0);
 }
 
@@ -227,6 +232,10 @@ void TfrmSentMessages::UbtnJournalClick()
     const TDBSms *row = SelectedRow();
     if (!row)
         return;
+    if (!row->IsSent()) {
+        TMessageBox::Information(this, Pagora::tr("This message was not sent, so the gateway has no journal of it."));
+        return;
+    }
     const TJournal journal({QString::number(row->Id())}, {row->GUID()});
     SendServiceRequest(this, fSession, TJournal::Subject(), journal.ToXmlString(),
                        Pagora::tr("Journal request was sent successfully.") + u"\r\n"_s +

@@ -56,6 +56,7 @@ protected:
         QString guid;
         const qint64 id = store->SaveHistory(text, recipients, false, guid);
         EXPECT_GT(id, 0);
+        EXPECT_TRUE(store->SetHistoryState(id, TDBSms::TState::Sent));
         guids.insert(QString::number(id), guid);
         return QString::number(id);
     }
@@ -120,6 +121,28 @@ TEST_F(ServiceRequestWindowsTest, JournalListsTheHistoryAndSendsTheTickedRows)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(boxes[0].text, u"Journal request was sent successfully.\r\nPlease check your mailbox."_s);
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// The gateway keeps no journal of a message it never got: the window does
+// not offer one, and "Select / Deselect All" cannot ask for it.
+TEST_F(ServiceRequestWindowsTest, JournalLeavesUnsentMessagesOut)
+{
+    const QString sent = Saved(u"Lunch?"_s, u"0174444"_s);
+    QString guid;
+    ASSERT_TRUE(store->SetHistoryState(store->SaveHistory(u"Refused"_s, u"0175555"_s, false, guid),
+                                       TDBSms::TState::Failed, u"550 relay denied"_s));
+    ASSERT_GT(store->SaveHistory(u"Cut short"_s, u"0176666"_s, false, guid), 0);
+    TfrmSendJournalRequest window(nullptr, store.get(), session);
+    auto *list = Find<QTreeWidget>(window, "UlvHistory");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), u"Lunch?"_s);
+    EXPECT_EQ(Find<QLabel>(window, "UlCount")->text(), u"Count: 1"_s);
+
+    Find<QCheckBox>(window, "UchbSelectAll")->click();
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<Journal>\r\n<Id>%1</Id>\r\n<Guid>%2</Guid>\r\n</Journal>"_s.arg(sent, guids.value(sent)));
 }
 
 TEST_F(ServiceRequestWindowsTest, DiscussionThreadChecksPeriodThenNumbers)

@@ -6,6 +6,8 @@
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
 #include "history/SentMessagesExport.h"
+#include "history/SentMessagesModel.h"
+#include "history/ui/SentStateDelegate.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
@@ -57,10 +59,15 @@ protected:
         EXPECT_TRUE(session.Finish(30000));
     }
 
-    void Save(const QString &text, const QString &recipients)
+    void Save(const QString &text, const QString &recipients, TDBSms::TState state = TDBSms::TState::Sent,
+              const QString &reason = {})
     {
         QString guid;
-        ASSERT_GT(store->SaveHistory(text, recipients, false, guid), 0);
+        const qint64 id = store->SaveHistory(text, recipients, false, guid);
+        ASSERT_GT(id, 0);
+        if (state != TDBSms::TState::Pending) {
+            ASSERT_TRUE(store->SetHistoryState(id, state, reason));
+        }
     }
 
     template <typename T> static T *Find(QWidget &window, const char *name)
@@ -207,4 +214,57 @@ TEST_F(SentMessagesWindowTest, SendAgainFillsTheCompositionWindow)
     sendAgain(1);
     EXPECT_EQ(composition.RecipientsText(), u"+49 151 1112223"_s);
     EXPECT_EQ(composition.MessageText(), u"Lunch?"_s);
+}
+
+// A message that did not go out is marked in the list (the word, a sign and
+// the error colour) with the reason on hover, and has no journal to ask for.
+TEST_F(SentMessagesWindowTest, AFailedMessageIsMarkedWithItsReason)
+{
+    Save(u"Refused one"_s, u"0171111"_s, TDBSms::TState::Failed, u"550 relay denied"_s);
+    Save(u"Cut short"_s, u"0172222"_s, TDBSms::TState::Pending);
+    TfrmSentMessages window(nullptr, store.get(), session);
+    window.show();
+    auto *view = Find<QTreeView>(window, "UlvMessages");
+    QAbstractItemModel *model = view->model();
+    ASSERT_EQ(model->headerData(TSentMessagesModel::StateColumn, Qt::Horizontal).toString(), u"Status"_s);
+
+    const struct
+    {
+        QString text;
+        QString word;
+        QString toolTip;
+        bool marked;
+    } cases[] = {
+        {u"Refused one"_s, u"Failed"_s, u"Not sent: 550 relay denied"_s, true},
+        {u"Cut short"_s, u"Not confirmed"_s,
+         u"No answer of the provider was recorded: the message is being sent, or its send was cut short."_s, false},
+        {u"Lunch?"_s, u"Sent"_s, {}, false},
+    };
+    const auto *delegate = dynamic_cast<TSentStateDelegate *>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QColor plain = view->palette().color(QPalette::Text);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QModelIndexList found =
+            model->match(model->index(0, TSentMessagesModel::TextColumn), Qt::DisplayRole, c.text, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const QModelIndex state = found[0].siblingAtColumn(TSentMessagesModel::StateColumn);
+        EXPECT_EQ(state.data().toString(), c.word);
+        EXPECT_EQ(state.data(Qt::ToolTipRole).toString(), c.toolTip);
+
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.widget = view;
+        delegate->initStyleOption(&option, state);
+        EXPECT_EQ(option.text, c.word);
+        EXPECT_EQ(option.icon.isNull(), c.word == u"Sent"_s) << "a sign before every state but sent";
+        QStyleOptionViewItem textOption;
+        textOption.initFrom(view);
+        textOption.widget = view;
+        delegate->initStyleOption(&textOption, found[0]);
+        EXPECT_EQ(textOption.palette.color(QPalette::Text) != plain, c.marked) << "the whole row in the error colour";
+
+        Choose(window, found[0].row());
+        EXPECT_EQ(Find<QPushButton>(window, "UbtnJournal")->isEnabled(), c.word == u"Sent"_s);
+    }
 }
