@@ -1,6 +1,7 @@
 #include "providers/ews/EWSXml.h"
 
 #include "common/Pagora.h"
+#include "providers/ServerAnswer.h"
 
 #include <algorithm>
 
@@ -122,11 +123,14 @@ bool TEWSAnswer::IsError(QString &errorMessage) const
     }
     if (!failed)
         return false;
-    errorMessage = EWSXml::Text(First("m:MessageText"));
+    // A fault may carry a whole page: only the start of its text is quoted.
+    errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("m:MessageText")));
     if (errorMessage.isEmpty())
-        errorMessage = EWSXml::Text(First("t:Violation"));
-    if (errorMessage.isEmpty())
-        errorMessage = Text();
+        errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("t:Violation")));
+    if (errorMessage.isEmpty()) {
+        TServerAnswer::Log("EWS", 0, {}, fBody);
+        errorMessage = TServerAnswer::Quote(fBody);
+    }
     return true;
 }
 
