@@ -2547,5 +2547,9 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>A request header holds a line break; nothing was sent.</source>
         <translation>Ein Header der Anfrage enthält einen Zeilenumbruch; es wurde nichts gesendet.</translation>
     </message>
+    <message>
+        <source>The Exchange server gave an answer without a response code.</source>
+        <translation>Der Exchange-Server hat eine Antwort ohne Antwortcode geliefert.</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,9 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>A request header holds a line break; nothing was sent.</source>
         <translation>Un en-tête de la requête contient un saut de ligne ; rien n’a été envoyé.</translation>
     </message>
+    <message>
+        <source>The Exchange server gave an answer without a response code.</source>
+        <translation>Le serveur Exchange a fourni une réponse sans code de réponse.</translation>
+    </message>
 </context>
 </TS>
