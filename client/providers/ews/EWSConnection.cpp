@@ -250,7 +250,7 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
         TServerAnswer::Log("EWS", static_cast<int>(status), exchange.ContentType, exchange.Body);
         const QString reason =
             exchange.Reason.isEmpty() ? u"HTTP error"_s : TServerAnswer::QuoteText(QString::fromUtf8(exchange.Reason));
-        throw EEWSTransportError(u"%1 (%2) - '%3'"_s.arg(reason).arg(status).arg(fURL));
+        throw EEWSTransportError(u"%1 (%2) - '%3'"_s.arg(reason, QString::number(status), fURL));
     }
     const QByteArray contentType = exchange.ContentType.trimmed();
     if (qstricmp(contentType.constData(), "text/plain") == 0 || qstricmp(contentType.constData(), "text/html") == 0)

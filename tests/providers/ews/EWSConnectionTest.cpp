@@ -188,6 +188,15 @@ TEST_F(EWSConnectionTest, StatusRules)
     fServer.On(u"GetFolder"_s, unavailable);
     EXPECT_EQ(TransportError([&] { connection->GetData(EWSRequests::ConnectionTest()); }),
               u"Service Unavailable (503) - '%1'"_s.arg(url));
+
+    // The reason is the server's text: folded, cut short, and never a
+    // place holder of the message.
+    Reply odd;
+    odd.Status = 502;
+    odd.Reason = "Bad %1\tgateway %2 " + QByteArray(1000, 'x');
+    fServer.On(u"GetFolder"_s, odd);
+    EXPECT_EQ(TransportError([&] { connection->GetData(EWSRequests::ConnectionTest()); }),
+              u"Bad %1 gateway %2 "_s + QString(300 - 18, u'x') + u"… (502) - '%1'"_s.arg(url));
 }
 
 TEST_F(EWSConnectionTest, ContentTypeRule)
