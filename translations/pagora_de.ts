@@ -2583,5 +2583,37 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>This message was not sent, so the gateway has no journal of it.</source>
         <translation>Diese Nachricht wurde nicht gesendet, daher hat das Gateway kein Journal dazu.</translation>
     </message>
+    <message>
+        <source>The Exchange server did not confirm that the message was sent.</source>
+        <translation>Der Exchange-Server hat nicht bestätigt, dass die Nachricht gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>The Exchange server gave an answer without a response code.</source>
+        <translation>Der Exchange-Server hat eine Antwort ohne Antwortcode geliefert.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 did not accept the message (%1).</source>
+        <translation>Microsoft 365 hat die Nachricht nicht angenommen (%1).</translation>
+    </message>
+    <message>
+        <source>The Microsoft sign-in service gave a sign-in address or code that Pagora cannot use.</source>
+        <translation>Der Microsoft-Anmeldedienst hat eine Anmeldeadresse oder einen Code geliefert, die Pagora nicht verwenden kann.</translation>
+    </message>
+    <message>
+        <source>The sign-in service gave an access token with characters an access token cannot have; nothing was sent.</source>
+        <translation>Der Anmeldedienst hat ein Zugriffstoken mit Zeichen geliefert, die ein Zugriffstoken nicht enthalten darf; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The server refused the request (%1).</source>
+        <translation>Der Server hat die Anfrage abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break; nothing was sent.</source>
+        <translation>Ein Header der Anfrage enthält einen Zeilenumbruch; es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation>Status %1</translation>
+    </message>
 </context>
 </TS>

@@ -2583,5 +2583,37 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>This message was not sent, so the gateway has no journal of it.</source>
         <translation>Ce message n&apos;a pas été envoyé, la passerelle n&apos;en a donc pas de journal.</translation>
     </message>
+    <message>
+        <source>The Exchange server did not confirm that the message was sent.</source>
+        <translation>Le serveur Exchange n’a pas confirmé l’envoi du message.</translation>
+    </message>
+    <message>
+        <source>The Exchange server gave an answer without a response code.</source>
+        <translation>Le serveur Exchange a fourni une réponse sans code de réponse.</translation>
+    </message>
+    <message>
+        <source>Microsoft 365 did not accept the message (%1).</source>
+        <translation>Microsoft 365 n’a pas accepté le message (%1).</translation>
+    </message>
+    <message>
+        <source>The Microsoft sign-in service gave a sign-in address or code that Pagora cannot use.</source>
+        <translation>Le service de connexion Microsoft a fourni une adresse ou un code de connexion que Pagora ne peut pas utiliser.</translation>
+    </message>
+    <message>
+        <source>The sign-in service gave an access token with characters an access token cannot have; nothing was sent.</source>
+        <translation>Le service de connexion a fourni un jeton d’accès contenant des caractères interdits dans un jeton d’accès ; rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server refused the request (%1).</source>
+        <translation>Le serveur a refusé la requête (%1).</translation>
+    </message>
+    <message>
+        <source>A request header holds a line break; nothing was sent.</source>
+        <translation>Un en-tête de la requête contient un saut de ligne ; rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation>statut %1</translation>
+    </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ TItemID TItemID::FromNode(const pugi::xml_node &node)
 
 QString TItemID::ToString() const
 {
-    return u"Id=\""_s + ID + u"\" ChangeKey=\""_s + ChangeKey + u'"';
+    // The server's own values, but they go back into an attribute.
+    return u"Id=\""_s + EscapeXml(ID) + u"\" ChangeKey=\""_s + EscapeXml(ChangeKey) + u'"';
 }
 
 void TBaseItem::LoadFromXmlNode(const pugi::xml_node &node)

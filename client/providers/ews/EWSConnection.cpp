@@ -4,6 +4,7 @@
 #include "providers/Cancellation.h"
 #include "providers/CurlLibrary.h"
 #include "providers/CurlTransfer.h"
+#include "providers/ServerAnswer.h"
 #include "providers/ews/EWSRequests.h"
 #include "settings/ApplicationSettings.h"
 
@@ -246,14 +247,16 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
     }
 
     if (!((status >= 200 && status <= 299) || status == 500)) {
-        const QString reason = exchange.Reason.isEmpty() ? u"HTTP error"_s : QString::fromUtf8(exchange.Reason);
-        throw EEWSTransportError(u"%1 (%2) - '%3'"_s.arg(reason).arg(status).arg(fURL));
+        TServerAnswer::Log("EWS", static_cast<int>(status), exchange.ContentType, exchange.Body);
+        const QString reason =
+            exchange.Reason.isEmpty() ? u"HTTP error"_s : TServerAnswer::QuoteText(QString::fromUtf8(exchange.Reason));
+        throw EEWSTransportError(u"%1 (%2) - '%3'"_s.arg(reason, QString::number(status), fURL));
     }
     const QByteArray contentType = exchange.ContentType.trimmed();
     if (qstricmp(contentType.constData(), "text/plain") == 0 || qstricmp(contentType.constData(), "text/html") == 0)
         throw EEWSTransportError(
             Pagora::tr("Received content of invalid Content-Type setting: %1 - SOAP expects \"text/xml\"")
-                .arg(QString::fromUtf8(contentType)));
+                .arg(TServerAnswer::QuoteText(QString::fromUtf8(contentType))));
     return std::move(exchange.Body);
 }
 

@@ -1,6 +1,7 @@
 #include "providers/ews/EWSMessages.h"
 
 #include "common/Pagora.h"
+#include "providers/ServerAnswer.h"
 
 #include <QRegularExpression>
 
@@ -103,7 +104,20 @@ bool TEWSMessage::Send(QString &errorMessage)
     const QString request = EWSRequests::CreateItem(
         u"SendOnly"_s, EWSRequests::DistinguishedFolderIdElement(DistinguishedFolderId(rfdrafts)), MessageClass,
         EscapeXml(Subject), EscapeXml(Body), mailboxes);
-    return !fConnection->Send(request).IsError(errorMessage);
+    const TEWSAnswer answer = fConnection->Send(request);
+    if (answer.IsError(errorMessage))
+        return false;
+    // Sent only when the server says so for this very request: another
+    // answer with a NoError somewhere in it is no confirmation.
+    const pugi::xml_node confirmation = answer.First("m:CreateItemResponseMessage");
+    if (EWSXml::EqualsIgnoringCase(confirmation.attribute("ResponseClass").value(), "Success") &&
+        EWSXml::EqualsIgnoringCase(QByteArray(confirmation.child("m:ResponseCode").text().get()).trimmed().constData(),
+                                   "NoError"))
+        return true;
+    errorMessage = TServerAnswer::QuoteText(EWSXml::Text(confirmation.child("m:MessageText")));
+    if (errorMessage.isEmpty())
+        errorMessage = Pagora::tr("The Exchange server did not confirm that the message was sent.");
+    return false;
 }
 
 void TMessagesFolder::LoadFromXmlNode(const pugi::xml_node &node)

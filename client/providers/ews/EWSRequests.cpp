@@ -222,7 +222,8 @@ QString FindPeople(const QString &escapedText)
 
 QString GetPersona(const QString &personaId)
 {
-    return Envelope(u"<m:GetPersona>"_s + u"<m:PersonaId Id=\""_s + personaId + u"\" />"_s + u"</m:GetPersona>"_s,
+    return Envelope(u"<m:GetPersona>"_s + u"<m:PersonaId Id=\""_s + EscapeXml(personaId) + u"\" />"_s +
+                        u"</m:GetPersona>"_s,
                     TVersion::Exchange2013);
 }
 

@@ -1,6 +1,7 @@
 #include "providers/ews/EWSXml.h"
 
 #include "common/Pagora.h"
+#include "providers/ServerAnswer.h"
 
 #include <algorithm>
 
@@ -75,6 +76,25 @@ bool IsOneOf(const QByteArray &code, std::initializer_list<const char *> accepte
                        [&](const char *name) { return EWSXml::EqualsIgnoringCase(code.constData(), name); });
 }
 
+// The document's text, element by element, until there is more than a
+// quote can hold.
+QByteArray DocumentText(const pugi::xml_node &root)
+{
+    QByteArray text;
+    for (pugi::xml_node node = root.first_child(); node && text.size() < TServerAnswer::MaxQuoted * 8;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            text += QByteArray(node.value()) + ' ';
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != root && !node.next_sibling())
+            node = node.parent();
+        node = node && node != root ? node.next_sibling() : pugi::xml_node();
+    }
+    return text;
+}
+
 } // namespace
 
 TEWSAnswer::TEWSAnswer(QByteArray body) : fBody(std::move(body))
@@ -122,11 +142,16 @@ bool TEWSAnswer::IsError(QString &errorMessage) const
     }
     if (!failed)
         return false;
-    errorMessage = EWSXml::Text(First("m:MessageText"));
+    // A fault may carry a whole page: only the start of its text is quoted.
+    errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("m:MessageText")));
     if (errorMessage.isEmpty())
-        errorMessage = EWSXml::Text(First("t:Violation"));
+        errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("t:Violation")));
+    if (errorMessage.isEmpty()) {
+        TServerAnswer::Log("EWS", 0, {}, fBody);
+        errorMessage = TServerAnswer::Quote(DocumentText(*fDocument));
+    }
     if (errorMessage.isEmpty())
-        errorMessage = Text();
+        errorMessage = Pagora::tr("The Exchange server gave an answer without a response code.");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/RunClearingConnected.h"
+#include "providers/ServerAnswer.h"
 #include "providers/google/GoogleContactsReader.h"
 #include "providers/google/GoogleOAuth.h"
 #include "providers/smtp/MimeMessage.h"
@@ -88,7 +89,8 @@ void TGMailConnectThread::Execute()
         fExpiresIn = LifetimeOf(oauth.Expires_in());
         fConnected = true;
     } catch (const EOAuthHttpError &error) {
-        fErrorMessage = QString::fromUtf8(error.Body()) + u"\r\n"_s + TGMailConnection::SignInMessage();
+        TServerAnswer::Log("Google token", error.Status(), error.ContentType(), error.Body());
+        fErrorMessage = TServerAnswer::Quote(error.Body()) + u"\r\n"_s + TGMailConnection::SignInMessage();
     } catch (const Exception &error) {
         fErrorMessage = error.Message() + u"\r\n"_s + TGMailConnection::AuthorizationErrorMessage();
     } catch (const std::exception &error) {

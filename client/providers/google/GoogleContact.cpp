@@ -2,6 +2,8 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/ServerAnswer.h"
+#include "providers/oauth/BearerToken.h"
 
 #include <QSet>
 #include <QUrl>
@@ -60,6 +62,12 @@ TGDataContact ContactOf(const pugi::xml_node &entry)
     return contact;
 }
 
+// The account is a path segment of the feed's address.
+QString AccountInPath(const QString &account)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(account, "@"));
+}
+
 // The access token goes with every page: a next link to another server
 // would hand it over.
 void RequireSameServer(const QString &next, const QString &feedUrl)
@@ -90,20 +98,17 @@ TGoogleContact::TGoogleContact(const QString &feedUrl, const THttpProxy &proxy, 
 
 QString TGoogleContact::ErrorMessageOf(const QByteArray &answer)
 {
-    const QString text = QString::fromUtf8(answer);
-    QString message = text;
-    if (text.contains("html"_L1, Qt::CaseInsensitive)) {
-        QString line = text.split(u'\n').value(2);
+    // An answer of any size ends up in a message box: only its text is
+    // quoted, and only its start.
+    QString message = TServerAnswer::Quote(answer);
+    if (answer.contains("html") || answer.contains("HTML")) {
+        QString line = QString::fromUtf8(answer.left(64 * 1024)).split(u'\n').value(2);
         line.remove("<TITLE>"_L1, Qt::CaseInsensitive);
         line.remove("</TITLE>"_L1, Qt::CaseInsensitive);
-        line = line.trimmed();
+        line = TServerAnswer::Quote(line.toUtf8());
         if (!line.isEmpty())
             message = line;
     }
-    message = message.trimmed();
-    // An answer of any size ends up in a message box.
-    if (message.size() > 1000)
-        message = message.left(1000) + u"…"_s;
     if (message.isEmpty())
         message = Pagora::tr("The Google contacts feed gave an empty answer.");
     return message;
@@ -144,7 +149,7 @@ QByteArray TGoogleContact::Fetch(const QString &url)
 {
     THttpClient http(fProxy);
     try {
-        return http.Get(url, {"GData-Version: 3.0", "Authorization: Bearer " + fAccessToken.toUtf8()});
+        return http.Get(url, {"GData-Version: 3.0", TBearerToken::AuthorizationHeader(fAccessToken)});
     } catch (const EOAuthHttpError &e) {
         // The feed's errors are pages; their title says what went wrong.
         throw Exception(ErrorMessageOf(e.Body().isEmpty() ? e.Message().toUtf8() : e.Body()));
@@ -156,7 +161,7 @@ QList<TGDataGroup> TGoogleContact::ReadGroups()
     QList<TGDataGroup> groups;
     if (fAccessToken.isEmpty() || fFeedUrl.isEmpty())
         return groups;
-    QString url = u"%1/m8/feeds/groups/%2/full"_s.arg(fFeedUrl, fAccount);
+    QString url = u"%1/m8/feeds/groups/%2/full"_s.arg(fFeedUrl, AccountInPath(fAccount));
     QSet<QString> seen;
     while (!url.isEmpty()) {
         if (seen.contains(url) || seen.size() >= kMaxPages)
@@ -178,9 +183,9 @@ QList<TGDataContact> TGoogleContact::ReadContacts(const QString &groupTitle, con
     QList<TGDataContact> contacts;
     if (fAccessToken.isEmpty() || fFeedUrl.isEmpty())
         return contacts;
-    QString url = u"%1/m8/feeds/contacts/%2/full"_s.arg(fFeedUrl, fAccount);
+    QString url = u"%1/m8/feeds/contacts/%2/full"_s.arg(fFeedUrl, AccountInPath(fAccount));
     if (!groupTitle.isEmpty())
-        url += u"?group="_s + groupId;
+        url += u"?group="_s + QString::fromLatin1(QUrl::toPercentEncoding(groupId));
     QSet<QString> seen;
     while (!url.isEmpty()) {
         if (seen.contains(url) || seen.size() >= kMaxPages)

@@ -1,6 +1,7 @@
 #include "providers/google/GoogleOAuth.h"
 
 #include "common/Pagora.h"
+#include "providers/oauth/BearerToken.h"
 #include "providers/oauth/OAuthPkce.h"
 
 #include <QJsonDocument>
@@ -28,8 +29,10 @@ QJsonObject ObjectOf(const QByteArray &json)
 // An answer of the token endpoint must be a JSON object with an access token.
 void RequireToken(const QByteArray &answer, const QString &accessToken)
 {
-    if (!ObjectOf(answer).isEmpty() && !accessToken.isEmpty())
+    if (!ObjectOf(answer).isEmpty() && !accessToken.isEmpty()) {
+        TBearerToken::Require(accessToken);
         return;
+    }
     if (ObjectOf(answer).isEmpty())
         throw Exception(Pagora::tr("The Google token service gave an answer that is not JSON."));
     throw Exception(Pagora::tr("The Google token service gave no access token."));
@@ -107,7 +110,7 @@ THttpClient::THeaders TOAuth::AuthorizationHeaders() const
 {
     if (fAccessToken.isEmpty())
         return {};
-    return {"Authorization: Bearer " + fAccessToken.toUtf8()};
+    return {TBearerToken::AuthorizationHeader(fAccessToken)};
 }
 
 QByteArray TOAuth::GETCommand(const QString &url)

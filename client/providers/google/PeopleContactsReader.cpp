@@ -2,6 +2,8 @@
 
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/ServerAnswer.h"
+#include "providers/oauth/BearerToken.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,13 +37,12 @@ QJsonObject PrimaryOf(const QJsonArray &entries)
 QString HttpErrorMessage(const EOAuthHttpError &e)
 {
     const QJsonObject error = QJsonDocument::fromJson(e.Body()).object().value("error"_L1).toObject();
-    const QString message = error.value("message"_L1).toString();
+    const QString message = TServerAnswer::QuoteText(error.value("message"_L1).toString());
     if (!message.isEmpty())
         return Pagora::tr("The Google People API refused the request (%1): %2")
             .arg(QString::number(e.Status()), message);
-    QString body = QString::fromUtf8(e.Body()).trimmed();
-    if (body.size() > 1000)
-        body = body.left(1000) + u"…"_s;
+    TServerAnswer::Log("People API", e.Status(), e.ContentType(), e.Body());
+    const QString body = TServerAnswer::Quote(e.Body());
     return Pagora::tr("The Google People API refused the request (%1): %2").arg(QString::number(e.Status()), body);
 }
 
@@ -116,7 +117,7 @@ QByteArray TPeopleContactsReader::FetchWithRetries(const QString &url)
     THttpClient http(fProxy);
     for (int attempt = 1;; ++attempt) {
         try {
-            return http.Get(url, {"Authorization: Bearer " + fAccessToken.toUtf8()});
+            return http.Get(url, {TBearerToken::AuthorizationHeader(fAccessToken)});
         } catch (const EOAuthHttpError &e) {
             const bool passing = e.Status() == 429 || (e.Status() >= 500 && e.Status() <= 599);
             if (!passing || attempt >= MaxTries)

@@ -3,6 +3,8 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"
+#include "providers/ServerAnswer.h"
+#include "providers/oauth/BearerToken.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,11 +40,9 @@ TGraphClient::TGraphClient(const QString &graphUrl, const THttpProxy &proxy, TTo
 QString TGraphClient::ErrorMessage(int status, const QByteArray &body)
 {
     const QJsonObject error = QJsonDocument::fromJson(body).object().value("error"_L1).toObject();
-    QString message = error.value("message"_L1).toString().trimmed();
+    QString message = TServerAnswer::QuoteText(error.value("message"_L1).toString());
     if (message.isEmpty())
-        message = QString::fromUtf8(body).trimmed();
-    if (message.size() > 1000)
-        message = message.left(1000) + u"…"_s;
+        message = TServerAnswer::Quote(body);
     return Pagora::tr("Microsoft 365 refused the request (%1): %2").arg(QString::number(status), message);
 }
 
@@ -66,24 +66,40 @@ void TGraphClient::RequireGraphServer(const QString &url) const
 
 QByteArray TGraphClient::Get(const QString &path, const THttpClient::THeaders &headers)
 {
-    return Perform(UrlOf(path), headers, nullptr);
+    return Perform(UrlOf(path), headers, nullptr).Body;
 }
 
 QByteArray TGraphClient::PostJson(const QString &path, const QByteArray &json)
 {
-    return Perform(UrlOf(path), {}, &json);
+    return Perform(UrlOf(path), {}, &json).Body;
 }
 
-QByteArray TGraphClient::Perform(const QString &url, const THttpClient::THeaders &headers, const QByteArray *json)
+void TGraphClient::PostJsonAccepted(const QString &path, const QByteArray &json)
+{
+    const TAnswer answer = Perform(UrlOf(path), {}, &json);
+    // A portal or a proxy in the way answers 200 with a page of its own; a
+    // cut connection leaves a partial answer. Neither means Graph took it.
+    if (answer.Status == 202 && answer.Body.isEmpty())
+        return;
+    throw Exception(Pagora::tr("Microsoft 365 did not accept the message (%1).")
+                        .arg(TServerAnswer::Describe("Graph", answer.Status, answer.ContentType, answer.Body)));
+}
+
+TGraphClient::TAnswer TGraphClient::Perform(const QString &url, const THttpClient::THeaders &headers,
+                                            const QByteArray *json)
 {
     THttpClient http(fProxy);
     bool renewed = false;
     QString token = fTokens(false);
     for (int attempt = 1;;) {
         THttpClient::THeaders all = headers;
-        all.append("Authorization: Bearer " + token.toUtf8());
+        all.append(TBearerToken::AuthorizationHeader(token));
         try {
-            return json ? http.Post(url, all, *json, "application/json") : http.Get(url, all);
+            TAnswer answer;
+            answer.Body = json ? http.Post(url, all, *json, "application/json") : http.Get(url, all);
+            answer.Status = http.LastStatus();
+            answer.ContentType = http.LastContentType();
+            return answer;
         } catch (const EOAuthHttpError &e) {
             if (e.Status() == 401 && !renewed) {
                 renewed = true;
@@ -112,7 +128,7 @@ QList<QJsonObject> TGraphClient::GetAllPages(const QString &path, const THttpCli
             throw Exception(Pagora::tr("Microsoft 365 keeps giving pages it has given already."));
         seen.insert(url);
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(Perform(url, headers, nullptr), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(Perform(url, headers, nullptr).Body, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             throw Exception(Pagora::tr("Microsoft 365 gave an answer that is not JSON."));
         const QJsonObject object = document.object();

@@ -33,6 +33,10 @@ public:
     // address on the Graph server.
     QByteArray Get(const QString &path, const THttpClient::THeaders &headers = {});
     QByteArray PostJson(const QString &path, const QByteArray &json);
+    // A request Graph accepts with 202 and no body (sendMail): any other
+    // answer, another 2xx included, throws with the status, the content type
+    // and the start of the answer's text.
+    void PostJsonAccepted(const QString &path, const QByteArray &json);
     // The "value" arrays of every page, in order. TOperationProgress hears
     // how many were read (and "@odata.count" when the service gave it);
     // TCancellation stops between pages.
@@ -44,7 +48,13 @@ public:
 private:
     QString UrlOf(const QString &path) const;
     void RequireGraphServer(const QString &url) const;
-    QByteArray Perform(const QString &url, const THttpClient::THeaders &headers, const QByteArray *json);
+    struct TAnswer
+    {
+        int Status = 0;
+        QByteArray ContentType;
+        QByteArray Body;
+    };
+    TAnswer Perform(const QString &url, const THttpClient::THeaders &headers, const QByteArray *json);
 
     QString fGraphUrl;
     THttpProxy fProxy;

@@ -120,9 +120,12 @@ void TMicrosoftConnection::Connect()
     LoadSettings();
     fConnected = false;
     EnsureToken();
-    // The token is checked where it will be used.
+    // The token is checked where it will be used. A portal's page in Graph's
+    // place is no answer.
     TGraphClient graph = Graph();
-    graph.Get(u"/me?$select=id"_s);
+    const QJsonObject me = QJsonDocument::fromJson(graph.Get(u"/me?$select=id"_s)).object();
+    if (me.value("id"_L1).toString().isEmpty())
+        throw Exception(Pagora::tr("Microsoft 365 gave an answer that Pagora cannot read."));
     fConnected = true;
 }
 
@@ -232,7 +235,7 @@ bool TMicrosoftConnection::SendEmail(const QString &subject, const QString &text
     if (json.isEmpty())
         return false;
     EnsureToken();
-    Graph().PostJson(u"/me/sendMail"_s, json);
+    Graph().PostJsonAccepted(u"/me/sendMail"_s, json);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "providers/microsoft/MicrosoftOAuth.h"
 
 #include "common/Pagora.h"
+#include "providers/ServerAnswer.h"
+#include "providers/oauth/BearerToken.h"
 #include "providers/oauth/OAuthPkce.h"
 
 #include <QJsonDocument>
@@ -75,13 +77,13 @@ qint32 TMicrosoftOAuth::LifetimeOf(const QJsonValue &expiresIn)
 QString TMicrosoftOAuth::ErrorText(const QByteArray &body)
 {
     const QJsonObject answer = ObjectOf(body);
-    const QString description = answer.value("error_description"_L1).toString().trimmed();
+    const QString description = TServerAnswer::QuoteText(answer.value("error_description"_L1).toString());
     if (!description.isEmpty())
         return description;
-    const QString error = answer.value("error"_L1).toString().trimmed();
+    const QString error = TServerAnswer::QuoteText(answer.value("error"_L1).toString());
     if (!error.isEmpty())
         return error;
-    return QString::fromUtf8(body).trimmed();
+    return TServerAnswer::Quote(body);
 }
 
 TMicrosoftTokens TMicrosoftOAuth::PostForToken(const QList<std::pair<QString, QString>> &fields)
@@ -95,6 +97,7 @@ TMicrosoftTokens TMicrosoftOAuth::PostForToken(const QList<std::pair<QString, QS
     tokens.ExpiresIn = LifetimeOf(answer.value("expires_in"_L1));
     if (tokens.AccessToken.isEmpty())
         throw Exception(Pagora::tr("The Microsoft token service gave no access token."));
+    TBearerToken::Require(tokens.AccessToken);
     return tokens;
 }
 
@@ -124,12 +127,18 @@ TDeviceCode TMicrosoftOAuth::StartDeviceCode()
     TDeviceCode code;
     code.DeviceCode = answer.value("device_code"_L1).toString();
     code.UserCode = answer.value("user_code"_L1).toString();
-    code.VerificationUri = answer.value("verification_uri"_L1).toString();
-    code.Message = answer.value("message"_L1).toString();
+    code.VerificationUri = answer.value("verification_uri"_L1).toString().trimmed();
+    code.Message = TServerAnswer::QuoteText(answer.value("message"_L1).toString());
     code.ExpiresIn = WholeSeconds(answer.value("expires_in"_L1), 900);
     code.Interval = WholeSeconds(answer.value("interval"_L1), 5);
     if (code.DeviceCode.isEmpty() || code.UserCode.isEmpty() || code.VerificationUri.isEmpty())
         throw Exception(Pagora::tr("The Microsoft sign-in service gave no device code."));
+    // The address is shown and opened: only a web page will do.
+    const QUrl page(code.VerificationUri, QUrl::StrictMode);
+    if (!page.isValid() || page.scheme() != "https"_L1 || page.host().isEmpty() || code.VerificationUri.size() > 2048 ||
+        code.UserCode.size() > 64 || TServerAnswer::QuoteText(code.UserCode) != code.UserCode)
+        throw Exception(Pagora::tr("The Microsoft sign-in service gave a sign-in address or code that Pagora "
+                                   "cannot use."));
     return code;
 }
 
@@ -155,7 +164,7 @@ std::optional<TMicrosoftTokens> TMicrosoftOAuth::PollDeviceCode(const QString &d
 QString TMicrosoftOAuth::UserAddress(const QString &accessToken)
 {
     const QJsonObject me = ObjectOf(fHttp.Get(fEndpoints.GraphUrl + u"/me?$select=mail,userPrincipalName"_s,
-                                              {"Authorization: Bearer " + accessToken.toUtf8()}));
+                                              {TBearerToken::AuthorizationHeader(accessToken)}));
     QString address = me.value("mail"_L1).toString().trimmed();
     if (address.isEmpty())
         address = me.value("userPrincipalName"_L1).toString().trimmed();

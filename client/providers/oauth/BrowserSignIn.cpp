@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
+#include "providers/ServerAnswer.h"
 #include "providers/oauth/HttpClient.h"
 #include "providers/oauth/OAuthPkce.h"
 
@@ -54,8 +55,9 @@ void TBrowserSignIn::Complete(const TRedirectAnswer &answer)
             result = Exchange(answer.Code, fRedirectUri, fVerifier);
             result.Ok = true;
         } catch (const EOAuthHttpError &e) {
-            result.Error = QString::fromUtf8(e.Body());
-            if (result.Error.trimmed().isEmpty())
+            TServerAnswer::Log("Sign-in", e.Status(), e.ContentType(), e.Body());
+            result.Error = TServerAnswer::Quote(e.Body());
+            if (result.Error.isEmpty())
                 result.Error = e.Message();
         } catch (const Exception &e) {
             result.Error = e.Message();

@@ -4,6 +4,7 @@
 #include "providers/Cancellation.h"
 #include "providers/CurlLibrary.h"
 #include "providers/CurlTransfer.h"
+#include "providers/ServerAnswer.h"
 #include "settings/ApplicationSettings.h"
 
 #include <QFile>
@@ -64,9 +65,11 @@ struct TCurlHandle
 
 } // namespace
 
-EOAuthHttpError::EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds)
-    : Exception(body.trimmed().isEmpty() ? u"HTTP error %1"_s.arg(status) : QString::fromUtf8(body)), fStatus(status),
-      fBody(body), fRetryAfter(retryAfterSeconds)
+EOAuthHttpError::EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds,
+                                 const QByteArray &contentType)
+    : Exception(Pagora::tr("The server refused the request (%1).")
+                    .arg(TServerAnswer::Describe("HTTP error", status, contentType, body))),
+      fStatus(status), fBody(body), fRetryAfter(retryAfterSeconds), fContentType(contentType)
 {
 }
 
@@ -94,8 +97,15 @@ QByteArray THttpClient::Post(const QString &url, const THeaders &headers, const 
 QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, const QByteArray *body,
                                 const QByteArray &mime)
 {
+    fLastStatus = 0;
+    fLastContentType.clear();
     if (TCancellation::Requested())
         throw Exception(Pagora::tr("The operation was cancelled."));
+    // A line break in a header (a value from a server among them) would start
+    // a header of its own.
+    for (const QByteArray &header : headers)
+        if (header.contains('\r') || header.contains('\n') || header.contains('\0'))
+            throw Exception(Pagora::tr("A request header holds a line break; nothing was sent."));
     TCurlLibrary::Initialise();
     TCurlHandle handle;
     CURL *curl = handle.Handle;
@@ -170,7 +180,11 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const char *contentType = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    fLastStatus = static_cast<int>(status);
+    fLastContentType = contentType != nullptr ? QByteArray(contentType) : QByteArray();
     if (status < 200 || status > 299)
-        throw EOAuthHttpError(static_cast<int>(status), exchange.Body, exchange.RetryAfter);
+        throw EOAuthHttpError(static_cast<int>(status), exchange.Body, exchange.RetryAfter, fLastContentType);
     return std::move(exchange.Body);
 }

@@ -8,24 +8,26 @@
 
 #include <memory>
 
-// An HTTP status outside 2xx. The message is the answer's body, as the
-// service wrote it (it carries the service's own reason); Status and Body
-// stay available to callers that look closer.
+// An HTTP status outside 2xx. The message quotes the answer (the status,
+// the content type and the start of its text); Status and Body stay
+// available to callers that look closer.
 class EOAuthHttpError : public Exception
 {
 public:
-    EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds);
+    EOAuthHttpError(int status, const QByteArray &body, int retryAfterSeconds, const QByteArray &contentType = {});
     static QString KindName() { return QStringLiteral("EOAuthHttpError"); }
 
     int Status() const { return fStatus; }
     const QByteArray &Body() const { return fBody; }
     // The Retry-After header in seconds; -1 when the answer had none.
     int RetryAfterSeconds() const { return fRetryAfter; }
+    const QByteArray &ContentType() const { return fContentType; }
 
 private:
     int fStatus;
     QByteArray fBody;
     int fRetryAfter;
+    QByteArray fContentType;
 };
 
 // The proxy for the program's own HTTP requests and the SMTP tunnel, from
@@ -64,8 +66,15 @@ public:
     QByteArray Get(const QString &url, const THeaders &headers);
     QByteArray Post(const QString &url, const THeaders &headers, const QByteArray &body, const QByteArray &mime);
 
+    // The status and the Content-Type of the last answer (0 and empty
+    // before one came), for callers that accept only one kind of success.
+    int LastStatus() const { return fLastStatus; }
+    const QByteArray &LastContentType() const { return fLastContentType; }
+
 private:
     QByteArray Perform(const QString &url, const THeaders &headers, const QByteArray *body, const QByteArray &mime);
 
     THttpProxy fProxy;
+    int fLastStatus = 0;
+    QByteArray fLastContentType;
 };

@@ -58,10 +58,12 @@ TEST(EWSAnswer, FaultResponseCodeAndViolation)
     // No m:MessageText: the violation.
     EXPECT_EQ(message, u"The element 'FindItem' has invalid child element 'Foo'."_s);
 
-    // Neither m:MessageText nor t:Violation: the whole answer.
-    const QByteArray fault = EwsAnswers::SoapFault(u"ErrorInvalidServerVersion"_s, u"The version is invalid."_s);
+    // Neither m:MessageText nor t:Violation: the answer's text, entities
+    // read.
+    const QByteArray fault = EwsAnswers::SoapFault(u"ErrorInvalidServerVersion"_s, u"The version's invalid."_s);
     EXPECT_TRUE(IsError(fault, message));
-    EXPECT_EQ(message, QString::fromUtf8(fault));
+    EXPECT_EQ(message, u"a:ErrorInvalidServerVersion The version's invalid. ErrorInvalidServerVersion The "
+                       u"version's invalid."_s);
 
     // e:ResponseCode NoError is a success (and "ErrorNameResolutionMultipleResults" is not one there).
     EXPECT_FALSE(IsError(EwsAnswers::SoapFault(u"NoError"_s, u"fine"_s), message));
@@ -78,8 +80,8 @@ TEST(EWSAnswer, UnprefixedResponseCode)
         "<ResponseCode>ErrorItemNotFound</ResponseCode></GetPersonaResponseMessage>",
         15);
     EXPECT_TRUE(IsError(failed, message));
-    // Unprefixed MessageText is not m:MessageText: the whole answer.
-    EXPECT_EQ(message, QString::fromUtf8(failed));
+    // Unprefixed MessageText is not m:MessageText: the answer's text.
+    EXPECT_EQ(message, u"not used ErrorItemNotFound"_s);
 }
 
 TEST(EWSAnswer, NoResponseCodeIsAFailure)
@@ -87,7 +89,8 @@ TEST(EWSAnswer, NoResponseCodeIsAFailure)
     QString message;
     const QByteArray answer = EwsAnswers::Envelope("<m:Whatever xmlns:m=\"urn:m\"/>");
     EXPECT_TRUE(IsError(answer, message));
-    EXPECT_EQ(message, QString::fromUtf8(answer));
+    // No text to quote either.
+    EXPECT_EQ(message, u"The Exchange server gave an answer without a response code."_s);
 }
 
 TEST(EWSAnswer, OnlyTheFirstResponseCodeCounts)

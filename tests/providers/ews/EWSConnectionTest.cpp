@@ -7,8 +7,8 @@
 #include "providers/Cancellation.h"
 #include "providers/ews/EWSBaseClasses.h"
 #include "providers/ews/EWSRequests.h"
-#include "support/ExtraCaFile.h"
 #include "support/EwsAnswers.h"
+#include "support/ExtraCaFile.h"
 #include "support/FakeEwsServer.h"
 #include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"
@@ -29,7 +29,6 @@ namespace {
 
 using Reply = FakeEwsServer::Reply;
 using Request = FakeEwsServer::Request;
-
 
 // The message of the transport error `call` throws; empty when it throws
 // none.
@@ -189,6 +188,15 @@ TEST_F(EWSConnectionTest, StatusRules)
     fServer.On(u"GetFolder"_s, unavailable);
     EXPECT_EQ(TransportError([&] { connection->GetData(EWSRequests::ConnectionTest()); }),
               u"Service Unavailable (503) - '%1'"_s.arg(url));
+
+    // The reason is the server's text: folded, cut short, and never a
+    // place holder of the message.
+    Reply odd;
+    odd.Status = 502;
+    odd.Reason = "Bad %1\tgateway %2 " + QByteArray(1000, 'x');
+    fServer.On(u"GetFolder"_s, odd);
+    EXPECT_EQ(TransportError([&] { connection->GetData(EWSRequests::ConnectionTest()); }),
+              u"Bad %1 gateway %2 "_s + QString(300 - 18, u'x') + u"… (502) - '%1'"_s.arg(url));
 }
 
 TEST_F(EWSConnectionTest, ContentTypeRule)
@@ -219,11 +227,11 @@ TEST_F(EWSConnectionTest, AnswersThatAreNotXmlOrCutShort)
     QString message;
 
     // An error page that is well-formed XML is an answer without a response
-    // code: a failure whose message is the whole answer.
+    // code: a failure whose message is the page's text.
     const QByteArray wellFormed = "<html><body><h1>Server Error in '/EWS' Application.</h1></body></html>";
     fServer.On(u"GetFolder"_s, FakeEwsServer::Xml(wellFormed));
     EXPECT_FALSE(connection->CheckConnection(message));
-    EXPECT_EQ(message, QString::fromUtf8(wellFormed));
+    EXPECT_EQ(message, u"Server Error in '/EWS' Application."_s);
 
     const QByteArray page = "<!DOCTYPE html><html><head><title>Runtime Error</title></head><body>"
                             "<h1>Server Error in '/EWS' Application.<hr></h1></body></html>";

@@ -155,3 +155,65 @@ TEST_F(EWSMessagesTest, AnUnopenableDraftsFolderIsFalseWithoutAnError)
     EXPECT_NO_THROW(EXPECT_FALSE(fCommunicator->GetMessageFolder(rfdrafts, drafts, message)));
     EXPECT_FALSE(message.isEmpty());
 }
+
+TEST_F(EWSMessagesTest, OnlyTheCreateItemsOwnSuccessCountsAsSent)
+{
+    const auto createItem = [](const QByteArray &responseClass, const QByteArray &code) {
+        return EwsAnswers::Envelope(
+            "<m:CreateItemResponse xmlns:m=\"http://schemas.microsoft.com/exchange/services/2006/messages\">"
+            "<m:ResponseMessages><m:CreateItemResponseMessage ResponseClass=\"" +
+            responseClass + "\"><m:ResponseCode>" + code +
+            "</m:ResponseCode></m:CreateItemResponseMessage></m:ResponseMessages></m:CreateItemResponse>");
+    };
+    // Some other operation's answer, fine in itself.
+    const QByteArray otherAnswer = EwsAnswers::Envelope(
+        "<m:GetFolderResponse xmlns:m=\"http://schemas.microsoft.com/exchange/services/2006/messages\">"
+        "<m:ResponseMessages><m:GetFolderResponseMessage ResponseClass=\"Success\"><m:ResponseCode>NoError"
+        "</m:ResponseCode></m:GetFolderResponseMessage></m:ResponseMessages></m:GetFolderResponse>");
+    struct Case
+    {
+        const char *name;
+        FakeEwsServer::Reply reply;
+        bool wantSent;
+    };
+    const QList<Case> cases = {
+        {"success", FakeEwsServer::Xml(createItem("Success", "NoError")), true},
+        {"warning", FakeEwsServer::Xml(createItem("Warning", "NoError")), false},
+        {"error with NoError", FakeEwsServer::Xml(createItem("Error", "NoError")), false},
+        {"multiple results", FakeEwsServer::Xml(createItem("Success", "ErrorNameResolutionMultipleResults")), false},
+        {"another operation", FakeEwsServer::Xml(otherAnswer), false},
+    };
+    const std::unique_ptr<TMessagesFolder> drafts = OpenDrafts();
+    ASSERT_NE(drafts, nullptr);
+    for (const Case &c : cases) {
+        fServer.On(u"CreateItem"_s, c.reply);
+        const std::unique_ptr<TEWSMessage> message = drafts->AddItem();
+        message->ToRecipients.append(TMailAddress::Create(u"sms@gateway.example.com"_s));
+        QString error;
+        EXPECT_EQ(message->Send(error), c.wantSent) << c.name;
+        EXPECT_EQ(error.isEmpty(), c.wantSent) << c.name << ' ' << qPrintable(error);
+    }
+}
+
+TEST_F(EWSMessagesTest, AHugeFaultIsQuotedShort)
+{
+    QByteArray detail;
+    while (detail.size() < 10 * 1024 * 1024)
+        detail += "trace line  \r\n";
+    fServer.On(
+        u"CreateItem"_s,
+        FakeEwsServer::Xml(EwsAnswers::Envelope("<s:Fault xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                                "<faultcode>s:Server</faultcode><faultstring>Broken</faultstring>"
+                                                "<detail><![CDATA[<script>x</script>" +
+                                                detail + "]]></detail></s:Fault>"),
+                           500));
+    const std::unique_ptr<TMessagesFolder> drafts = OpenDrafts();
+    ASSERT_NE(drafts, nullptr);
+    const std::unique_ptr<TEWSMessage> message = drafts->AddItem();
+    message->ToRecipients.append(TMailAddress::Create(u"sms@gateway.example.com"_s));
+    QString error;
+    EXPECT_FALSE(message->Send(error));
+    EXPECT_TRUE(error.startsWith("s:Server Broken"_L1)) << qPrintable(error.left(80));
+    EXPECT_LE(error.size(), 301);
+    EXPECT_FALSE(error.contains(u'<'));
+}

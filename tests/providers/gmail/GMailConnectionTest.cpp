@@ -620,7 +620,8 @@ TEST_F(GMailTest, TheGDataFeedServesTheSameBooks)
     fake.Server().On(u"/m8/feeds/groups/ann@example.com/full"_s,
                      feed("<entry><id>" + friends + "</id><title>Friends</title></entry>"));
     fake.Server().On(u"/m8/feeds/contacts/ann@example.com/full"_s, [=](const FakeEwsServer::Request &request) {
-        const QString group = QUrlQuery(QUrl(QString::fromLatin1(request.Target))).queryItemValue(u"group"_s);
+        const QString group =
+            QUrlQuery(QUrl(QString::fromLatin1(request.Target))).queryItemValue(u"group"_s, QUrl::FullyDecoded);
         if (!group.isEmpty() && group.toLatin1() != friends)
             return feed({});
         return feed("<entry><title>Bert</title><gd:email address='bert@example.com' primary='true'/>"

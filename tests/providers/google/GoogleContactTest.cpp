@@ -121,7 +121,8 @@ TEST_F(GDataTest, ContactsOfTwoGroupsAccumulate)
     EXPECT_TRUE(reader.GetContactsByGroup(u"Nobody"_s).isEmpty());
     const auto requests = server.Requests(contacts);
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(requests[0].Target, "/m8/feeds/contacts/ann@example.com/full?group=http://g/1");
+    // The group's id is the feed's value: it goes into the address encoded.
+    EXPECT_EQ(requests[0].Target, "/m8/feeds/contacts/ann@example.com/full?group=http%3A%2F%2Fg%2F1");
 }
 
 TEST(GDataParseTest, EntryFieldsAsTheFeedWritesThem)

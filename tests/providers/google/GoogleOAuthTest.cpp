@@ -189,6 +189,53 @@ TEST(OAuthTest, GarbageAndUnreachableEndpointsGiveReadableErrors)
     }
 }
 
+TEST(OAuthTest, AnAccessTokenThatIsNoBearerTokenIsNeverPresented)
+{
+    for (const QString &token : {u"ya29\r\nX-Injected: yes"_s, u"ya29 x"_s, u"ya29\u00e9"_s}) {
+        FakeGoogleServer fake;
+        fake.AccessToken = token;
+        ASSERT_TRUE(fake.Start());
+        TOAuth oauth(EndpointsOf(fake), {});
+        oauth.Refresh_token = fake.RefreshToken;
+        try {
+            oauth.RefreshToken();
+            ADD_FAILURE() << "took the token " << token.toStdString();
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.Message().contains("access token"_L1)) << e.Message().toStdString();
+        }
+        EXPECT_THROW(oauth.GetUserEmail(), Exception);
+        EXPECT_TRUE(fake.Server().Requests(u"/oauth2/v3/userinfo"_s).isEmpty());
+    }
+}
+
+TEST(OAuthTest, AHugeErrorPageIsQuotedShort)
+{
+    QByteArray page = "<html><head><script>alert(1)</script></head><body><h1>Internal  error</h1>";
+    while (page.size() < 10 * 1024 * 1024)
+        page += "<p>stack frame</p>\n";
+    FakeGoogleServer fake;
+    FakeEwsServer::Reply reply = Answer("text/html", page);
+    reply.Status = 500;
+    fake.Server().On(u"/o/oauth2/token"_s, reply);
+    ASSERT_TRUE(fake.Start());
+    TOAuth oauth(EndpointsOf(fake), {});
+    oauth.Refresh_token = fake.RefreshToken;
+    try {
+        oauth.RefreshToken();
+        FAIL() << "a 500 must throw";
+    } catch (const EOAuthHttpError &e) {
+        EXPECT_EQ(e.Status(), 500);
+        EXPECT_EQ(e.Body().size(), page.size()); // kept for callers that look closer
+        const QString message = e.Message();
+        EXPECT_TRUE(message.contains("500"_L1)) << message.left(500).toStdString();
+        EXPECT_TRUE(message.contains("text/html"_L1)) << message.left(500).toStdString();
+        EXPECT_TRUE(message.contains("Internal error stack frame"_L1)) << message.left(500).toStdString();
+        EXPECT_FALSE(message.contains(u'<'));
+        EXPECT_FALSE(message.contains("alert"_L1));
+        EXPECT_LE(message.size(), 500);
+    }
+}
+
 TEST(GoogleEndpointsTest, FromTheMachineSettings)
 {
     TempSettingsStore store;

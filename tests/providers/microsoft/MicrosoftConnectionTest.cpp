@@ -371,3 +371,132 @@ TEST_F(MicrosoftConnectionTest, SearchByEMailLooksInContactsAndTheDirectory)
     EXPECT_EQ(QueryItem(fake.Server().Requests(u"/v1.0/users"_s).last(), u"$filter"_s),
               u"mail eq 'o''brien@example.com'"_s);
 }
+
+namespace {
+
+// A page that is no Graph answer, such as a captive portal or a proxy sends,
+// with a script that must never reach a message.
+QByteArray HtmlPage(qsizetype size)
+{
+    QByteArray page = "<html><head><script>alert('portal')</script><title>Hotel  Wi-Fi</title></head>\n<body>";
+    while (page.size() < size)
+        page += "<p>Please   log in\tto continue.</p>\n";
+    return page + "</body></html>";
+}
+
+Reply Answer(int status, const QByteArray &contentType, const QByteArray &body)
+{
+    Reply reply;
+    reply.Status = status;
+    reply.Reason = status == 200 ? "OK" : "Other";
+    reply.ContentType = contentType;
+    reply.Body = body;
+    return reply;
+}
+
+// What an error message may carry of an answer: its text, cut short.
+void ExpectQuotedOnly(const QString &message)
+{
+    EXPECT_FALSE(message.contains(u'<')) << message.toStdString();
+    EXPECT_FALSE(message.contains("alert"_L1)) << message.toStdString();
+    EXPECT_LE(message.size(), 500) << message.left(600).toStdString();
+}
+
+} // namespace
+
+TEST_F(MicrosoftConnectionTest, OnlyGraphsAcceptanceCountsAsSent)
+{
+    Reply cutOff;
+    cutOff.Raw = "HTTP/1.1 202 Accepted\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"id\":";
+    struct Case
+    {
+        const char *name;
+        Reply reply;
+        QStringList wantInMessage; // empty: sent
+    };
+    const QList<Case> cases = {
+        {"202 without a body", Answer(202, {}, {}), {}},
+        {"200 with a portal page",
+         Answer(200, "text/html; charset=utf-8", HtmlPage(2000)),
+         {u"200"_s, u"text/html"_s, u"Hotel Wi-Fi Please log in to continue."_s}},
+        {"200 with broken JSON",
+         Answer(200, "application/json", "{\"value\": [ {\"id\":"),
+         {u"200"_s, u"application/json"_s, u"{\"value\": [ {\"id\":"_s}},
+        {"204 without a body", Answer(204, {}, {}), {u"204"_s}},
+        {"202 with a body", Answer(202, "text/plain", "queued"), {u"202"_s, u"text/plain"_s, u"queued"_s}},
+        {"202 cut off", cutOff, {}},
+        {"500 with 10 MB of HTML",
+         Answer(500, "text/html", HtmlPage(10 * 1024 * 1024)),
+         {u"500"_s, u"Hotel Wi-Fi Please log in"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Server().ClearRequests();
+        fake.Server().On(u"/v1.0/me/sendMail"_s, c.reply);
+        const bool wantSent = c.wantInMessage.isEmpty() && c.reply.Raw.isEmpty();
+        try {
+            EXPECT_TRUE(connection.SendEmail(u"SMS"_s, u"+4917012345\nHello"_s, u"sms@gw.example"_s));
+            EXPECT_TRUE(wantSent) << "reported as sent";
+        } catch (const Exception &e) {
+            EXPECT_FALSE(wantSent) << e.Message().toStdString();
+            for (const QString &part : c.wantInMessage)
+                EXPECT_TRUE(e.Message().contains(part)) << part.toStdString() << " in " << e.Message().toStdString();
+            ExpectQuotedOnly(e.Message());
+        }
+        EXPECT_EQ(Sent().size(), 1);
+    }
+}
+
+TEST_F(MicrosoftConnectionTest, AnAccessTokenThatIsNoBearerTokenIsNeverSent)
+{
+    for (const QString &token :
+         {u"tok\r\nX-Injected: yes"_s, u"tok\nX-Injected: yes"_s, u"tok en"_s, u"tök"_s, u"tok\u0000en"_s}) {
+        SCOPED_TRACE(token.toStdString());
+        fake.Server().ClearRequests();
+        fake.SetAccessToken(token);
+        TMicrosoftConnection fresh{[this] { return now; }};
+        try {
+            fresh.SendEmail(u"SMS"_s, u"x"_s, u"sms@gw.example"_s);
+            ADD_FAILURE() << "sent with the token";
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.Message().contains("access token"_L1)) << e.Message().toStdString();
+        }
+        for (const Request &request : fake.Server().Requests()) {
+            EXPECT_FALSE(request.Target.startsWith("/v1.0")) << request.Target.constData();
+            EXPECT_FALSE(request.HasHeader("X-Injected"));
+        }
+    }
+}
+
+TEST_F(MicrosoftConnectionTest, TokenServiceErrorPagesAreQuotedShort)
+{
+    fake.Server().On(u"/tenant-1/oauth2/v2.0/token"_s, Answer(500, "text/html", HtmlPage(10 * 1024 * 1024)));
+    try {
+        connection.Connect();
+        ADD_FAILURE() << "connected";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains("Hotel Wi-Fi"_L1)) << e.Message().left(600).toStdString();
+        ExpectQuotedOnly(e.Message());
+    }
+    // Graph's own error message is quoted the same way.
+    fake.Server().On(u"/tenant-1/oauth2/v2.0/token"_s, FakeMicrosoftServer::Json({{u"access_token"_s, u"a-1"_s}}));
+    fake.SetAccessToken(u"a-1"_s);
+    const QString longMessage = u"<b>Quota</b> "_s + QString(5000, u'x');
+    fake.Server().On(u"/v1.0/me/sendMail"_s,
+                     FakeMicrosoftServer::Json(
+                         {{u"error"_s, QJsonObject{{u"code"_s, u"Quota"_s}, {u"message"_s, longMessage}}}}, 400));
+    try {
+        connection.SendEmail(u"SMS"_s, u"x"_s, u"sms@gw.example"_s);
+        ADD_FAILURE() << "sent";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.Message().contains("(400)"_L1)) << e.Message().toStdString();
+        EXPECT_LE(e.Message().size(), 500);
+    }
+}
+
+TEST_F(MicrosoftConnectionTest, APortalInGraphsPlaceIsNoConnection)
+{
+    fake.Server().On(u"/v1.0/me"_s, Answer(200, "text/html", HtmlPage(500)));
+    EXPECT_THROW(connection.Connect(), Exception);
+    EXPECT_FALSE(connection.Connected());
+}

@@ -111,12 +111,48 @@ TEST_F(MicrosoftSignInTest, DeviceCodeSignInPollsUntilTheUserSignedIn)
     EXPECT_TRUE(declined.Error.contains("declined"_L1)) << declined.Error.toStdString();
 }
 
+TEST_F(MicrosoftSignInTest, DeviceCodeAddressesAndCodesThatCannotBeShownAreRefused)
+{
+    struct Case
+    {
+        QString uri, userCode;
+        bool wantOk;
+    };
+    const QList<Case> cases = {
+        {u"https://microsoft.example/devicelogin"_s, u"F7K2QW9XP"_s, true},
+        {u"javascript:alert(1)"_s, u"F7K2QW9XP"_s, false},
+        {u"file:///etc/passwd"_s, u"F7K2QW9XP"_s, false},
+        {u"http://microsoft.example/devicelogin"_s, u"F7K2QW9XP"_s, false},
+        {u"https://microsoft.example/x\r\nInjected: yes"_s, u"F7K2QW9XP"_s, false},
+        {u"https://microsoft.example/devicelogin"_s, u"F7K2\r\nQW9XP"_s, false},
+        {u"https://microsoft.example/devicelogin"_s, QString(1000, u'A'), false},
+    };
+    for (const Case &c : cases) {
+        fake.Server().On(u"/tenant-1/oauth2/v2.0/devicecode"_s, [c](const FakeEwsServer::Request &) {
+            return FakeMicrosoftServer::Json({{u"device_code"_s, u"device-1"_s},
+                                              {u"user_code"_s, c.userCode},
+                                              {u"verification_uri"_s, c.uri},
+                                              {u"expires_in"_s, 900},
+                                              {u"interval"_s, 1}});
+        });
+        fake.PendingPolls = 0;
+        TMicrosoftDeviceCodeSignIn signIn(Endpoints(), {});
+        signIn.Sleep = [](int) {};
+        bool shown = false;
+        const TSignInResult result = signIn.Run([&shown](const TDeviceCode &) { shown = true; });
+        EXPECT_EQ(result.Ok, c.wantOk) << c.uri.toStdString() << ' ' << result.Error.toStdString();
+        EXPECT_EQ(shown, c.wantOk) << c.uri.toStdString();
+    }
+}
+
 TEST(MicrosoftOAuthTest, ErrorTextAndLifetime)
 {
     EXPECT_EQ(TMicrosoftOAuth::ErrorText(R"({"error":"invalid_grant","error_description":"AADSTS1: gone"})"),
               u"AADSTS1: gone"_s);
     EXPECT_EQ(TMicrosoftOAuth::ErrorText(R"({"error":"invalid_grant"})"), u"invalid_grant"_s);
-    EXPECT_EQ(TMicrosoftOAuth::ErrorText("<html>Bad gateway</html>"), u"<html>Bad gateway</html>"_s);
+    // Anything else is quoted as text, short.
+    EXPECT_EQ(TMicrosoftOAuth::ErrorText("<html><script>x()</script>Bad\r\n  gateway</html>"), u"Bad gateway"_s);
+    EXPECT_EQ(TMicrosoftOAuth::ErrorText("{\"error_description\":\"" + QByteArray(100000, 'd') + "\"}").size(), 301);
 
     const QList<std::pair<QJsonValue, qint32>> lifetimes = {
         {QJsonValue(3599), 3599},      {QJsonValue(u"4000"_s), 4000}, {QJsonValue(), 3600},
