@@ -412,6 +412,11 @@ QString TApplicationSettings::GetDbPath()
     return result;
 }
 
+bool TApplicationSettings::CopyDbTemplate(const QString &path)
+{
+    return CopyTemplate(DbPathIn(QString()), path);
+}
+
 QString TApplicationSettings::GetDialPlan()
 {
     const QString dataDir = GetUserDataDir();

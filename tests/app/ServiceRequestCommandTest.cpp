@@ -7,6 +7,7 @@
 #include "providers/smtp/MailDecoding.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
+#include "support/DamagedStoreFile.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
@@ -150,4 +151,15 @@ TEST_F(ServiceRequestCommand, AnUnreachableProviderIsExitCodeOne)
     const Outcome outcome = Execute(Scheduled, {u"list"_s});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_TRUE(outcome.err.contains(u"No connection to SMTP"_s)) << qPrintable(outcome.err);
+}
+
+TEST_F(ServiceRequestCommand, AJournalFromADamagedStoreIsExitCodeOne)
+{
+    const QString path = TApplicationSettings::GetDbPath();
+    ASSERT_TRUE(WriteDamagedStore(path));
+    const Outcome outcome = Execute(Journal, {u"--all"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.startsWith(u"The local database %1 cannot be read: "_s.arg(path)))
+        << qPrintable(outcome.err);
+    EXPECT_EQ(server.Sessions(), 0);
 }
