@@ -12,9 +12,13 @@ target_link_options(pagora_flags INTERFACE -Wl,--as-needed)
 if(PAGORA_WERROR)
   target_compile_options(pagora_flags INTERFACE -Werror)
 endif()
+# Any report stops the program, so a test that meets undefined behaviour fails
+# instead of printing a line nobody reads; "undefined" leaves out a float that
+# does not fit the integer it is converted to, which we want caught as well.
 if(PAGORA_SANITIZE)
-  target_compile_options(pagora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
-  target_link_options(pagora_flags INTERFACE -fsanitize=address,undefined)
+  set(PAGORA_SANITIZERS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  target_compile_options(pagora_flags INTERFACE ${PAGORA_SANITIZERS} -fno-omit-frame-pointer)
+  target_link_options(pagora_flags INTERFACE ${PAGORA_SANITIZERS})
 endif()
 # libFuzzer targets (fuzz/): clang only; the code they reach is instrumented
 # for coverage and checked by both sanitizers.

@@ -2615,5 +2615,25 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>status %1</source>
         <translation>Status %1</translation>
     </message>
+    <message>
+        <source>Put the damaged file aside and start a new local database?</source>
+        <translation>Die beschädigte Datei beiseitelegen und eine neue lokale Datenbank beginnen?</translation>
+    </message>
+    <message>
+        <source>The damaged file %1 could not be renamed.</source>
+        <translation>Die beschädigte Datei %1 konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>The damaged file was kept as %1.</source>
+        <translation>Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The local database %1 cannot be read: %2</source>
+        <translation>Die lokale Datenbank %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the program&apos;s tables</source>
+        <translation>sie enthält keine der Tabellen des Programms</translation>
+    </message>
 </context>
 </TS>

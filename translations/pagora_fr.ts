@@ -2615,5 +2615,25 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>status %1</source>
         <translation>statut %1</translation>
     </message>
+    <message>
+        <source>Put the damaged file aside and start a new local database?</source>
+        <translation>Mettre le fichier endommagé de côté et commencer une nouvelle base de données locale ?</translation>
+    </message>
+    <message>
+        <source>The damaged file %1 could not be renamed.</source>
+        <translation>Le fichier endommagé %1 n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>The damaged file was kept as %1.</source>
+        <translation>Le fichier endommagé a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The local database %1 cannot be read: %2</source>
+        <translation>La base de données locale %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the program&apos;s tables</source>
+        <translation>elle ne contient aucune des tables du programme</translation>
+    </message>
 </context>
 </TS>

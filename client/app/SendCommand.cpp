@@ -8,6 +8,7 @@
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
+#include "store/DamagedStore.h"
 
 #include <QEventLoop>
 
@@ -176,6 +177,11 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     std::unique_ptr<TDBConnection> store;
     try {
         store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    } catch (const TDamagedStore &e) {
+        // More than the one missing row --yes accepts: the user hears of it
+        // before anything is sent.
+        err << e.Message() << Qt::endl;
+        return kNotSent;
     } catch (const Exception &e) {
         err << e.Message() << Qt::endl;
     }

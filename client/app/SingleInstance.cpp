@@ -3,6 +3,8 @@
 #include "registry/Registry.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QScopeGuard>
@@ -15,7 +17,10 @@
 #include <cstring>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -27,14 +32,26 @@ namespace {
 constexpr quint32 kMaxMessage = 1 << 20;
 constexpr char kAccepted = 'K';
 
-socklen_t AbstractAddress(const QByteArray &name, sockaddr_un &address)
+// The address of a socket file; 0 when the path does not fit (a cut path
+// would name another file).
+socklen_t SocketAddress(const QByteArray &path, sockaddr_un &address)
 {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    // sun_path[0] stays 0: the abstract namespace.
-    const std::size_t length = std::min<std::size_t>(name.size(), sizeof address.sun_path - 1);
-    std::memcpy(address.sun_path + 1, name.constData(), length);
-    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
+        return 0;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+}
+
+// A real folder (no link) of this user that nobody else may enter or write.
+bool IsPrivateFolder(const QByteArray &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
 }
 
 int NewSocket(int flags)
@@ -131,13 +148,29 @@ private:
 
 } // namespace
 
+QString TSingleInstance::PrivateRuntimeDir()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QByteArray fallback = QFile::encodeName(QDir::tempPath() + "/pagora-"_L1 + QString::number(::getuid()));
+    // Made by us or found: either way it must be ours alone, since another
+    // user may have made it first.
+    if (::mkdir(fallback.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return IsPrivateFolder(fallback) ? QFile::decodeName(fallback) : QString();
+}
+
 QByteArray TSingleInstance::DefaultName()
 {
+    const QString dir = PrivateRuntimeDir();
+    if (dir.isEmpty())
+        return {};
     const QByteArray store =
         QCryptographicHash::hash(RegistryHiveFilePath(RegistryRoot::CurrentUser).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
-    return "pagora-" + QByteArray::number(::getuid()) + '-' + store;
+    return QFile::encodeName(dir) + "/pagora-" + store;
 }
 
 bool TSingleInstance::HandOff(const QByteArray &name, const QStringList &arguments, int timeoutMs)
@@ -151,10 +184,10 @@ bool TSingleInstance::HandOff(const QByteArray &name, const QStringList &argumen
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
 
     sockaddr_un address;
-    const socklen_t addressLength = AbstractAddress(name, address);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), addressLength) != 0)
+    const socklen_t addressLength = SocketAddress(name, address);
+    if (addressLength == 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), addressLength) != 0)
         return false; // nobody listens
-    // The namespace is shared: talk only to a program of the same user.
+    // Talk only to a program of the same user, wherever the file lies.
     if (!SameUser(fd))
         return false;
 
@@ -179,24 +212,54 @@ TSingleInstance::TSingleInstance(QObject *parent) : QObject(parent) {}
 
 TSingleInstance::~TSingleInstance()
 {
-    if (fListener >= 0)
+    if (fListener >= 0) {
+        ::unlink(fPath.constData());
         ::close(fListener);
+    }
 }
 
 bool TSingleInstance::Listen(const QByteArray &name)
 {
     if (fListener >= 0)
         return true;
+    sockaddr_un address;
+    const socklen_t addressLength = SocketAddress(name, address);
+    if (addressLength == 0)
+        return false;
+    // Two programs starting at once must not both find the file stale and
+    // each bind its own: the check and the bind happen under a lock.
+    const QByteArray lockPath = name + ".lock";
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0)
+        return false;
+    const auto unlocker = qScopeGuard([lock] { ::close(lock); });
+    if (::flock(lock, LOCK_EX) != 0)
+        return false;
+
     const int fd = NewSocket(SOCK_NONBLOCK);
     if (fd < 0)
         return false;
-    sockaddr_un address;
-    const socklen_t addressLength = AbstractAddress(name, address);
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), addressLength) != 0 || ::listen(fd, 8) != 0) {
-        ::close(fd); // EADDRINUSE: another program answers already
+    auto bound = [&] {
+        return ::bind(fd, reinterpret_cast<const sockaddr *>(&address), addressLength) == 0 && ::listen(fd, 8) == 0;
+    };
+    bool listening = bound();
+    if (!listening && errno == EADDRINUSE) {
+        // A file nobody answers on is what a killed program left.
+        const int probe = NewSocket(0);
+        int refused = -1;
+        if (probe >= 0) {
+            refused = ::connect(probe, reinterpret_cast<const sockaddr *>(&address), addressLength) == 0 ? 0 : errno;
+            ::close(probe);
+        }
+        if (refused == ECONNREFUSED && ::unlink(name.constData()) == 0)
+            listening = bound();
+    }
+    if (!listening) {
+        ::close(fd); // another program answers already
         return false;
     }
     fListener = fd;
+    fPath = name;
     fNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(fNotifier, &QSocketNotifier::activated, this, &TSingleInstance::Accept);
     return true;

@@ -10,17 +10,24 @@ class QSocketNotifier;
 // command line to the running program (which opens a composition window for
 // it) and ends, as mail programs do with "compose" links.
 //
-// The rendezvous is a Unix domain socket in the abstract namespace: it
-// vanishes with the process, so a crash leaves nothing stale behind, and the
-// peer's user id is checked because that namespace is shared by all users.
+// The rendezvous is a Unix domain socket file in the user's private runtime
+// folder, where no other user can take the name first or answer in the
+// program's place; both ends still check the peer's user id. A file left by
+// a crash is replaced by the next program that listens.
 class TSingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // The rendezvous name for the current user and settings store; a private
-    // settings store (PAGORA_REGISTRY_DIR) gets its own.
+    // The rendezvous (the socket file's path) for the current user and
+    // settings store; a private settings store (PAGORA_REGISTRY_DIR) gets its
+    // own. Empty when there is no private folder: the program runs alone.
     static QByteArray DefaultName();
+
+    // $XDG_RUNTIME_DIR when it is the user's own and nobody else's to enter,
+    // else "pagora-<uid>" in the temporary folder, made with mode 0700 when
+    // missing. Empty when neither is such a folder.
+    static QString PrivateRuntimeDir();
 
     // Hands `arguments` to a running program of `name`. True when it took
     // them; false when none runs or it did not answer within `timeoutMs`.
@@ -40,5 +47,6 @@ private:
     void Accept();
 
     int fListener = -1;
+    QByteArray fPath; // the socket file this program made
     QSocketNotifier *fNotifier = nullptr;
 };

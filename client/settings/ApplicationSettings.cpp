@@ -247,7 +247,12 @@ QString TApplicationSettings::FormatBoolean(bool value)
 
 QStringList TApplicationSettings::ParseNameList(const QString &text)
 {
-    return TerminatedPieces(text);
+    // The program ends every name with ";", a name typed by hand often
+    // lacks it: the last name counts either way.
+    QStringList names = text.split(u';');
+    if (names.last().isEmpty())
+        names.removeLast();
+    return names;
 }
 
 QString TApplicationSettings::FormatNameList(const QStringList &names)
@@ -410,6 +415,11 @@ QString TApplicationSettings::GetDbPath()
         WriteText(Key::DbPath, result);
     }
     return result;
+}
+
+bool TApplicationSettings::CopyDbTemplate(const QString &path)
+{
+    return CopyTemplate(DbPathIn(QString()), path);
 }
 
 QString TApplicationSettings::GetDialPlan()

@@ -79,6 +79,9 @@ public:
     static bool SetConnectionType(int value);
 
     static QString GetDbPath();
+    // Copies the store's template (beside the program) to path, where no
+    // file is; false when there is no template or it cannot be copied.
+    static bool CopyDbTemplate(const QString &path);
     static QString GetDialPlan();
 
     static int GetDefaultAddressBookIndex();

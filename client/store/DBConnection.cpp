@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "common/Pagora.h"
 #include "contacts/PhoneFields.h"
+#include "store/DamagedStore.h"
 #include "store/FileSystemKind.h"
 
 #include <QTimeZone>
@@ -299,6 +300,11 @@ TDBConnection::TDBConnection(const QString &DBPath, TClock clock, TFileSystem fi
     // Two copies of the program may run at once (one per message): a write
     // waits for the other's instead of failing.
     sqlite3_busy_timeout(fDatabase.get(), BusyTimeoutMs);
+    // Before anything is written: a damaged file stays as it was found.
+    QStringList tableNames;
+    for (const TTableDefinition &table : kTables)
+        tableNames.append(QLatin1StringView(table.lowerName));
+    TDamagedStore::Check(fDatabase.get(), DBPath, tableNames);
     // Room for the pages of a few weeks of history, so that the journal
     // re-reads its period from memory when the user changes the dates.
     sqlite3_exec(fDatabase.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);

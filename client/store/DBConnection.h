@@ -43,7 +43,8 @@ public:
 
     // Opens (creating when missing) the database at DBPath and brings its
     // schema up to date. Throws Exception "Failed to open database ..." when
-    // SQLite cannot open or create the file.
+    // SQLite cannot open or create the file, TDamagedStore when the file is
+    // there but cannot be read as a store (left untouched then).
     explicit TDBConnection(const QString &DBPath, TClock clock = {}, TFileSystem fileSystem = TFileSystem::Detect);
     ~TDBConnection();
     TDBConnection(const TDBConnection &) = delete;

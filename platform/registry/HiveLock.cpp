@@ -3,14 +3,19 @@
 #include "files/AtomicFileWriter.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,13 +44,68 @@ bool IsAbandonedLock(const QFileInfo &file)
     return (host.isEmpty() || host == QSysInfo::machineHostName()) && !IsProcessRunning(pid);
 }
 
+// A lock file whose owner is known to be gone from this machine.
+bool IsLockOfDeadProcess(const QString &path)
+{
+    qint64 pid = 0;
+    QString host, application;
+    QLockFile probe(path);
+    return probe.getLockInfo(&pid, &host, &application) && (host.isEmpty() || host == QSysInfo::machineHostName()) &&
+           !IsProcessRunning(pid);
+}
+
+// Removes a file nobody holds: the lock files hold an flock on their file for
+// as long as their owner lives, the same guard QLockFile's own stale-lock
+// removal relies on.
+bool RemoveIfUnheld(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 } // namespace
 
 THiveLock::THiveLock(const QString &hivePath) : fHivePath(hivePath), fLock(hivePath + ".lock"_L1)
 {
     fLock.setStaleLockTime(kStaleMs);
-    if (fLock.tryLock(kWaitMs))
-        RemoveLeftovers();
+    // QLockFile guards the removal of a stale lock with a ".rmlock" marker of
+    // its own, which goes stale only after 30 s when a killed writer left it
+    // half-made: longer than we wait. So the markers of a lock whose owner is
+    // gone are cleared before each try.
+    const QDeadlineTimer deadline(kWaitMs);
+    for (;;) {
+        RemoveMarkersOfDeadLock();
+        if (fLock.tryLock(int(std::min<qint64>(deadline.remainingTime(), kRetryMs)))) {
+            RemoveLeftovers();
+            return;
+        }
+        if (deadline.hasExpired())
+            return;
+    }
+}
+
+void THiveLock::RemoveMarkersOfDeadLock() const
+{
+    const QString lockPath = fHivePath + ".lock"_L1;
+    if (!IsLockOfDeadProcess(lockPath))
+        return;
+    const QFileInfo lock(lockPath);
+    const QFileInfoList markers =
+        lock.absoluteDir().entryInfoList({lock.fileName() + ".rmlock*"_L1}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &marker : markers) {
+        // One a running process filled in is its own: it is removing the
+        // lock right now.
+        qint64 pid = 0;
+        QString host, application;
+        if (QLockFile(marker.filePath()).getLockInfo(&pid, &host, &application) && IsProcessRunning(pid))
+            continue;
+        RemoveIfUnheld(marker.filePath());
+    }
 }
 
 void THiveLock::RemoveLeftovers() const

@@ -6,7 +6,9 @@
 // The lock that lets one writer at a time replace a hive file: a QLockFile
 // next to it ("<hive>.lock"). While holding it a writer also clears what
 // killed writers left beside the hive: temporary copies (full copies, secrets
-// included) and the ".rmlock" files of interrupted stale-lock removals.
+// included) and the ".rmlock" files of interrupted stale-lock removals. A
+// lock whose owner no longer runs on this machine is stale at once, whatever
+// removal markers lie beside it.
 class THiveLock
 {
 public:
@@ -24,6 +26,9 @@ public:
     static constexpr int kStaleMs = 5000;
 
 private:
+    static constexpr int kRetryMs = 500;
+
+    void RemoveMarkersOfDeadLock() const;
     void RemoveLeftovers() const;
 
     QString fHivePath;

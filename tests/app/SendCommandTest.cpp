@@ -6,6 +6,7 @@
 #include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
+#include "support/DamagedStoreFile.h"
 #include "support/FakeMailConnection.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SmtpTestServer.h"
@@ -229,6 +230,21 @@ TEST_F(SendCommand, UnsavedHistoryNeedsYes)
     EXPECT_EQ(sent.code, 0) << qPrintable(sent.err);
     ASSERT_EQ(fConnection->SentMails().size(), 1);
     EXPECT_TRUE(sent.out.startsWith(u"id=-1\n"_s));
+}
+
+// A damaged store is more than a row that could not be saved: nothing goes,
+// whatever --yes says.
+TEST_F(SendCommand, ADamagedStoreSendsNothing)
+{
+    const QString path = fStore.Root() + "/damaged-db"_L1;
+    ASSERT_TRUE(WriteDamagedStore(path));
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, path));
+    const Outcome outcome = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s, u"--yes"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.startsWith(u"The local database %1 cannot be read: "_s.arg(path)))
+        << qPrintable(outcome.err);
+    EXPECT_TRUE(fConnection->SentMails().isEmpty());
+    EXPECT_EQ(FileBytes(path), DamagedStoreBytes(true));
 }
 
 // The summary and the requests, after the same checks; nothing is sent,

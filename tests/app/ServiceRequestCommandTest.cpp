@@ -7,6 +7,7 @@
 #include "providers/smtp/MailDecoding.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
+#include "support/DamagedStoreFile.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 
@@ -185,4 +186,15 @@ TEST_F(ServiceRequestCommand, AJournalLeavesUnsentMessagesOut)
     EXPECT_TRUE(outcome.err.endsWith(u"None of these SMS was sent; no journal request was sent.\n"_s))
         << qPrintable(outcome.err);
     EXPECT_EQ(server.Mails().size(), mails) << "no empty request goes";
+}
+
+TEST_F(ServiceRequestCommand, AJournalFromADamagedStoreIsExitCodeOne)
+{
+    const QString path = TApplicationSettings::GetDbPath();
+    ASSERT_TRUE(WriteDamagedStore(path));
+    const Outcome outcome = Execute(Journal, {u"--all"_s});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_TRUE(outcome.err.startsWith(u"The local database %1 cannot be read: "_s.arg(path)))
+        << qPrintable(outcome.err);
+    EXPECT_EQ(server.Sessions(), 0);
 }

@@ -7,6 +7,8 @@
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
+#include "store/DBConnection.h"
+#include "support/DamagedStoreFile.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
@@ -17,6 +19,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -613,6 +617,44 @@ TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWork
     EXPECT_FALSE(boxes[0].text.isEmpty());
     EXPECT_EQ(Panel(3), u" SMTP: available "_s);
     EXPECT_TRUE(w.close());
+}
+
+// The user decides what becomes of a damaged store: set aside for a new one,
+// or left as it is while the window goes on without it.
+TEST_F(NewSMSWindowTest, ADamagedStoreIsSetAsideOnlyWhenTheUserAgrees)
+{
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "yes" : "no");
+        const QString path = store.Root() + (agree ? "/db-yes"_L1 : "/db-no"_L1);
+        ASSERT_TRUE(WriteDamagedStore(path));
+        ASSERT_TRUE(
+            WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"dbPath"_s, path));
+        boxes.clear();
+        answer = agree ? QMessageBox::Yes : QMessageBox::No;
+        TfrmNewSMS &w = Open();
+        w.show();
+        ASSERT_TRUE(AttemptEnded());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 10000));
+        EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_TRUE(boxes[0].text.startsWith(u"The local database %1 cannot be read: "_s.arg(path)))
+            << boxes[0].text.toStdString();
+        const QStringList aside = QDir(store.Root()).entryList({QFileInfo(path).fileName() + ".damaged-*"_L1});
+        if (agree) {
+            ASSERT_NE(w.Database(), nullptr);
+            EXPECT_TRUE(w.Database()->CreateGroup(u"Family"_s));
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_EQ(FileBytes(store.Root() + u'/' + aside[0]), DamagedStoreBytes(true));
+            ASSERT_EQ(boxes.size(), 2);
+            EXPECT_TRUE(boxes[1].text.contains(aside[0])) << boxes[1].text.toStdString();
+        } else {
+            EXPECT_EQ(w.Database(), nullptr);
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_EQ(FileBytes(path), DamagedStoreBytes(true));
+            EXPECT_EQ(boxes.size(), 1);
+            EXPECT_EQ(Panel(3), u" SMTP: available "_s);
+        }
+        EXPECT_TRUE(w.close());
+    }
 }
 
 // A later start's window joins the running session; only closing the last

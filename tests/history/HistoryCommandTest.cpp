@@ -4,6 +4,7 @@
 #include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
+#include "support/DamagedStoreFile.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
@@ -150,4 +151,21 @@ TEST_F(HistoryCommand, StoreThatCannotBeOpenedGivesExitCodeOne)
     const Outcome outcome = Run({});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_TRUE(outcome.err.contains(u"Failed to open database"_s)) << outcome.err.toStdString();
+}
+
+// A damaged file is no empty history.
+TEST_F(HistoryCommand, ADamagedStoreGivesExitCodeOneAndStaysAsItWas)
+{
+    for (const bool withHeader : {false, true}) {
+        const QString path = TApplicationSettings::GetDbPath();
+        QFile::remove(path + "-wal"_L1);
+        QFile::remove(path + "-shm"_L1);
+        ASSERT_TRUE(WriteDamagedStore(path, withHeader));
+        const Outcome outcome = Run({});
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_TRUE(outcome.out.isEmpty());
+        EXPECT_TRUE(outcome.err.startsWith(u"The local database %1 cannot be read: "_s.arg(path)))
+            << outcome.err.toStdString();
+        EXPECT_EQ(FileBytes(path), DamagedStoreBytes(withHeader));
+    }
 }

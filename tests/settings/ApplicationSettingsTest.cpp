@@ -174,8 +174,21 @@ TEST(ApplicationSettings, NameLists)
     EXPECT_EQ(ReadUserRaw(u"AddressBooks"_s), u"Contacts;Global Address List;"_s);
     EXPECT_EQ(S::GetAddressBooks(), (QStringList{u"Contacts"_s, u"Global Address List"_s}));
 
-    WriteUserRaw(u"AddressBooks"_s, u"A;B"_s);
-    EXPECT_EQ(S::GetAddressBooks(), QStringList{u"A"_s});
+    // Written by hand, the last name may lack its ";".
+    const struct
+    {
+        QString stored;
+        QStringList names;
+    } cases[] = {
+        {u"A;B"_s, {u"A"_s, u"B"_s}},
+        {u"A"_s, {u"A"_s}},
+        {u"A;B;"_s, {u"A"_s, u"B"_s}},
+        {u""_s, {}},
+    };
+    for (const auto &c : cases) {
+        WriteUserRaw(u"AddressBooks"_s, c.stored);
+        EXPECT_EQ(S::GetAddressBooks(), c.names) << qPrintable(c.stored);
+    }
 }
 
 TEST(ApplicationSettings, ScrambledValuesRoundTripAndStayUnreadable)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,6 +105,15 @@ TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
 
     EXPECT_EQ(RunConfig({u"set"_s, u"AddressBooks"_s, u"Contacts;Global Address List;"_s}).code, 0);
     EXPECT_EQ(TApplicationSettings::GetAddressBooks(), (QStringList{u"Contacts"_s, u"Global Address List"_s}));
+    // The last name counts without its ";" too, and is stored with it.
+    for (const auto &[given, stored] :
+         {std::pair{u"Contacts"_s, u"Contacts;"_s}, std::pair{u"Work;Friends"_s, u"Work;Friends;"_s}}) {
+        EXPECT_EQ(RunConfig({u"set"_s, u"AddressBooks"_s, given}).code, 0);
+        EXPECT_EQ(
+            ReadRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"AddressBooks"_s, {}),
+            stored);
+        EXPECT_EQ(RunConfig({u"get"_s, u"AddressBooks"_s}).out, stored + u'\n');
+    }
 
     EXPECT_EQ(RunConfig({u"set"_s, u"DialPlan"_s, u"/srv/shared/DialPlan.xml"_s}).code, 0);
     EXPECT_EQ(TApplicationSettings::GetDialPlan(), u"/srv/shared/DialPlan.xml"_s);

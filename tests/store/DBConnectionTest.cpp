@@ -3,6 +3,8 @@
 #include "contacts/PhoneFields.h"
 #include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
+#include "store/DamagedStore.h"
+#include "support/DamagedStoreFile.h"
 #include "support/FileModes.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
@@ -137,6 +139,93 @@ TEST_F(DBConnectionTest, OpenFailureRaisesReadableError)
     } catch (const Exception &error) {
         EXPECT_EQ(error.Message(), "Failed to open database \""_L1 + path + "\" : unable to open database file"_L1);
     }
+}
+
+// A file that is there but is no store of ours is refused with its path and
+// SQLite's reason, and left exactly as it was found.
+TEST_F(DBConnectionTest, ADamagedFileIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir other;
+    const QString otherDb = other.filePath(u"other"_s);
+    {
+        RawDb raw(otherDb);
+        raw.Exec("CREATE TABLE Notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO Notes (text) VALUES ('x')");
+    }
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"random bytes", DamagedStoreBytes(false), u"file is not a database"_s},
+        {"header and junk", DamagedStoreBytes(true), u"file is not a database"_s},
+        {"another program's database", FileBytes(otherDb), u"it holds none of the program's tables"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        try {
+            TDBConnection db(Path());
+            ADD_FAILURE() << "opened";
+        } catch (const TDamagedStore &error) {
+            EXPECT_EQ(error.Path(), Path());
+            EXPECT_EQ(error.Message(), u"The local database %1 cannot be read: %2"_s.arg(Path(), c.reason));
+        }
+        EXPECT_EQ(FileBytes(Path()), c.bytes);
+        EXPECT_FALSE(QFile::exists(Path() + "-wal"_L1));
+    }
+}
+
+// A history table whose pages were overwritten behind an intact table of
+// tables is found on the first read.
+TEST_F(DBConnectionTest, ADamagedTableIsRefused)
+{
+    {
+        TDBConnection db(Path(), {}, TDBConnection::TFileSystem::Network);
+        QString guid;
+        db.SaveHistory(u"text"_s, u"+491"_s, false, guid);
+    }
+    qint64 page = 0, pageSize = 0;
+    {
+        RawDb raw(Path());
+        page = raw.Integer("select rootpage from sqlite_master where name = 'History'");
+        pageSize = raw.Integer("PRAGMA page_size");
+    }
+    ASSERT_GT(page, 1);
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    file.write(DamagedStoreBytes(false).left(pageSize));
+    file.close();
+    EXPECT_THROW(TDBConnection db(Path()), TDamagedStore);
+}
+
+// Set aside, the damaged file keeps its bytes and its log under a new name
+// and a new store starts where it was.
+TEST_F(DBConnectionTest, ADamagedFileSetAsideMakesRoomForANewStore)
+{
+    ASSERT_TRUE(WriteDamagedStore(Path()));
+    {
+        QFile wal(Path() + "-wal"_L1);
+        ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+        wal.write("its log");
+    }
+    const QDateTime now(QDate(2026, 12, 13), QTime(16, 5, 9));
+    const QString aside = TDamagedStore::SetAside(Path(), now);
+    EXPECT_EQ(aside, Path() + ".damaged-20261213-160509"_L1);
+    EXPECT_EQ(FileBytes(aside), DamagedStoreBytes(true));
+    EXPECT_EQ(FileBytes(aside + "-wal"_L1), "its log");
+    EXPECT_FALSE(QFile::exists(Path() + "-wal"_L1));
+    {
+        TDBConnection db(Path());
+        EXPECT_TRUE(db.CreateGroup(u"Family"_s));
+    }
+    // A second one in the same second gets a name of its own.
+    ASSERT_TRUE(WriteDamagedStore(Path()));
+    EXPECT_EQ(TDamagedStore::SetAside(Path(), now), Path() + ".damaged-20261213-160509-2"_L1);
 }
 
 TEST_F(DBConnectionTest, OldHistoryTableGainsGuidAndRowsReadBack)

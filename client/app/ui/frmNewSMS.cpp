@@ -30,6 +30,7 @@
 #include "settings/TranslationCatalogue.h"
 #include "settings/ui/frmSettings.h"
 #include "store/DBConnection.h"
+#include "store/DamagedStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,9 +187,34 @@ void TfrmNewSMS::OpenDatabase()
 {
     try {
         fDatabase = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    } catch (const TDamagedStore &e) {
+        fDatabase.reset();
+        StartNewDatabase(e);
     } catch (const Exception &e) {
         // Without its store the window still sends; history, groups and
         // priorities are unavailable until the file can be opened again.
+        fDatabase.reset();
+        ShowError(e.Message());
+    }
+}
+
+void TfrmNewSMS::StartNewDatabase(const TDamagedStore &damaged)
+{
+    // The damaged file is the user's: it moves aside only when they agree,
+    // and stays where it is otherwise (the window then goes on without it).
+    if (!TMessageBox::Question(this, damaged.Message() + u"\r\n"_s +
+                                         Pagora::tr("Put the damaged file aside and start a new local database?")))
+        return;
+    const QString aside = TDamagedStore::SetAside(damaged.Path());
+    if (aside.isEmpty()) {
+        ShowError(Pagora::tr("The damaged file %1 could not be renamed.").arg(damaged.Path()));
+        return;
+    }
+    TApplicationSettings::CopyDbTemplate(damaged.Path());
+    try {
+        fDatabase = std::make_unique<TDBConnection>(damaged.Path());
+        TMessageBox::Information(this, Pagora::tr("The damaged file was kept as %1.").arg(aside));
+    } catch (const Exception &e) {
         fDatabase.reset();
         ShowError(e.Message());
     }

@@ -20,6 +20,7 @@ class QTimeEdit;
 class QToolButton;
 class TCommandLine;
 class TDBConnection;
+class TDamagedStore;
 class THelpCommands;
 class TMessageFileCommands;
 class TMessageTextEdit;
@@ -92,6 +93,7 @@ private:
     // controllers, wired to the menu entries and the text's file drop.
     void CreateFileCommands();
     void OpenDatabase();
+    void StartNewDatabase(const TDamagedStore &damaged);
     // Captions of every control in the current language.
     void Translate();
     // Widths that follow the translated captions.

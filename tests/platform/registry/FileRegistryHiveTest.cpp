@@ -197,6 +197,26 @@ TEST(FileRegistryHive, AnEmptyOrUnreadableOldLockDoesNotBlockWrites)
     }
 }
 
+// A writer killed while QLockFile removed a stale lock leaves the lock of a
+// dead process and a removal marker beside it, empty, half-written or whole.
+// The owner is gone, so the next write takes the lock at once.
+TEST(FileRegistryHive, ALockOfADeadWriterWithItsRemovalMarkerDoesNotBlockWrites)
+{
+    const QByteArray dead = QByteArray::number(DeadProcessId());
+    const QByteArray lockOfDead = dead + "\npagora-cli\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    for (const QByteArray &marker : {QByteArray(), dead, lockOfDead}) {
+        TempSettingsStore store;
+        const QString lock = store.UserHiveFile() + u".lock"_s;
+        WriteFile(lock, lockOfDead);
+        WriteFile(lock + u".rmlock"_s, marker);
+        ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPPort"_s, u"587"_s))
+            << marker.constData();
+        EXPECT_EQ(ReadRegistryString(RegistryRoot::CurrentUser, kKey, u"SMTPPort"_s, {}), u"587"_s);
+        EXPECT_FALSE(QFile::exists(lock));
+        EXPECT_FALSE(QFile::exists(lock + u".rmlock"_s));
+    }
+}
+
 // The per-user hive holds (scrambled) credentials: it is private whatever
 // mode it was given by hand or by an older version, and the machine's hive
 // keeps the mode it has.
