@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"
+#include "providers/TimeLimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,6 +95,10 @@ QByteArray TGraphClient::Perform(const QString &url, const THttpClient::THeaders
                 throw Exception(ErrorMessage(e.Status(), e.Body()));
             const int wait = e.RetryAfterSeconds() >= 0 ? std::min(e.RetryAfterSeconds(), kMaxRetryAfterSeconds)
                                                         : 1 << (attempt - 1);
+            // The wait counts against the call's budget: no time left for it
+            // ends the call now.
+            if (!TTimeLimits::CallHasTimeFor(wait))
+                throw Exception(ErrorMessage(e.Status(), e.Body()));
             if (Sleep)
                 Sleep(wait);
             ++attempt;
