@@ -1682,6 +1682,10 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
+        <source>no complete answer within %1 s from %2</source>
+        <translation>keine vollständige Antwort von %2 innerhalb von %1 s</translation>
+    </message>
+    <message>
         <source>The server&apos;s answer is larger than %1 MB.</source>
         <translation>Die Antwort des Servers ist größer als %1 MB.</translation>
     </message>

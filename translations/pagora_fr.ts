@@ -1682,6 +1682,10 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Le serveur n&apos;a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
+        <source>no complete answer within %1 s from %2</source>
+        <translation>aucune réponse complète de %2 en %1 s</translation>
+    </message>
+    <message>
         <source>The server&apos;s answer is larger than %1 MB.</source>
         <translation>La réponse du serveur dépasse %1 Mo.</translation>
     </message>

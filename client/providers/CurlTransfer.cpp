@@ -32,3 +32,9 @@ int CurlTransferProgress(void *transfer, curl_off_t, curl_off_t downloaded, curl
     }
     return 0;
 }
+
+bool CurlTransferOverTime(const TCurlTransfer &transfer, CURLcode code, int limitMs)
+{
+    // libcurl's clock is not ours (and rounds): a little early still counts.
+    return code == CURLE_OPERATION_TIMEDOUT && transfer.Clock.elapsed() + 100 >= limitMs;
+}

@@ -30,3 +30,6 @@ size_t CurlTransferWrite(char *data, size_t size, size_t count, void *transfer);
 // transfer when the operation is cancelled (Cancelled) or the server has said
 // nothing for SilenceMs (Silent).
 int CurlTransferProgress(void *transfer, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);
+// Whether the total limit given as CURLOPT_TIMEOUT_MS (`limitMs`, counted
+// from when Clock started) ended the transfer, and not the connect time-out.
+bool CurlTransferOverTime(const TCurlTransfer &transfer, CURLcode code, int limitMs);

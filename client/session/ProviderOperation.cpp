@@ -4,6 +4,7 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"
+#include "providers/TimeLimits.h"
 
 #include <exception>
 
@@ -22,6 +23,8 @@ void TProviderOperation::Run()
     if (!fCancelled && fConnection) {
         fRan = true;
         const TCancellation::Scope scope(&fCancelled);
+        // However the network behaves, the call ends within its budget.
+        const TTimeLimits::CallScope budget(TTimeLimits::CallMs());
         // Posted to the user-interface thread, ahead of the report of the
         // outcome (Done posts after the call returned).
         const TOperationProgress::TSink sink = [this](qint64 done, qint64 total) {

@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "gateway/MailSMSMessage.h"
 #include "providers/OperationProgress.h"
+#include "providers/TimeLimits.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -422,4 +424,38 @@ TEST_F(ProviderSessionTest, ABookReadReportsItsProgress)
     ASSERT_TRUE(PollUntil([&] { return outcome.finished; }));
     EXPECT_EQ(reports, (QList<std::pair<qint64, qint64>>{{0, 250}, {100, 250}, {250, 250}}));
     EXPECT_EQ(order, (QStringList{u"progress"_s, u"progress"_s, u"progress"_s, u"succeeded"_s}));
+}
+
+TEST_F(ProviderSessionTest, EveryCallRunsWithinTheCallsBudget)
+{
+    // What is left of the budget when the provider is called: none outside a
+    // call, the whole budget at most inside one.
+    struct Measuring final : FakeMailConnection
+    {
+        std::atomic<qint64> connectLeft = -2;
+        std::atomic<qint64> readLeft = -2;
+        void Connect() override
+        {
+            connectLeft = TTimeLimits::CallRemainingMs();
+            FakeMailConnection::Connect();
+        }
+        QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override
+        {
+            readLeft = TTimeLimits::CallRemainingMs();
+            return FakeMailConnection::GetContactsFromAddressBook(addressBookName);
+        }
+    };
+    auto connection = std::make_shared<Measuring>();
+    session->SetConnectionFactory([&](int) {
+        made.append(connection);
+        return connection;
+    });
+    EXPECT_EQ(TTimeLimits::CallRemainingMs(), -1);
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    Outcomes outcome(session->GetContactsFromAddressBook(u"Staff"_s));
+    ASSERT_TRUE(PollUntil([&] { return outcome.finished; }));
+    for (const qint64 left : {connection->connectLeft.load(), connection->readLeft.load()}) {
+        EXPECT_GT(left, 0);
+        EXPECT_LE(left, TTimeLimits::CallMs());
+    }
 }

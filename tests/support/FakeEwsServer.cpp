@@ -151,6 +151,16 @@ private:
     const std::atomic<bool> &fStopping;
 };
 
+void FakeEwsServer::Trickle(Stream &stream, const QByteArray &answer, int intervalMs)
+{
+    for (qsizetype i = 0; i < answer.size() && !fStopping; ++i) {
+        if (!stream.Write(answer.mid(i, 1)))
+            return;
+        for (int waited = 0; waited < intervalMs && !fStopping; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, intervalMs - waited)));
+    }
+}
+
 QByteArray FakeEwsServer::Request::Header(const QByteArray &name) const
 {
     for (const auto &[key, value] : Headers) {
@@ -445,6 +455,10 @@ void FakeEwsServer::Serve(int fd, int connection)
             if (reply.Close)
                 head += "Connection: close\r\n";
             head += "\r\n";
+            if (reply.TrickleMs > 0) {
+                Trickle(stream, head + reply.Body, reply.TrickleMs);
+                break;
+            }
             if (!stream.Write(head) || !stream.Write(reply.Body) || reply.Close)
                 break;
         }

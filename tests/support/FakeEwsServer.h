@@ -70,6 +70,10 @@ public:
         bool Silent = false; // say nothing and hold the connection until the server stops
         QByteArray Raw;      // written as it is instead of an answer; then the connection closes
         bool Close = false;  // close the connection after the answer
+        // The whole answer, head included, one byte every TrickleMs (until
+        // the client gives up or the server stops): a server that is never
+        // silent for long and never done.
+        int TrickleMs = 0;
     };
 
     using Handler = std::function<Reply(const Request &)>;
@@ -113,6 +117,7 @@ private:
 
     void AcceptLoop();
     void Serve(int fd, int connection);
+    void Trickle(Stream &stream, const QByteArray &answer, int intervalMs);
     Reply Answer(const Request &request);
 
     Options fOptions;

@@ -9,6 +9,10 @@ quint16 FreeLoopbackPort();
 // Whether something accepts TCP connections on 127.0.0.1:port now.
 bool LoopbackPortAccepts(quint16 port);
 
+// A TCP connection to 127.0.0.1:port for the caller to write on and close;
+// -1 when nothing accepts there.
+int OpenLoopbackConnection(quint16 port);
+
 // A listener on 127.0.0.1 that never accepts: clients connect (the kernel
 // completes the handshake) and then hear nothing, like a server that hangs.
 class SilentListener

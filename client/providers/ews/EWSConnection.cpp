@@ -183,6 +183,9 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
 {
     if (TCancellation::Requested())
         throw EEWSTransportError(EWSCancelledMessage());
+    const int limitMs = TTimeLimits::RequestLimitMs(fTimeouts.TotalMs);
+    if (limitMs <= 0)
+        throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, fURL));
     TTransport &transport = Transport();
     CURL *curl = transport.Handle;
 
@@ -204,7 +207,7 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<TCurlTransfer *>(&exchange));
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<TCurlTransfer *>(&exchange));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(fTimeouts.ConnectMs, 1)));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(fTimeouts.TotalMs, 1)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limitMs));
     transport.ErrorBuffer[0] = '\0';
 
     const CURLcode code = curl_easy_perform(curl);
@@ -217,6 +220,8 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
     if (code != CURLE_OK) {
         if (exchange.Cancelled)
             throw EEWSTransportError(EWSCancelledMessage());
+        if (CurlTransferOverTime(exchange, code, limitMs))
+            throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, fURL));
         if (exchange.Silent)
             throw EEWSTransportError(Pagora::tr("The Exchange server did not answer within %1 seconds.")
                                          .arg((exchange.SilenceMs + 999) / 1000));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Exception.h"
+#include "providers/TimeLimits.h"
 #include "providers/ews/EWSXml.h"
 
 #include <QByteArray>
@@ -33,12 +34,13 @@ QString EWSCancelledMessage();
 // How long a request may take. A server that says nothing for SilenceMs (at
 // connect, during the TLS handshake, or while the answer is awaited or
 // arrives) fails the request; so does one whose whole exchange passes
-// TotalMs, however slowly it trickles.
+// TotalMs (cut to what is left of the provider call's budget, TTimeLimits),
+// however slowly it trickles.
 struct TEWSTimeouts
 {
     int ConnectMs = 30000;
     int SilenceMs = 45000;
-    int TotalMs = 600000;
+    int TotalMs = TTimeLimits::RequestMs();
 };
 
 // The bottom layer of the Exchange provider: posts one SOAP

@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/ServerAnswer.h"
+#include "providers/TimeLimits.h"
 #include "providers/oauth/BearerToken.h"
 
 #include <QJsonArray>
@@ -124,6 +125,10 @@ QByteArray TPeopleContactsReader::FetchWithRetries(const QString &url)
                 throw Exception(HttpErrorMessage(e));
             const int wait = e.RetryAfterSeconds() >= 0 ? std::min(e.RetryAfterSeconds(), kMaxRetryAfterSeconds)
                                                         : 1 << (attempt - 1);
+            // The wait counts against the call's budget: no time left for it
+            // ends the call now.
+            if (!TTimeLimits::CallHasTimeFor(wait))
+                throw Exception(HttpErrorMessage(e));
             if (Sleep)
                 Sleep(wait);
         }

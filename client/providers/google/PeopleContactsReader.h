@@ -13,7 +13,7 @@
 // service gives them in English ("My Contacts" for myContacts), so chosen
 // address books keep their names whatever the account's language. An HTTP
 // 429 or 5xx is tried again, at most three tries in all, after Retry-After
-// seconds (or 1 s, then 2 s).
+// seconds (or 1 s, then 2 s) when the call's budget has time for the wait.
 class TPeopleContactsReader : public TGoogleContactsReader
 {
 public:

@@ -4,6 +4,7 @@
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"
 #include "providers/ServerAnswer.h"
+#include "providers/TimeLimits.h"
 #include "providers/oauth/BearerToken.h"
 
 #include <QJsonArray>
@@ -110,6 +111,10 @@ TGraphClient::TAnswer TGraphClient::Perform(const QString &url, const THttpClien
                 throw Exception(ErrorMessage(e.Status(), e.Body()));
             const int wait = e.RetryAfterSeconds() >= 0 ? std::min(e.RetryAfterSeconds(), kMaxRetryAfterSeconds)
                                                         : 1 << (attempt - 1);
+            // The wait counts against the call's budget: no time left for it
+            // ends the call now.
+            if (!TTimeLimits::CallHasTimeFor(wait))
+                throw Exception(ErrorMessage(e.Status(), e.Body()));
             if (Sleep)
                 Sleep(wait);
             ++attempt;

@@ -11,7 +11,8 @@
 
 // Requests to Microsoft Graph with the signed-in user's token: JSON in and
 // out, throttling answered (429 and 503 wait for Retry-After seconds, or 1 s
-// then 2 s without one; at most MaxTries tries), and an access token the
+// then 2 s without one; at most MaxTries tries, and none whose wait the
+// call's budget has no time for), and an access token the
 // service no longer accepts (401) renewed once per request. Collections are
 // read page by page along "@odata.nextLink", which must stay on the Graph
 // server: the token goes with every page. Failures throw Exception with

@@ -106,6 +106,9 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
     for (const QByteArray &header : headers)
         if (header.contains('\r') || header.contains('\n') || header.contains('\0'))
             throw Exception(Pagora::tr("A request header holds a line break; nothing was sent."));
+    const int limitMs = TTimeLimits::RequestLimitMs(TotalMs);
+    if (limitMs <= 0)
+        throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, url));
     TCurlLibrary::Initialise();
     TCurlHandle handle;
     CURL *curl = handle.Handle;
@@ -126,6 +129,8 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectMs));
+    // Only a total limit ends a server that trickles a byte now and then.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limitMs));
 
     for (const QByteArray &header : headers)
         handle.Headers = curl_slist_append(handle.Headers, header.constData());
@@ -169,6 +174,8 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
     if (code != CURLE_OK) {
         if (exchange.Cancelled)
             throw Exception(Pagora::tr("The operation was cancelled."));
+        if (CurlTransferOverTime(exchange, code, limitMs))
+            throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, url));
         if (exchange.Silent)
             throw Exception(
                 Pagora::tr("The server did not answer within %1 seconds.").arg((exchange.SilenceMs + 999) / 1000));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Exception.h"
+#include "providers/TimeLimits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -49,8 +50,10 @@ struct THttpProxy
 // The thin libcurl client of the OAuth providers' requests (tokens, user
 // information, contacts, mail): one request per call, TLS verified against
 // the system's trust store plus PAGORA_CA_FILE, connect time-out 15 s, a
-// request that stays silent for SilenceMs fails. Request failures throw
-// Exception with a readable message; a status outside 2xx throws
+// request that stays silent for SilenceMs fails, and so does one that has no
+// complete answer after TotalMs (cut to what is left of the provider call's
+// budget, TTimeLimits), however slowly the server trickles. Request failures
+// throw Exception with a readable message; a status outside 2xx throws
 // EOAuthHttpError.
 class THttpClient
 {
@@ -61,6 +64,7 @@ public:
 
     static constexpr int ConnectMs = 15000;
     int SilenceMs = 60000;
+    int TotalMs = TTimeLimits::RequestMs();
     qint64 MaxAnswerBytes = 64 * 1024 * 1024;
 
     QByteArray Get(const QString &url, const THeaders &headers);

@@ -10,16 +10,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A browser that connects but says nothing must not hold the listener.
+// A connection without a whole request head by then is dropped.
 constexpr int kRequestMs = 5000;
 constexpr int kSliceMs = 100;
 constexpr qsizetype kMaxHead = 16 * 1024;
+// Connections read at once; one more drops the oldest.
+constexpr size_t kMaxClients = 16;
 
 void Answer(int client, int status, const QByteArray &reason, const QByteArray &page)
 {
@@ -106,43 +110,63 @@ QByteArray TLoopbackRedirectListener::Page(const QString &text)
 
 void TLoopbackRedirectListener::Run()
 {
-    while (!fStopping) {
-        pollfd waiting{fListener, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, 100);
-        if (ready <= 0)
+    // Browsers open connections ahead and may leave them silent: every
+    // connection is read side by side, so none holds up the redirect.
+    struct TClient
+    {
+        int Socket;
+        QByteArray Head;
+        std::chrono::steady_clock::time_point Since;
+    };
+    std::vector<TClient> clients;
+    const auto drop = [&clients](size_t index) {
+        ::close(clients[index].Socket);
+        clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(index));
+    };
+    bool accepted = false;
+    while (!fStopping && !accepted) {
+        std::vector<pollfd> waiting{{fListener, POLLIN, 0}};
+        for (const TClient &client : clients)
+            waiting.push_back({client.Socket, POLLIN, 0});
+        if (::poll(waiting.data(), waiting.size(), kSliceMs) < 0 || fStopping)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        for (size_t i = clients.size(); i-- > 0;) {
+            if (waiting[i + 1].revents != 0) {
+                char buffer[2048];
+                const ssize_t n = ::recv(clients[i].Socket, buffer, sizeof(buffer), 0);
+                if (n <= 0) {
+                    drop(i);
+                    continue;
+                }
+                clients[i].Head.append(buffer, n);
+                const QByteArray &head = clients[i].Head;
+                if (head.contains("\r\n\r\n") || head.contains("\n\n") || head.size() >= kMaxHead) {
+                    accepted = Serve(clients[i].Socket, head);
+                    drop(i);
+                    if (accepted)
+                        break;
+                    continue;
+                }
+            }
+            if (now - clients[i].Since >= std::chrono::milliseconds(kRequestMs))
+                drop(i);
+        }
+        if (accepted || (waiting[0].revents & POLLIN) == 0)
             continue;
         const int client = ::accept4(fListener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
-        const bool accepted = Serve(client);
-        ::close(client);
-        if (accepted)
-            return;
+        if (clients.size() >= kMaxClients)
+            drop(0);
+        clients.push_back({client, {}, now});
     }
+    while (!clients.empty())
+        drop(clients.size() - 1);
 }
 
-bool TLoopbackRedirectListener::Serve(int client)
+bool TLoopbackRedirectListener::Serve(int client, const QByteArray &head)
 {
-    QByteArray head;
-    int silentMs = 0;
-    while (!head.contains("\r\n\r\n") && !head.contains("\n\n") && head.size() < kMaxHead) {
-        // In short slices, so that Stop need not wait for a silent browser.
-        pollfd waiting{client, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, kSliceMs);
-        if (fStopping || ready < 0)
-            return false;
-        if (ready == 0) {
-            silentMs += kSliceMs;
-            if (silentMs >= kRequestMs)
-                return false;
-            continue;
-        }
-        char buffer[2048];
-        const ssize_t n = ::recv(client, buffer, sizeof(buffer), 0);
-        if (n <= 0)
-            return false;
-        head.append(buffer, n);
-    }
     const QList<QByteArray> requestLine = head.left(head.indexOf('\n')).trimmed().split(' ');
     if (requestLine.size() < 2 || requestLine.at(0) != "GET") {
         Answer(client, 405, "Method Not Allowed", fPages.Refused);

@@ -20,7 +20,9 @@ struct TRedirectAnswer
 // with a short page and accepts exactly one redirect that carries the
 // expected state and a code or an error; then it stops listening and calls
 // the handler on its own thread. Requests to other paths or with another
-// state are turned away and the listener keeps waiting.
+// state are turned away and the listener keeps waiting. Connections are read
+// side by side: one that says nothing (a browser's spare connection) does
+// not hold up the redirect, and is dropped after 5 s.
 class TLoopbackRedirectListener
 {
 public:
@@ -52,8 +54,9 @@ public:
 
 private:
     void Run();
-    // True when the request was the accepted redirect.
-    bool Serve(int client);
+    // Answers the request whose head was read; true when it was the
+    // accepted redirect.
+    bool Serve(int client, const QByteArray &head);
 
     int fListener = -1;
     quint16 fPort = 0;

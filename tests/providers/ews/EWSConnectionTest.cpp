@@ -5,6 +5,7 @@
 
 #include "providers/ews/EWSConnection.h"
 #include "providers/Cancellation.h"
+#include "providers/TimeLimits.h"
 #include "providers/ews/EWSBaseClasses.h"
 #include "providers/ews/EWSRequests.h"
 #include "support/EwsAnswers.h"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -441,6 +443,60 @@ TEST_F(EWSConnectionTest, ATrickleIsBoundedByTheTotalTime)
     QString message;
     EXPECT_FALSE(TransportError([&] { connection->CheckConnection(message); }).isEmpty());
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(EWSConnectionTest, ATricklingServerEndsAtTheRequestOrCallLimitWhichTheMessageNames)
+{
+    // A byte every 50 ms is never silent for long: only the total limit ends
+    // it, the request's own or what is left of the provider call's.
+    Reply trickle = FakeEwsServer::Xml(EwsAnswers::GetFolderOk(14) + QByteArray(4000, ' '));
+    trickle.TrickleMs = 50;
+    fServer.On(u"GetFolder"_s, trickle);
+    EXPECT_LE(TEWSTimeouts().TotalMs, 60000);
+    struct Case
+    {
+        int requestMs;
+        int callMs; // 0: outside a call
+    };
+    for (const Case &c : {Case{1500, 0}, Case{TEWSTimeouts().TotalMs, 1200}}) {
+        std::optional<TTimeLimits::CallScope> budget;
+        if (c.callMs > 0)
+            budget.emplace(c.callMs);
+        auto connection = Connect();
+        connection->SetTimeouts({.ConnectMs = 2000, .SilenceMs = 30000, .TotalMs = c.requestMs});
+        QString message;
+        EXPECT_EQ(TransportError([&] { connection->CheckConnection(message); }),
+                  u"no complete answer within 2 s from 127.0.0.1"_s)
+            << c.requestMs << ' ' << c.callMs;
+    }
+}
+
+TEST_F(EWSConnectionTest, CancellationStopsATricklingRequest)
+{
+    Reply trickle = FakeEwsServer::Xml(EwsAnswers::GetFolderOk(14) + QByteArray(4000, ' '));
+    trickle.TrickleMs = 50;
+    fServer.On(u"GetFolder"_s, trickle);
+    auto connection = Connect();
+    std::atomic<bool> cancel = false;
+    std::atomic<bool> done = false;
+    QString error;
+    std::thread request([&] {
+        const TCancellation::Scope scope(&cancel);
+        QString message;
+        error = TransportError([&] { connection->CheckConnection(message); });
+        done = true;
+    });
+    for (int i = 0; i < 500 && fServer.Requests().isEmpty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cancel = true;
+    // Ends long before the trickle (over three minutes) would.
+    for (int i = 0; i < 1000 && !done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(done);
+    if (!done)
+        fServer.Stop();
+    request.join();
+    EXPECT_EQ(error, u"The operation was cancelled."_s);
 }
 
 TEST_F(EWSConnectionTest, CancellationStopsARequestInFlight)

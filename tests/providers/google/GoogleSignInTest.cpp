@@ -1,10 +1,18 @@
 #include "providers/google/GoogleSignIn.h"
 #include "support/FakeGoogleServer.h"
+#include "support/LoopbackSockets.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -143,6 +151,45 @@ TEST_F(GoogleSignInTest, StrayRequestsDoNotEndTheWait)
     const auto result = signIn.Wait(kWaitMs);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->Ok) << result->Error.toStdString();
+}
+
+TEST_F(GoogleSignInTest, ASilentOrTricklingConnectionDoesNotHoldUpTheRedirect)
+{
+    // Browsers open spare connections and may say nothing on them, or the
+    // odd byte; the redirect that comes on another one is read all the
+    // same: before the listener would drop a silent one (5 s), and at all
+    // beside one that trickles a head that never ends.
+    struct Case
+    {
+        bool trickling;
+        int waitMs;
+    };
+    for (const Case &c : {Case{false, 4500}, Case{true, kWaitMs}}) {
+        TGoogleSignIn signIn(Endpoints(), {});
+        std::atomic<bool> stop = false;
+        std::thread spare;
+        std::thread browsing;
+        signIn.Start([&](const QString &url) {
+            const int socket = OpenLoopbackConnection(static_cast<quint16>(QUrl(signIn.RedirectUri()).port()));
+            spare = std::thread([socket, c, &stop] {
+                while (!stop) {
+                    if (c.trickling && ::send(socket, "a", 1, MSG_NOSIGNAL) != 1)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                ::close(socket);
+            });
+            browsing = std::thread([this, url] { browserStatus = PlayBrowser(url, &browserPage); });
+            return true;
+        });
+        const auto result = signIn.Wait(c.waitMs);
+        stop = true;
+        spare.join();
+        browsing.join();
+        ASSERT_TRUE(result.has_value()) << (c.trickling ? "trickling" : "silent");
+        EXPECT_TRUE(result->Ok) << result->Error.toStdString();
+        EXPECT_EQ(browserStatus, 200);
+    }
 }
 
 TEST_F(GoogleSignInTest, MissingCredentialsSayHowToSetThem)

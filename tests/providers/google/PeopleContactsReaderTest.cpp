@@ -1,4 +1,5 @@
 #include "providers/google/PeopleContactsReader.h"
+#include "providers/TimeLimits.h"
 #include "support/FakeEwsServer.h"
 
 #include <QJsonArray>
@@ -187,6 +188,26 @@ TEST_F(PeopleTest, RateLimitIsWaitedOutThenRead)
     reader->RetriveGroups();
     EXPECT_EQ(reader->GroupsNames(), QStringList{u"Team"_s});
     EXPECT_EQ(sleeps, (QList<int>{7, 2}));
+}
+
+TEST_F(PeopleTest, ARetryWaitTheCallHasNoTimeForEndsTheRead)
+{
+    FakeEwsServer::Reply limited =
+        Json({{u"error"_s, QJsonObject{{u"code"_s, 429}, {u"message"_s, u"Slow down"_s}}}}, 429);
+    limited.Headers.append({QByteArray("Retry-After"), QByteArray("7")});
+    server.On(u"/v1/contactGroups"_s, limited);
+    ASSERT_TRUE(server.Start());
+    auto reader = Reader();
+    const TTimeLimits::CallScope budget(5000);
+    QString error;
+    try {
+        reader->RetriveGroups();
+    } catch (const Exception &e) {
+        error = e.Message();
+    }
+    EXPECT_TRUE(error.contains("Slow down"_L1)) << error.toStdString();
+    EXPECT_TRUE(sleeps.isEmpty());
+    EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST_F(PeopleTest, FailuresAddNothing)

@@ -1,6 +1,7 @@
 #include "providers/microsoft/MicrosoftConnection.h"
 
 #include "providers/OperationProgress.h"
+#include "providers/TimeLimits.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsBatch.h"
 #include "support/FakeMicrosoftServer.h"
@@ -336,6 +337,62 @@ TEST_F(MicrosoftConnectionTest, ThrottlingWaitsForRetryAfterAtMostThreeTries)
         EXPECT_EQ(fake.Server().Requests(u"/v1.0/users"_s).size(), std::min(c.refusals + 1, 3));
         connection.Connect();
     }
+}
+
+TEST_F(MicrosoftConnectionTest, ARetryWaitCountsAgainstTheCallsBudget)
+{
+    connection.Connect();
+    struct Case
+    {
+        QByteArray retryAfter;
+        QList<int> wantSleeps;
+        bool wantFound;
+    };
+    // 30 s left of the call: a wait of 45 s ends it at once with the
+    // service's refusal; one of 7 s still fits.
+    for (const Case &c : {Case{"45", {}, false}, Case{"7", {7}, true}}) {
+        const TTimeLimits::CallScope budget(30000);
+        auto refusals = std::make_shared<std::atomic<int>>(1);
+        fake.Server().ClearRequests();
+        sleeps.clear();
+        OnCollection(u"/users"_s, [c, refusals](const Request &) {
+            if (refusals->fetch_sub(1) > 0)
+                return Throttled(429, c.retryAfter);
+            return Page({QJsonObject{
+                {u"displayName"_s, u"Ann"_s}, {u"mail"_s, u"ann@contoso.example"_s}, {u"mobilePhone"_s, u"+1"_s}}});
+        });
+        QString error;
+        qsizetype found = 0;
+        try {
+            found = connection.SearchInAddressBooks(u"A"_s, {TMicrosoftConnection::DirectoryBookName()}).size();
+        } catch (const Exception &e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(found, c.wantFound ? 1 : 0) << c.retryAfter.constData();
+        EXPECT_EQ(error.contains("Please retry later."_L1), !c.wantFound) << error.toStdString();
+        EXPECT_EQ(sleeps, c.wantSleeps) << c.retryAfter.constData();
+        connection.Connect();
+    }
+}
+
+TEST_F(MicrosoftConnectionTest, ATricklingSendEndsAtTheRequestLimitWhichTheMessageNames)
+{
+    connection.Connect();
+    Reply trickle = FakeMicrosoftServer::Json({}, 202);
+    trickle.Body = QByteArray(4000, ' '); // a byte every 50 ms: over three minutes
+    trickle.TrickleMs = 50;
+    fake.Server().On(u"/v1.0/me/sendMail"_s, trickle);
+    // The limit as tests of the whole program shorten it.
+    qputenv("PAGORA_REQUEST_LIMIT_MS", "1500");
+    QString error;
+    try {
+        connection.SendEmail(u"SMS"_s, u"Hello"_s, u"sms@gw.example"_s);
+    } catch (const Exception &e) {
+        error = e.Message();
+    }
+    qunsetenv("PAGORA_REQUEST_LIMIT_MS");
+    EXPECT_EQ(error, u"no complete answer within 2 s from 127.0.0.1"_s);
+    EXPECT_EQ(Sent().size(), 1);
 }
 
 TEST_F(MicrosoftConnectionTest, SearchByEMailLooksInContactsAndTheDirectory)
