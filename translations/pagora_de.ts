@@ -2458,8 +2458,8 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Warnung: Der SMTP-Server %1 bietet kein STARTTLS an, daher geht die Anmeldung unverschlüsselt über das Netz.</translation>
     </message>
     <message>
-        <source>This server offers no STARTTLS: the log-in goes over the network unencrypted.</source>
-        <translation>Dieser Server bietet kein STARTTLS an: Die Anmeldung geht unverschlüsselt über das Netz.</translation>
+        <source>This server offers no STARTTLS: the log-in goes unencrypted.</source>
+        <translation>Dieser Server bietet kein STARTTLS: Die Anmeldung geht unverschlüsselt.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not made out for %1.</source>

@@ -2458,8 +2458,8 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Avertissement : le serveur SMTP %1 ne propose pas STARTTLS, la connexion du compte passe donc en clair sur le réseau.</translation>
     </message>
     <message>
-        <source>This server offers no STARTTLS: the log-in goes over the network unencrypted.</source>
-        <translation>Ce serveur ne propose pas STARTTLS : la connexion du compte passe en clair sur le réseau.</translation>
+        <source>This server offers no STARTTLS: the log-in goes unencrypted.</source>
+        <translation>Ce serveur ne propose pas STARTTLS : la connexion passe en clair.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not made out for %1.</source>

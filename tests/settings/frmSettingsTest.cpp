@@ -710,7 +710,7 @@ TEST_F(SettingsWindowTest, AClearTextLogInIsPointedOutBesideTheSmtpFields)
     QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return session.State() == TProviderState::Available; }, 30000));
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(), u"This server offers no STARTTLS: the log-in goes over the network unencrypted."_s);
+    EXPECT_EQ(notice->text(), u"This server offers no STARTTLS: the log-in goes unencrypted."_s);
     const int sessions = server.Sessions();
 
     auto *ssl = Find<QCheckBox>(u"UchbUseSSL"_s);

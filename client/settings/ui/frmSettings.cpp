@@ -155,11 +155,10 @@ void TfrmSettings::CreateControls()
     fProviderGrid->addWidget(UchbUseSSL, 3, 1);
     UlClearTextLogIn = new QLabel(UgrpConnnectionType);
     UlClearTextLogIn->setObjectName(u"UlClearTextLogIn"_s);
-    UlClearTextLogIn->setWordWrap(true);
     UlClearTextLogIn->hide();
-    fProviderGrid->addWidget(UlClearTextLogIn, 3, 2, 1, 2);
     fProviderGrid->addWidget(UlSender, 4, 0);
     fProviderGrid->addWidget(UedtSender, 4, 1, 1, 3);
+    fProviderGrid->addWidget(UlClearTextLogIn, 5, 0, 1, 4);
     fProviderGrid->setColumnStretch(1, 3);
     fProviderGrid->setColumnStretch(3, 2);
 
@@ -301,8 +300,7 @@ void TfrmSettings::Translate()
     UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
-    UlClearTextLogIn->setText(
-        Pagora::tr("This server offers no STARTTLS: the log-in goes over the network unencrypted."));
+    UlClearTextLogIn->setText(Pagora::tr("This server offers no STARTTLS: the log-in goes unencrypted."));
     UbtnSignInToGoogle->setText(SignInButtonText(fShownProvider));
     UlSender->setText(Pagora::tr("Sender address"));
     UedtSender->setPlaceholderText(Pagora::tr("the login"));

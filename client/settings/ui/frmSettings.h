@@ -155,7 +155,7 @@ private:
     QLabel *UlPort = nullptr;
     QLineEdit *UedtPort = nullptr;
     QCheckBox *UchbUseSSL = nullptr;
-    QLabel *UlClearTextLogIn = nullptr; // beside "Use SSL"
+    QLabel *UlClearTextLogIn = nullptr; // under the SMTP fields
     QPushButton *UbtnSignInToGoogle = nullptr;
     QLabel *UlSender = nullptr;
     QLineEdit *UedtSender = nullptr;
