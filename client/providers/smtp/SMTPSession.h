@@ -27,8 +27,10 @@ struct TSMTPSessionSettings
     QString Host;
     QString Port = QStringLiteral("25");
     // Implicit TLS from the first byte. Without it STARTTLS is used whenever
-    // the server offers it, with the same certificate check; a server that
-    // offers none is talked to in clear text (see TSMTPServerNotes).
+    // the server offers it, with the same certificate check; a failed check
+    // or handshake, or a STARTTLS the server then refuses, fails the
+    // operation before the log-in. Only a server that offers no STARTTLS is
+    // talked to in clear text (noted in TSMTPServerNotes).
     bool UseSSL = false;
     // AUTH is attempted when the login or the password is set and the server
     // lists AUTH mechanisms; the login is also the XOAUTH2 user.
