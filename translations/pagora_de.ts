@@ -2446,6 +2446,26 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Der Server hat die Anmeldung abgelehnt: %1</translation>
     </message>
     <message>
+        <source>The server refused to start TLS: %1</source>
+        <translation>Der Server hat den Start von TLS abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it accepted the mail.</source>
+        <translation>Der Server hat die Verbindung geschlossen, bevor er die E-Mail angenommen hat.</translation>
+    </message>
+    <message>
+        <source>The server did not accept the mail: %1</source>
+        <translation>Der Server hat die E-Mail nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>Warning: the SMTP server %1 offers no STARTTLS, so the log-in goes over the network unencrypted.</source>
+        <translation>Warnung: Der SMTP-Server %1 bietet kein STARTTLS an, daher geht die Anmeldung unverschlüsselt über das Netz.</translation>
+    </message>
+    <message>
+        <source>This server offers no STARTTLS: the log-in goes unencrypted.</source>
+        <translation>Dieser Server bietet kein STARTTLS: Die Anmeldung geht unverschlüsselt.</translation>
+    </message>
+    <message>
         <source>The server&apos;s certificate is not made out for %1.</source>
         <translation>Das Zertifikat des Servers ist nicht für %1 ausgestellt.</translation>
     </message>

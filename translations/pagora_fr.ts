@@ -2446,6 +2446,26 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Le serveur a refusé la connexion du compte : %1</translation>
     </message>
     <message>
+        <source>The server refused to start TLS: %1</source>
+        <translation>Le serveur a refusé de démarrer TLS : %1</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it accepted the mail.</source>
+        <translation>Le serveur a fermé la connexion avant d&apos;accepter le message.</translation>
+    </message>
+    <message>
+        <source>The server did not accept the mail: %1</source>
+        <translation>Le serveur n&apos;a pas accepté le message : %1</translation>
+    </message>
+    <message>
+        <source>Warning: the SMTP server %1 offers no STARTTLS, so the log-in goes over the network unencrypted.</source>
+        <translation>Avertissement : le serveur SMTP %1 ne propose pas STARTTLS, la connexion du compte passe donc en clair sur le réseau.</translation>
+    </message>
+    <message>
+        <source>This server offers no STARTTLS: the log-in goes unencrypted.</source>
+        <translation>Ce serveur ne propose pas STARTTLS : la connexion passe en clair.</translation>
+    </message>
+    <message>
         <source>The server&apos;s certificate is not made out for %1.</source>
         <translation>Le certificat du serveur n&apos;est pas établi pour %1.</translation>
     </message>

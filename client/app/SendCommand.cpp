@@ -5,6 +5,7 @@
 #include "common/LineBreaks.h"
 #include "common/Pagora.h"
 #include "gateway/AbstractSMSMessage.h"
+#include "providers/smtp/SMTPConnection.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
@@ -192,9 +193,23 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
         return kRefusedInput;
     }
 
+    // Once, as soon as the first answer tells that the log-in went in clear text.
+    bool warned = false;
+    const auto warnOfClearText = [&] {
+        if (warned || session.ProviderCode() != static_cast<int>(TProviderCode::SMTP))
+            return;
+        if (const QString warning = TSMTPConnection::ClearTextLogInWarning(); !warning.isEmpty()) {
+            err << warning << Qt::endl;
+            warned = true;
+        }
+    };
     QStringList refused;
-    QObject::connect(&job, &TSendJob::Progress, [&] { loggedIn = loggedIn || session.Connected(); });
+    QObject::connect(&job, &TSendJob::Progress, [&] {
+        warnOfClearText();
+        loggedIn = loggedIn || session.Connected();
+    });
     QObject::connect(&job, &TSendJob::Refused, [&](const QString &number, const QString &detail) {
+        warnOfClearText();
         if (!loggedIn) {
             // Reported as the log-in test would have, and nothing more goes.
             err << TProviderSession::NoConnectionMessage(session.ConnectionName(), detail) << Qt::endl;

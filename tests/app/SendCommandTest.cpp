@@ -7,6 +7,7 @@
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 #include "support/DamagedStoreFile.h"
+#include "support/ExtraCaFile.h"
 #include "support/FakeMailConnection.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SmtpTestServer.h"
@@ -14,10 +15,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+// Failures show the text, not its code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -313,8 +321,69 @@ TEST(SendCommandOverSmtp, OneSessionWithoutALogInTestAndTheSameErrorWhenTheLogIn
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(
         refused.err,
+        u"Warning: the SMTP server 127.0.0.1 offers no STARTTLS, so the log-in goes over the network unencrypted.\n"
         u"No connection to SMTP\r\nThe server refused the log-in: 535 5.7.8 Authentication credentials invalid\r\nPlease check settings or contact your system administrator.\n"_s);
     EXPECT_FALSE(refused.err.contains(u"wrong"_s)); // the password stays out of the output
     EXPECT_EQ(server.Sessions(), 2);
     EXPECT_EQ(server.Mails().size(), 3);
+}
+
+namespace {
+
+void StoreSmtpSettings(quint16 port)
+{
+    ASSERT_TRUE(TApplicationSettings::SetSMSGateway(kGateway));
+    ASSERT_TRUE(TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::SMTP)));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPDomain(u"127.0.0.1"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPort(QString::number(port)));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPLogin(u"sms@example.com"_s));
+    ASSERT_TRUE(TApplicationSettings::SetSMTPPassword(u"secret"_s));
+}
+
+Outcome SendOverSmtp(const QString &to)
+{
+    QString inText, out, err;
+    QTextStream in(&inText), outStream(&out), errStream(&err);
+    const int code = RunSendCommand({u"--to"_s, to, u"--text"_s, u"hi"_s}, in, outStream, errStream);
+    return Outcome{code, out, err};
+}
+
+} // namespace
+
+// A mail the server refuses after the log-in is reported with the server's
+// answer; a log-in in clear text gets one warning line, one with STARTTLS none.
+TEST(SendCommandOverSmtp, TheServersAnswerAndAClearTextLogInAreReported)
+{
+    TempSettingsStore store;
+    SmtpTestServer refusing(
+        {.Auth = {u"PLAIN"_s}, .User = u"sms@example.com"_s, .Password = u"secret"_s, .AfterData = u"452"_s});
+    ASSERT_TRUE(refusing.Start()) << qPrintable(refusing.Error());
+    StoreSmtpSettings(refusing.Port());
+    const Outcome refused = SendOverSmtp(u"0171111; 0172222"_s);
+    EXPECT_EQ(refused.code, 1);
+    const QString warning =
+        u"Warning: the SMTP server 127.0.0.1 offers no STARTTLS, so the log-in goes over the network unencrypted.\n"_s;
+    const QString answer = u"The server did not accept the mail: 452 4.3.1 Insufficient system storage\n"_s;
+    EXPECT_TRUE(refused.err.startsWith(warning + u"The request for 0171111 was refused. "_s + answer +
+                                       u"The request for 0172222 was refused. "_s + answer))
+        << qPrintable(refused.err);
+    EXPECT_EQ(refused.err.count(u"Warning:"_s), 1);
+    EXPECT_TRUE(refusing.Mails().isEmpty());
+
+    QTemporaryDir dir;
+    QString cert, key;
+    ASSERT_TRUE(SmtpTestServer::MakeCertificate(dir.path(), &cert, &key));
+    ExtraCaFile trusted(cert);
+    SmtpTestServer startTls({.Auth = {u"PLAIN"_s},
+                             .User = u"sms@example.com"_s,
+                             .Password = u"secret"_s,
+                             .StartTls = true,
+                             .CertFile = cert,
+                             .KeyFile = key});
+    ASSERT_TRUE(startTls.Start()) << qPrintable(startTls.Error());
+    StoreSmtpSettings(startTls.Port());
+    const Outcome sent = SendOverSmtp(u"0171111"_s);
+    EXPECT_EQ(sent.code, 0) << qPrintable(sent.err);
+    EXPECT_EQ(sent.err, QString());
+    EXPECT_EQ(startTls.Mails().size(), 1);
 }

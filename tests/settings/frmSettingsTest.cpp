@@ -693,4 +693,41 @@ TEST_F(SettingsWindowTest, ApplyThatCannotConnectReportsAndKeepsTheSettings)
     EXPECT_TRUE(SaveEnabled());
 }
 
+// A log-in that goes in clear text is pointed out beside the SMTP fields, as
+// the window's own log-in check found it; typing asks the server nothing.
+TEST_F(SettingsWindowTest, AClearTextLogInIsPointedOutBesideTheSmtpFields)
+{
+    SmtpTestServer server({.User = u"smtp-user"_s, .Password = u"right"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    const QString port = QString::number(server.Port());
+    S::SetSMTPDomain(u"127.0.0.1"_s);
+    S::SetSMTPPort(port);
+    Open();
+    auto *notice = Find<QLabel>(u"UlClearTextLogIn"_s);
+    EXPECT_FALSE(notice->isVisible()); // nothing known of the server yet
+
+    Retype(u"UedtPassword"_s, u"right"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session.State() == TProviderState::Available; }, 30000));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), u"This server offers no STARTTLS: the log-in goes unencrypted."_s);
+    const int sessions = server.Sessions();
+
+    auto *ssl = Find<QCheckBox>(u"UchbUseSSL"_s);
+    ssl->setChecked(true);
+    EXPECT_FALSE(notice->isVisible());
+    ssl->setChecked(false);
+    EXPECT_TRUE(notice->isVisible());
+    Retype(u"UedtPort"_s, u"25"_s); // another server: not known
+    EXPECT_FALSE(notice->isVisible());
+    Retype(u"UedtPort"_s, port);
+    EXPECT_TRUE(notice->isVisible());
+    Retype(u"UedtLogin"_s, QString());
+    Retype(u"UedtPassword"_s, QString());
+    EXPECT_FALSE(notice->isVisible()); // no log-in at all
+    ChooseProvider(S::ConnectionGmail);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(server.Sessions(), sessions);
+}
+
 } // namespace

@@ -52,7 +52,9 @@ bool SmtpTestServer::Start()
         arguments << u"--starttls"_s;
     if (fOptions.ImplicitTls)
         arguments << u"--tls"_s;
-    if (fOptions.StartTls || fOptions.ImplicitTls)
+    if (fOptions.RefuseStartTls)
+        arguments << u"--refuse-starttls"_s;
+    if (fOptions.StartTls || fOptions.RefuseStartTls || fOptions.ImplicitTls)
         arguments << u"--cert"_s << fOptions.CertFile << u"--key"_s << fOptions.KeyFile;
     if (fOptions.NoEhlo)
         arguments << u"--no-ehlo"_s;
@@ -60,6 +62,8 @@ bool SmtpTestServer::Start()
         arguments << u"--drop-during-data"_s;
     if (!fOptions.AfterMail.isEmpty())
         arguments << u"--after-mail"_s << fOptions.AfterMail;
+    if (!fOptions.AfterData.isEmpty())
+        arguments << u"--after-data"_s << fOptions.AfterData;
     if (fOptions.Silent)
         arguments << u"--silent"_s;
 

@@ -25,10 +25,11 @@ public:
         QStringList Auth = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}; // empty: no AUTH line
         QString User = {};
         QString Password = {};
-        QString Token = {};       // the bearer token XOAUTH2 accepts
-        QStringList Refuse = {};  // mechanisms that refuse whatever they get
-        bool StartTls = false;    // offer STARTTLS (needs the certificate)
-        bool ImplicitTls = false; // TLS from the first byte (needs the certificate)
+        QString Token = {};          // the bearer token XOAUTH2 accepts
+        QStringList Refuse = {};     // mechanisms that refuse whatever they get
+        bool StartTls = false;       // offer STARTTLS (needs the certificate)
+        bool RefuseStartTls = false; // offer STARTTLS, answer it with 454 (needs the certificate)
+        bool ImplicitTls = false;    // TLS from the first byte (needs the certificate)
         QString CertFile = {};
         QString KeyFile = {};
         bool NoEhlo = false;         // refuse EHLO
@@ -37,7 +38,12 @@ public:
         // once; "hang-up" and "421" wait for the next MAIL FROM, then hang up
         // without a word or after a 421 reply.
         QString AfterMail = {};
-        bool Silent = false;         // accept, never greet
+        // How the final dot of a mail is answered instead of taking it:
+        // "452" (452 4.3.1 Insufficient system storage), "garbage" (a long
+        // line with control characters that is no reply, then a hang-up),
+        // "close" (a hang-up) or "silent" (no answer ever, QUIT included).
+        QString AfterData = {};
+        bool Silent = false; // accept, never greet
     };
 
     struct Mail

@@ -22,6 +22,12 @@ Modes:
   --tls                                 implicit TLS (needs --cert/--key)
   --no-ehlo                             refuse EHLO (the client must use HELO)
   --drop-during-data                    answer DATA with 354, then hang up
+  --after-data MODE                     instead of taking a mail, answer its final
+                                        dot with "452" (452 4.3.1 Insufficient
+                                        system storage), "garbage" (a line that is
+                                        no SMTP reply, then hang up), "close" (hang
+                                        up) or "silent" (never answer again)
+  --refuse-starttls                     offer STARTTLS, then answer it with 454
   --silent                              accept connections but never greet
 Recipients whose local part starts with "refuse" are refused with 550.
 """
@@ -39,6 +45,9 @@ import warnings
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 ALL_MECHANISMS = ("PLAIN", "LOGIN", "CRAM-MD5", "XOAUTH2")
+# What --after-data garbage answers the final dot with: control characters
+# and far more than a message box holds.
+GARBAGE = b"\x1b[31mno reply\x07 " + b"x" * 400 + b"\r\n"
 
 
 def latin1(data):
@@ -75,6 +84,20 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        mode = self.opts.after_data
+        if mode == "452":
+            return "452 4.3.1 Insufficient system storage"
+        # Whatever is returned after a hang-up is never written.
+        if mode == "garbage":
+            server.transport.write(GARBAGE)
+            server.transport.close()
+            return "250 not sent"
+        if mode == "close":
+            server.transport.close()
+            return "250 not sent"
+        if mode == "silent":
+            await asyncio.sleep(3600)
+            return "250 not sent"
         self.recorder.write(s=server.number, ev="mail", **{
             "from": envelope.mail_from,
             "rcpt": envelope.rcpt_tos,
@@ -129,6 +152,12 @@ class TestSMTP(SMTP):
             await self.push("502 5.5.1 EHLO not supported")
             return
         await super().smtp_EHLO(hostname)
+
+    async def smtp_STARTTLS(self, arg):
+        if self.opts.refuse_starttls:
+            await self.push("454 4.7.0 TLS not available due to temporary reason")
+            return
+        await super().smtp_STARTTLS(arg)
 
     async def smtp_DATA(self, arg):
         if self.opts.drop_during_data and self.envelope.rcpt_tos:
@@ -218,7 +247,7 @@ async def serve(opts):
         return TestSMTP(
             handler, opts, recorder,
             hostname="smtp.test",
-            tls_context=tls_context(opts) if opts.starttls else None,
+            tls_context=tls_context(opts) if opts.starttls or opts.refuse_starttls else None,
             auth_require_tls=False,
             auth_exclude_mechanism=exclude,
             authenticator=make_authenticator(opts),
@@ -256,6 +285,8 @@ def main():
     parser.add_argument("--drop-during-data", action="store_true")
     parser.add_argument("--after-mail", default="", choices=["", "close", "hang-up", "421"])
     parser.add_argument("--silent", action="store_true")
+    parser.add_argument("--after-data", default="", choices=["", "452", "garbage", "close", "silent"])
+    parser.add_argument("--refuse-starttls", action="store_true")
     opts = parser.parse_args()
     opts.auth = [m.strip().upper() for m in opts.auth.split(",") if m.strip()]
     opts.refuse = [m.strip().upper() for m in opts.refuse.split(",") if m.strip()]

@@ -1,7 +1,10 @@
 #include "providers/smtp/SMTPConnection.h"
 
+#include "base/Exception.h"
+#include "common/Pagora.h"
 #include "providers/CurlLibrary.h"
 #include "providers/smtp/MimeMessage.h"
+#include "providers/smtp/SMTPServerNotes.h"
 #include "settings/ApplicationSettings.h"
 
 #include <QDateTime>
@@ -101,6 +104,20 @@ void TSMTPConnection::ReadSettings()
     fSMTP.SetSettings(std::move(settings));
 }
 
+QString TSMTPConnection::ClearTextLogInWarning()
+{
+    if (TApplicationSettings::GetSMTPUseSSL())
+        return {};
+    const QString host = TApplicationSettings::GetSMTPDomain().trimmed();
+    if (TSMTPServerNotes::LogInInClear(host, TApplicationSettings::GetSMTPPort()) != true)
+        return {};
+    if (TApplicationSettings::GetSMTPLogin().isEmpty() && TApplicationSettings::GetSMTPPassword().isEmpty())
+        return {};
+    return Pagora::tr("Warning: the SMTP server %1 offers no STARTTLS, so the log-in goes over the network "
+                      "unencrypted.")
+        .arg(host);
+}
+
 void TSMTPConnection::Connect()
 {
     fConnected = false;
@@ -138,5 +155,9 @@ bool TSMTPConnection::SendEmail(const QString &subject, const QString &text, con
 
     const bool sent = fSMTP.Send(sender, address, message.Encode());
     fConnected = fSMTP.LoggedIn();
+    // Logged in, and the server refused the mail or gave no answer to it:
+    // its answer goes with the refusal.
+    if (!sent && fConnected)
+        throw Exception(fSMTP.FailureReason());
     return sent;
 }

@@ -12,8 +12,9 @@
 // the mails of one send (between BeginSending and EndSending) share the
 // settings read for the first and one SMTP session. Connect is a log-in test
 // (log in, then QUIT); a mail outside a send goes on a session of its own.
-// Nothing is raised: Connected tells whether the latest log-in succeeded, and
-// a failed send returns false.
+// Connected tells whether the latest log-in succeeded. A send that found no
+// log-in returns false (FailureReason says why); a mail the server refused
+// after the log-in raises Exception with the server's answer.
 class TSMTPConnection : public IMailConnection
 {
 public:
@@ -33,6 +34,12 @@ public:
     void EndSending() override;
     bool LogsInWithEverySend() const override { return true; }
     void Prepare() override;
+
+    // One line for the user when a log-in with the stored settings goes over
+    // the network in clear text (no implicit TLS, credentials set, and the
+    // server offered no STARTTLS when this process last talked to it); empty
+    // otherwise or while that is not known.
+    static QString ClearTextLogInWarning();
 
     // Why the latest log-in or send failed (libcurl's words); not for the user.
     QString LastError() const { return fSMTP.LastError(); }

@@ -2,6 +2,7 @@
 
 #include "common/Pagora.h"
 #include "providers/CurlLibrary.h"
+#include "providers/smtp/SMTPServerNotes.h"
 #include "settings/ApplicationSettings.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -50,6 +52,19 @@ QByteArray HeloName()
     return plain ? name : QByteArrayLiteral("localhost");
 }
 
+// A server's reply as the user reads it: no control characters, and short
+// enough for a message box.
+QString QuotedReply(const QByteArray &line)
+{
+    QString text = QString::fromUtf8(line);
+    text.removeIf(IsControl);
+    text = text.trimmed();
+    constexpr qsizetype Longest = 300;
+    if (text.size() > Longest)
+        text = text.left(Longest) + u'\u2026';
+    return text;
+}
+
 // A port text as a number; 0 when it is not a port.
 int ParsePort(const QString &text)
 {
@@ -84,10 +99,18 @@ struct Attempt
 {
     CURLcode Code = CURLE_OK;
     QString Error;
-    QByteArray LastCommand; // verb of the latest command sent
-    QStringList Offered;    // AUTH mechanisms listed in the EHLO reply
-    QString AuthMechanism;  // the mechanism of the AUTH command sent, if any
-    bool InAuth = false;    // between AUTH and its final reply
+    curl_socket_t Socket = CURL_SOCKET_BAD; // of the connection libcurl opened
+    bool Tls = false;                       // the connection is encrypted by now
+    bool ClearEhlo = false;                 // an EHLO answer was read in clear text
+    bool AuthInClear = false;               // ... and it listed AUTH
+    bool StartTlsOffered = false;           // ... and STARTTLS
+    bool StartTlsRefused = false;           // the server did not answer STARTTLS with 220
+    QByteArray LastCommand;                 // verb of the latest command sent
+    bool Answered = false;                  // a final reply came after the latest command (or the mail's dot)
+    QStringList Offered;                    // AUTH mechanisms listed in the EHLO reply
+    QString AuthMechanism;                  // the mechanism of the AUTH command sent, if any
+    bool InAuth = false;                    // between AUTH and its final reply
+    bool Quitting = false;                  // QUIT went out
     bool AuthAccepted = false;
     bool PastLogIn = false; // the first command after the log-in was sent
     bool DataSent = false;  // DATA went out: the server may have the mail
@@ -119,7 +142,13 @@ int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
         const QByteArray line = text.trimmed();
         const qsizetype blank = line.indexOf(' ');
         const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
+        // libcurl's own QUIT after a failure: its 221 is not what failed.
+        if (verb == "QUIT") {
+            attempt->Quitting = true;
+            return 0;
+        }
         attempt->LastCommand = verb;
+        attempt->Answered = false;
         if (verb == "AUTH") {
             const QByteArray rest = line.mid(blank + 1);
             const qsizetype end = rest.indexOf(' ');
@@ -132,15 +161,44 @@ int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
         }
     } else if (type == CURLINFO_HEADER_IN) {
         const QByteArray line = text.trimmed();
-        if (line.size() < 3)
+        if (line.size() < 3 || attempt->Quitting)
             return 0;
         const QByteArray code = line.left(3);
         attempt->LastReply = code;
         if (code != "334")
             attempt->ReplyLine = line;
+        // The last line of a reply ("250 ", not "250-") ends it; a line that
+        // is no reply at all is taken as the answer too.
+        const bool final = line.size() < 4 || line.at(3) != '-';
         if (attempt->InAuth && code != "334") {
             attempt->InAuth = false;
             attempt->AuthAccepted = code == "235";
+        }
+        if (attempt->LastCommand == "STARTTLS" && final && !attempt->Tls) {
+            if (code == "220") {
+                attempt->Tls = true;
+            } else {
+                // libcurl would go on in clear text: the connection goes
+                // before the log-in or the mail can.
+                attempt->StartTlsRefused = true;
+                if (attempt->Socket != CURL_SOCKET_BAD)
+                    shutdown(attempt->Socket, SHUT_RDWR);
+            }
+        }
+        if (attempt->LastCommand == "DATA" && code == "354") {
+            // The mail follows; the next reply answers its final dot.
+            attempt->Answered = false;
+            return 0;
+        }
+        if (final)
+            attempt->Answered = true;
+        if (attempt->LastCommand == "EHLO" && code == "250" && !attempt->Tls) {
+            attempt->ClearEhlo = true;
+            const QByteArray keyword = line.mid(4).trimmed().toUpper();
+            if (keyword == "STARTTLS")
+                attempt->StartTlsOffered = true;
+            if (keyword.startsWith("AUTH ") || keyword.startsWith("AUTH="))
+                attempt->AuthInClear = true;
         }
         if (attempt->LastCommand == "EHLO" && code == "250" && line.size() > 4) {
             const QByteArray capability = line.mid(4).trimmed();
@@ -156,6 +214,13 @@ int TraceCallback(CURL *, curl_infotype type, char *data, size_t size, void *use
         }
     }
     return 0;
+}
+
+int SocketCallback(void *userData, curl_socket_t socket, curlsocktype purpose)
+{
+    if (purpose == CURLSOCKTYPE_IPCXN)
+        static_cast<Attempt *>(userData)->Socket = socket;
+    return CURL_SOCKOPT_OK;
 }
 
 size_t ReadCallback(char *buffer, size_t size, size_t count, void *userData)
@@ -202,10 +267,18 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, TraceCallback);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &attempt);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, SocketCallback);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &attempt);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
-    // Implicit TLS comes with the smtps scheme; STARTTLS is never asked for.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
+    // libcurl's QUIT on an old connection waits for this, not for the above.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, static_cast<long>(timeoutMs / 1000)));
+    // Implicit TLS comes with the smtps scheme. Otherwise STARTTLS whenever
+    // the server offers it; a failed handshake or certificate check fails the
+    // transfer (libcurl falls back to clear text only when STARTTLS is not
+    // offered, or refused, which the trace stops).
+    attempt.Tls = settings.UseSSL;
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(settings.UseSSL ? CURLUSESSL_NONE : CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!extraCaFile.isEmpty()) {
@@ -283,6 +356,10 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
     }
 
     attempt.Code = curl_easy_perform(curl);
+    // The connection libcurl keeps for the next transfer or its QUIT, if any.
+    curl_socket_t kept = CURL_SOCKET_BAD;
+    curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &kept);
+    attempt.Socket = kept;
     long newConnections = 0;
     curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &newConnections);
     attempt.Reused = newConnections == 0;
@@ -336,7 +413,11 @@ void TSMTPSession::SetKeepConnection(bool keep)
 
 void TSMTPSession::Close()
 {
-    // libcurl sends QUIT on a logged-in connection as the handle goes.
+    // libcurl sends QUIT on a logged-in connection as the handle goes, and
+    // waits that long for the answer.
+    if (fCurl)
+        curl_easy_setopt(fCurl.get(), CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         std::max(1L, static_cast<long>(fSettings.TimeoutMs / 1000)));
     fCurl.reset();
     fConnectionOpen = false;
     fOpenMechanism.clear();
@@ -384,6 +465,9 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
     fLastCode = 0;
     fLastOsError = 0;
     fLastReply.clear();
+    fStartTlsRefused = false;
+    fPastLogIn = false;
+    fAnswered = false;
     TCurlLibrary::Initialise();
 
     const int port = ParsePort(fSettings.Port);
@@ -461,7 +545,20 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
         Attempt attempt =
             RunAttempt(curl, fSettings, urlText, loginOptions, envelope ? &*envelope : nullptr, left, fresh, caFile);
         attempt.Reused = attempt.Reused && wasOpen;
+        if (attempt.ClearEhlo)
+            TSMTPServerNotes::NoteLogInInClear(fSettings.Host, QString::number(port),
+                                               attempt.AuthInClear && !attempt.StartTlsOffered);
         fLoggedIn = attempt.Code == CURLE_OK || attempt.PastLogIn;
+        // What is left of the time bounds libcurl's QUIT on the connection,
+        // whenever that comes; a server that no longer answers gets none.
+        // A kept connection's QUIT comes with Close.
+        const qint64 rest = fSettings.TimeoutMs - clock.elapsed();
+        if (attempt.Socket != CURL_SOCKET_BAD && !(keep && attempt.Code == CURLE_OK)) {
+            if (rest < 1000 || (attempt.Code != CURLE_OK && !attempt.Answered))
+                shutdown(attempt.Socket, SHUT_RDWR);
+            else
+                curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(rest / 1000));
+        }
         if (attempt.AuthAccepted)
             fMechanism = attempt.AuthMechanism;
         else if (attempt.Reused)
@@ -471,14 +568,27 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
             fOpenMechanism = keep ? fMechanism : QString();
             return true;
         }
-        // libcurl closes a connection whose transfer failed.
+        // A connection whose transfer failed may be out of step with the
+        // server (a late answer to the mail): it goes now, never to be used
+        // for the next mail.
+        if (keep) {
+            fCurl.reset(curl_easy_init());
+            curl = fCurl.get();
+        }
         fConnectionOpen = false;
         fOpenMechanism.clear();
         fLastError = attempt.Error;
         fLastCode = attempt.Code;
         fLastOsError = attempt.OsError;
-        fLastReply = QString::fromUtf8(attempt.ReplyLine).left(300);
+        fLastReply = QuotedReply(attempt.ReplyLine);
+        fStartTlsRefused = attempt.StartTlsRefused;
+        fPastLogIn = attempt.PastLogIn && envelope;
+        fAnswered = attempt.Answered;
 
+        if (curl == nullptr) {
+            fLastError = u"libcurl could not be initialised"_s;
+            return false;
+        }
         if (attempt.LostIdleConnection() && !renewed) {
             renewed = true;
             fresh = true;
@@ -506,8 +616,9 @@ bool TSMTPSession::Run(const QByteArray *mailFrom, const QList<QByteArray> *reci
 
 namespace {
 
-// The subject and issuer of the certificate a TLS server shows, asked on a
-// connection of its own that does not check it (only to name it).
+// The subject and issuer of the certificate a TLS server shows (at once, or
+// after STARTTLS), asked on a connection of its own that does not check it
+// (only to name it) and logs nothing in.
 std::pair<QString, QString> ShowCertificate(const QByteArray &url)
 {
     CurlHandle handle(curl_easy_init());
@@ -515,7 +626,9 @@ std::pair<QString, QString> ShowCertificate(const QByteArray &url)
         return {};
     CURL *curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 5L);
     curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -550,6 +663,14 @@ QString TSMTPSession::FailureReason()
     if (viaProxy && (fLastCode == CURLE_COULDNT_RESOLVE_PROXY || fLastCode == CURLE_COULDNT_CONNECT ||
                      error.contains("proxy"_L1, Qt::CaseInsensitive)))
         return Pagora::tr("The proxy refused the connection: %1").arg(error);
+    if (fStartTlsRefused)
+        return Pagora::tr("The server refused to start TLS: %1").arg(fLastReply);
+    // The log-in went through; the server's answer to the mail is named.
+    if (fPastLogIn && fLastCode != CURLE_OPERATION_TIMEDOUT) {
+        if (!fAnswered)
+            return Pagora::tr("The server closed the connection before it accepted the mail.");
+        return Pagora::tr("The server did not accept the mail: %1").arg(fLastReply);
+    }
     switch (fLastCode) {
     case 0:
         return error; // refused before a transfer, in our own words
@@ -570,7 +691,7 @@ QString TSMTPSession::FailureReason()
         std::pair<QString, QString> certificate;
         if (!viaProxy) {
             QUrl url;
-            url.setScheme(u"smtps"_s);
+            url.setScheme(fSettings.UseSSL ? u"smtps"_s : u"smtp"_s);
             url.setHost(host);
             url.setPort(ParsePort(fSettings.Port));
             certificate = ShowCertificate(url.toEncoded());

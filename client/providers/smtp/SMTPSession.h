@@ -26,8 +26,11 @@ struct TSMTPSessionSettings
 {
     QString Host;
     QString Port = QStringLiteral("25");
-    // Implicit TLS from the first byte. STARTTLS is never used: without this
-    // flag the session stays in clear text even when the server offers it.
+    // Implicit TLS from the first byte. Without it STARTTLS is used whenever
+    // the server offers it, with the same certificate check; a failed check
+    // or handshake, or a STARTTLS the server then refuses, fails the
+    // operation before the log-in. Only a server that offers no STARTTLS is
+    // talked to in clear text (noted in TSMTPServerNotes).
     bool UseSSL = false;
     // AUTH is attempted when the login or the password is set and the server
     // lists AUTH mechanisms; the login is also the XOAUTH2 user.
@@ -39,7 +42,8 @@ struct TSMTPSessionSettings
                               QStringLiteral("PLAIN"), QStringLiteral("LOGIN")};
     TSMTPProxy Proxy;
     // Bound on one whole log-in or send, all connections of the mechanism
-    // fallback together; a server that stops answering fails the attempt.
+    // fallback together and the QUIT that ends them; a server that stops
+    // answering fails the attempt.
     int TimeoutMs = 30000;
 
     bool operator==(const TSMTPSessionSettings &) const = default;
@@ -78,13 +82,14 @@ public:
     void Close();
 
     // Log-in test: connect (TLS at once with UseSSL), greeting, EHLO (HELO when
-    // refused), AUTH, then QUIT. True when the log-in succeeded.
+    // refused), STARTTLS and EHLO again when offered, AUTH, then QUIT. True
+    // when the log-in succeeded.
     bool LogIn();
     // Logs in and sends one mail: MAIL FROM (with SIZE when the server
     // announces it), RCPT TO, DATA with `mail` (CR LF line ends; leading dots
     // are doubled on the way), QUIT. With a kept connection the log-in and
-    // QUIT are left out where that connection is still there. True when the
-    // server accepted the data.
+    // QUIT are left out where that connection is still there. True only when
+    // the server answered the mail's final dot with 250.
     bool Send(const QString &mailFrom, const QString &recipientAddress, const QByteArray &mail);
     // The same with several recipients, one RCPT TO each in order; the first
     // refused recipient ends the send (false, no DATA).
@@ -99,8 +104,9 @@ public:
     const QString &LastError() const { return fLastError; }
     // Why the latest operation failed, in words for the user: an untrusted
     // certificate (with its subject and issuer), a certificate for another
-    // host, a refused connection, a time-out, a refused log-in (with the
-    // server's reply), a proxy that refused. Never holds a password.
+    // host, a refused connection, a time-out, a refused log-in, STARTTLS or
+    // mail (with the server's reply, cleaned of control characters and cut
+    // to about 300 characters), a proxy that refused. Never holds a password.
     QString FailureReason();
 
     // Whether an envelope address can go on a command line: free of control
@@ -130,6 +136,9 @@ private:
     QString fMechanism;
     QString fLastError;
     int fLastCode = 0;  // libcurl's code of the failed transfer; 0: refused before one
-    QString fLastReply; // the server's latest reply line (not a challenge)
+    QString fLastReply; // the server's latest reply line (not a challenge), quoted
     long fLastOsError = 0;
+    bool fStartTlsRefused = false;
+    bool fPastLogIn = false; // the failure came after the log-in, with the mail
+    bool fAnswered = false;  // the server answered the latest command (or the mail)
 };

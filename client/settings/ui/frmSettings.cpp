@@ -4,6 +4,7 @@
 #include "common/ui/MessageBox.h"
 #include "providers/google/ui/GoogleSignInForm.h"
 #include "providers/microsoft/ui/MicrosoftSignInForm.h"
+#include "providers/smtp/SMTPServerNotes.h"
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -82,6 +83,8 @@ TfrmSettings::TfrmSettings(QWidget *owner, TProviderSession &session)
 
     // Every attempt ends here while the window is open, the opener's too.
     connect(&fSession, &TProviderSession::ConnectFinished, this, &TfrmSettings::ConnectFinished);
+    connect(&fSession, &TProviderSession::ConnectFinished, this, &TfrmSettings::UpdateClearTextNotice);
+    UpdateClearTextNotice();
     connect(&fSession, &TProviderSession::ErrorRequested, this,
             [this](const QString &text) { TMessageBox::Error(this, text); });
     resize(QSize(429, 522).expandedTo(minimumSize()));
@@ -150,8 +153,12 @@ void TfrmSettings::CreateControls()
     fProviderGrid->addWidget(UlPort, 2, 2);
     fProviderGrid->addWidget(UedtPort, 2, 3);
     fProviderGrid->addWidget(UchbUseSSL, 3, 1);
+    UlClearTextLogIn = new QLabel(UgrpConnnectionType);
+    UlClearTextLogIn->setObjectName(u"UlClearTextLogIn"_s);
+    UlClearTextLogIn->hide();
     fProviderGrid->addWidget(UlSender, 4, 0);
     fProviderGrid->addWidget(UedtSender, 4, 1, 1, 3);
+    fProviderGrid->addWidget(UlClearTextLogIn, 5, 0, 1, 4);
     fProviderGrid->setColumnStretch(1, 3);
     fProviderGrid->setColumnStretch(3, 2);
 
@@ -252,6 +259,11 @@ void TfrmSettings::CreateControls()
     connect(UedtDomain, &QLineEdit::textEdited, this, &TfrmSettings::UedtDomainEdited);
     connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UchbUseSSLClick);
     connect(UcbEnableProxy, &QCheckBox::toggled, this, &TfrmSettings::UcbEnableProxyClick);
+    // Only a look-up: what the connections made so far found out.
+    for (QLineEdit *edit : {UedtLogin, UedtPassword, UedtDomain, UedtPort})
+        connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UpdateClearTextNotice);
+    connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UpdateClearTextNotice);
+    connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UpdateClearTextNotice);
     connect(lvAddressBooks, &QListWidget::itemChanged, this, &TfrmSettings::lvAddressBooksChange);
     connect(UbtnSignInToGoogle, &QPushButton::clicked, this, &TfrmSettings::UbtnSignInToGoogleClick);
     connect(UbtnSave, &QPushButton::clicked, this, &TfrmSettings::UbtnSaveClick);
@@ -288,6 +300,7 @@ void TfrmSettings::Translate()
     UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
     UlPort->setText(Pagora::tr("Port"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
+    UlClearTextLogIn->setText(Pagora::tr("This server offers no STARTTLS: the log-in goes unencrypted."));
     UbtnSignInToGoogle->setText(SignInButtonText(fShownProvider));
     UlSender->setText(Pagora::tr("Sender address"));
     UedtSender->setPlaceholderText(Pagora::tr("the login"));
@@ -517,6 +530,14 @@ void TfrmSettings::UseSystemProxyIfNone()
     FillingGuard guard(this);
     UedtProxyDomain->setText(proxy.proxyServer);
     UedtProxyPort->setText(QString::number(proxy.proxyPort));
+}
+
+void TfrmSettings::UpdateClearTextNotice()
+{
+    const bool clear = fShownProvider == static_cast<int>(TProviderCode::SMTP) && !UchbUseSSL->isChecked() &&
+                       (!UedtLogin->text().isEmpty() || !UedtPassword->text().isEmpty()) &&
+                       TSMTPServerNotes::LogInInClear(UedtDomain->text(), UedtPort->text()) == true;
+    UlClearTextLogIn->setVisible(clear);
 }
 
 void TfrmSettings::LayOutProvider(int connectionType)

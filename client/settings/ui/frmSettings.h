@@ -85,6 +85,9 @@ private:
     void LoadControlsFromSettings(bool layOutProvider);
     void LayOutProvider(int connectionType);
     void UseSystemProxyIfNone();
+    // Beside the SMTP fields: whether a log-in to the server typed there goes
+    // in clear text, as the latest connection to it found.
+    void UpdateClearTextNotice();
     TShownProviderValues ShownValues() const;
     int ChosenConnectionType() const;
     QStringList AddressBooksToSave() const;
@@ -152,6 +155,7 @@ private:
     QLabel *UlPort = nullptr;
     QLineEdit *UedtPort = nullptr;
     QCheckBox *UchbUseSSL = nullptr;
+    QLabel *UlClearTextLogIn = nullptr; // under the SMTP fields
     QPushButton *UbtnSignInToGoogle = nullptr;
     QLabel *UlSender = nullptr;
     QLineEdit *UedtSender = nullptr;

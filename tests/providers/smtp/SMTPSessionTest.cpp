@@ -1,5 +1,7 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "providers/smtp/SMTPServerNotes.h"
+
 #include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
 #include "support/ExtraCaFile.h"
@@ -10,9 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
+
+// Failures show the text, not its code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -165,20 +176,92 @@ TEST(SMTPSession, AuthOnlyWhenCredentialsAndAnAuthLine)
     }
 }
 
-TEST(SMTPSession, ClearTextStaysClearAndHeloFallback)
+// Without implicit TLS the session asks for STARTTLS whenever the server
+// offers it and checks the certificate as for implicit TLS. A certificate
+// that fails the check, or a STARTTLS the server then refuses, ends the
+// operation: the log-in never goes in clear text instead.
+TEST(SMTPSession, StartTlsWheneverTheServerOffersIt)
 {
-    QTemporaryDir dir;
-    QString cert, key;
+    QTemporaryDir dir, otherDir;
+    QString cert, key, otherCert, otherKey;
     ASSERT_TRUE(SmtpTestServer::MakeCertificate(dir.path(), &cert, &key));
+    ASSERT_TRUE(SmtpTestServer::MakeCertificate(otherDir.path(), &otherCert, &otherKey, u"DNS:elsewhere.test"_s));
+    const SmtpTestServer::Options startTls = {
+        .User = u"user@example.com"_s, .Password = u"secret"_s, .StartTls = true, .CertFile = cert, .KeyFile = key};
 
-    // STARTTLS is offered but never used without implicit TLS.
-    SmtpTestServer startTls(
-        {.User = u"user@example.com"_s, .Password = u"secret"_s, .StartTls = true, .CertFile = cert, .KeyFile = key});
-    ASSERT_TRUE(startTls.Start()) << qPrintable(startTls.Error());
-    TSMTPSession session(SettingsFor(startTls));
+    {
+        SmtpTestServer server(startTls);
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        ExtraCaFile trusted(cert);
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_TRUE(session.LogIn()) << qPrintable(session.LastError());
+        EXPECT_TRUE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail)) << qPrintable(session.LastError());
+        EXPECT_EQ(server.Mails().size(), 1);
+        for (const int connection : {1, 2}) {
+            const QList<QByteArray> lines = server.Lines(connection);
+            const qsizetype tls = lines.indexOf("STARTTLS\r\n");
+            const auto auth = std::find_if(lines.begin(), lines.end(),
+                                           [](const QByteArray &line) { return line.startsWith("AUTH "); });
+            ASSERT_GE(tls, 0) << connection;
+            ASSERT_NE(auth, lines.end()) << connection;
+            EXPECT_LT(tls, auth - lines.begin()) << connection;
+        }
+        EXPECT_EQ(TSMTPServerNotes::LogInInClear(u"127.0.0.1"_s, QString::number(server.Port())), false);
+    }
+
+    struct Case
+    {
+        QString Cert, Key, Trusted;
+        bool Refuse;
+        QString Reason; // how it begins
+    };
+    const QList<Case> cases = {
+        {cert, key, QString(), false, u"The server's certificate is not trusted ("_s},
+        {otherCert, otherKey, otherCert, false, u"The server's certificate is not made out for 127.0.0.1."_s},
+        {cert, key, cert, true,
+         u"The server refused to start TLS: 454 4.7.0 TLS not available due to temporary reason"_s},
+    };
+    for (const Case &c : cases) {
+        SmtpTestServer::Options options = startTls;
+        options.StartTls = !c.Refuse;
+        options.RefuseStartTls = c.Refuse;
+        options.CertFile = c.Cert;
+        options.KeyFile = c.Key;
+        SmtpTestServer server(options);
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        ExtraCaFile trust(c.Trusted);
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_FALSE(session.LogIn()) << qPrintable(c.Reason);
+        EXPECT_FALSE(session.LoggedIn()) << qPrintable(c.Reason);
+        EXPECT_TRUE(session.FailureReason().startsWith(c.Reason)) << qPrintable(session.FailureReason());
+        EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail)) << qPrintable(c.Reason);
+        EXPECT_TRUE(SentCommand(server, "STARTTLS")) << qPrintable(c.Reason);
+        EXPECT_FALSE(SentCommand(server, "AUTH")) << qPrintable(c.Reason);
+        EXPECT_FALSE(SentCommand(server, "MAIL")) << qPrintable(c.Reason);
+        EXPECT_TRUE(server.AuthAttempts().isEmpty()) << qPrintable(c.Reason);
+        EXPECT_TRUE(server.Mails().isEmpty()) << qPrintable(c.Reason);
+    }
+    {
+        // The untrusted certificate is named as with implicit TLS.
+        SmtpTestServer server(startTls);
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        ExtraCaFile none({});
+        TSMTPSession session(SettingsFor(server));
+        EXPECT_FALSE(session.LogIn());
+        const QString reason = session.FailureReason();
+        EXPECT_TRUE(reason.contains(u"Certificate: "_s) && reason.contains(u"; issued by: "_s)) << qPrintable(reason);
+    }
+
+    // A server without STARTTLS still gets the log-in, in clear text, and
+    // that is noted for the warnings.
+    SmtpTestServer clear({.User = u"user@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(clear.Start()) << qPrintable(clear.Error());
+    const QString clearPort = QString::number(clear.Port());
+    EXPECT_EQ(TSMTPServerNotes::LogInInClear(u"127.0.0.1"_s, clearPort), std::nullopt);
+    TSMTPSession session(SettingsFor(clear));
     EXPECT_TRUE(session.LogIn()) << qPrintable(session.LastError());
-    EXPECT_FALSE(SentCommand(startTls, "STARTTLS"));
-    EXPECT_TRUE(SentCommand(startTls, "AUTH PLAIN"));
+    EXPECT_TRUE(SentCommand(clear, "AUTH PLAIN"));
+    EXPECT_EQ(TSMTPServerNotes::LogInInClear(u" 127.0.0.1 "_s, u" "_s + clearPort), true);
 
     // EHLO refused: HELO, and no extensions means no AUTH.
     SmtpTestServer helo({.User = u"user@example.com"_s, .Password = u"secret"_s, .NoEhlo = true});
@@ -267,6 +350,7 @@ TEST(SMTPSession, FailuresEndTheOperation)
         TSMTPSession session(SettingsFor(server));
         EXPECT_FALSE(session.Send(u"user@example.com"_s, u"refused@example.com"_s, Mail));
         EXPECT_TRUE(session.LoggedIn());
+        EXPECT_EQ(session.FailureReason(), u"The server did not accept the mail: 550 5.1.1 No such user"_s);
         EXPECT_EQ(server.Lines().last(), QByteArray("QUIT\r\n"));
         // No recipient at all: nothing is sent (libcurl would send HELP).
         EXPECT_FALSE(session.Send(u"user@example.com"_s, u"  "_s, Mail));
@@ -322,6 +406,41 @@ TEST(SMTPSession, FailuresEndTheOperation)
         TSMTPSession session(settings);
         EXPECT_FALSE(session.LogIn()) << qPrintable(host + u":"_s + port);
         EXPECT_EQ(session.FailureReason(), u"The server name or port is not valid."_s);
+    }
+}
+
+// "Sent" only on the server's 250 after the final dot. Any other answer is
+// named for the user, cleaned of control characters and cut to a length a
+// message box holds; and whatever the server does after the dot, the
+// operation, QUIT included, ends within the time-out.
+TEST(SMTPSession, TheServersAnswerToTheMailIsNamed)
+{
+    const QString garbage = u"[31mno reply "_s + QString(287, u'x') + u"\u2026"_s;
+    const QList<std::pair<QString, QString>> cases = {
+        {u"452"_s, u"The server did not accept the mail: 452 4.3.1 Insufficient system storage"_s},
+        {u"garbage"_s, u"The server did not accept the mail: "_s + garbage},
+        {u"close"_s, u"The server closed the connection before it accepted the mail."_s},
+        {u"silent"_s, u"The server did not answer in time."_s},
+    };
+    for (const bool keep : {false, true}) {
+        for (const auto &[mode, reason] : cases) {
+            SmtpTestServer server({.User = u"user@example.com"_s, .Password = u"secret"_s, .AfterData = mode});
+            ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+            TSMTPSessionSettings settings = SettingsFor(server);
+            settings.TimeoutMs = 4000;
+            TSMTPSession session(settings);
+            session.SetKeepConnection(keep);
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_FALSE(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail)) << qPrintable(mode);
+            session.Close();
+            // Far below libcurl's own two minutes for an answer to QUIT.
+            EXPECT_LT(clock.elapsed(), settings.TimeoutMs + 6000) << qPrintable(mode) << keep;
+            EXPECT_TRUE(session.LoggedIn()) << qPrintable(mode);
+            EXPECT_EQ(session.FailureReason(), reason) << qPrintable(mode);
+            EXPECT_TRUE(SentCommand(server, "DATA")) << qPrintable(mode);
+            EXPECT_TRUE(server.Mails().isEmpty()) << qPrintable(mode);
+        }
     }
 }
 
