@@ -2519,5 +2519,17 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>Printing is not available: its module could not be loaded.</source>
         <translation>Drucken ist nicht verfügbar: Das Druckmodul konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The Exchange server refused to open the drafts folder: %1</source>
+        <translation>Der Exchange-Server hat das Öffnen des Ordners „Entwürfe“ verweigert: %1</translation>
+    </message>
+    <message>
+        <source>Address book not found, left out of the search: %1</source>
+        <translation>Adressbuch nicht gefunden, bei der Suche ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
+        <translation>%1 enthält nur eine Adresse: „%2“ wird gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -69,7 +69,11 @@ public:
         THeaders Headers;
         bool Silent = false; // say nothing and hold the connection until the server stops
         QByteArray Raw;      // written as it is instead of an answer; then the connection closes
-        bool Close = false;  // close the connection after the answer
+        // With Raw: then one more byte every TrickleMs, as long as the client
+        // reads and the server runs (a server that is never silent but never
+        // done).
+        int TrickleMs = 0;
+        bool Close = false; // close the connection after the answer
     };
 
     using Handler = std::function<Reply(const Request &)>;
@@ -105,6 +109,8 @@ public:
     // The authorized requests' operations, in order.
     QStringList Operations() const;
     int Connections() const { return fConnections.load(); }
+    // The bytes sent by trickling answers so far.
+    int TrickledBytes() const { return fTrickled.load(); }
     // Forgets the requests recorded so far.
     void ClearRequests();
 
@@ -122,6 +128,7 @@ private:
     QString fError;
     std::atomic<bool> fStopping = false;
     std::atomic<int> fConnections = 0;
+    std::atomic<int> fTrickled = 0;
     std::thread fAcceptor;
     mutable std::mutex fMutex;
     std::vector<std::thread> fWorkers;

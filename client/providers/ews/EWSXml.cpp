@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,6 +70,23 @@ QByteArray TrimmedText(const pugi::xml_node &node)
     return QByteArray(node.text().get()).trimmed();
 }
 
+// The first element whose name without its prefix is `localName`, whatever
+// the prefix (persona answers carry their messages unprefixed).
+pugi::xml_node FirstByLocalName(const pugi::xml_node &node, const char *localName)
+{
+    pugi::xml_node found;
+    EWSXml::Walk(node, [&](const pugi::xml_node &element) {
+        const char *name = element.name();
+        const char *colon = std::strchr(name, ':');
+        if (EWSXml::NameIs(colon != nullptr ? colon + 1 : name, localName)) {
+            found = element;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
 bool IsOneOf(const QByteArray &code, std::initializer_list<const char *> accepted)
 {
     return std::any_of(accepted.begin(), accepted.end(),
@@ -122,7 +140,7 @@ bool TEWSAnswer::IsError(QString &errorMessage) const
     }
     if (!failed)
         return false;
-    errorMessage = EWSXml::Text(First("m:MessageText"));
+    errorMessage = EWSXml::Text(FirstByLocalName(Document(), "MessageText"));
     if (errorMessage.isEmpty())
         errorMessage = EWSXml::Text(First("t:Violation"));
     if (errorMessage.isEmpty())
