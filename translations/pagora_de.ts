@@ -2659,5 +2659,17 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>it holds none of the program&apos;s tables</source>
         <translation>sie enthält keine der Tabellen des Programms</translation>
     </message>
+    <message>
+        <source>The Exchange server refused to open the drafts folder: %1</source>
+        <translation>Der Exchange-Server hat das Öffnen des Ordners „Entwürfe“ verweigert: %1</translation>
+    </message>
+    <message>
+        <source>Address book not found, left out of the search: %1</source>
+        <translation>Adressbuch nicht gefunden, bei der Suche ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
+        <translation>%1 enthält nur eine Adresse: „%2“ wird gespeichert.</translation>
+    </message>
 </context>
 </TS>

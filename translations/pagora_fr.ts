@@ -2659,5 +2659,17 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>it holds none of the program&apos;s tables</source>
         <translation>elle ne contient aucune des tables du programme</translation>
     </message>
+    <message>
+        <source>The Exchange server refused to open the drafts folder: %1</source>
+        <translation>Le serveur Exchange a refusé d&apos;ouvrir le dossier Brouillons : %1</translation>
+    </message>
+    <message>
+        <source>Address book not found, left out of the search: %1</source>
+        <translation>Carnet d&apos;adresses introuvable, exclu de la recherche : %1</translation>
+    </message>
+    <message>
+        <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
+        <translation>%1 ne contient qu&apos;une adresse : « %2 » est enregistrée.</translation>
+    </message>
 </context>
 </TS>

@@ -95,6 +95,9 @@ int RunContactsCommand(const QStringList &arguments, QTextStream &out, QTextStre
     // The session reports why the provider cannot be used.
     QObject::connect(&session, &TProviderSession::ErrorRequested,
                      [&err](const QString &text) { err << text << Qt::endl; });
+    QObject::connect(&session, &TProviderSession::BooksNotFound, [&err](const QStringList &books) {
+        err << TProviderSession::BooksNotFoundMessage(books) << Qt::endl;
+    });
     if (!session.CheckMailConnection(false, true))
         return kFailed;
 

@@ -1,5 +1,6 @@
 #include "gateway/MailSMSMessage.h"
 
+#include "common/MailboxAddress.h"
 #include "settings/ApplicationSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,5 +49,7 @@ QString TMailSMSMessage::Recipient() const
     if (!(FAddNameToEmail ? *FAddNameToEmail : TApplicationSettings::GetAddNameToEmail()))
         return SMSGateway();
     const QString &display = FRecipientName.isEmpty() ? FPhoneNumber : FRecipientName;
-    return u"\""_s + QuotedDisplayName(display) + u"\" <"_s + SMSGateway() + u">"_s;
+    // A gateway stored with a display name of its own would nest inside the
+    // brackets; only its address goes there.
+    return u"\""_s + QuotedDisplayName(display) + u"\" <"_s + AddressOnly(SMSGateway()) + u">"_s;
 }

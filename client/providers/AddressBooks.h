@@ -35,6 +35,9 @@ public:
     virtual bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) = 0;
     virtual QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) = 0;
     virtual QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) = 0;
+    // Configured books the searches skipped because the provider has no such
+    // book (any more), each named once; taking them empties the list.
+    virtual QStringList TakeMissingBooks() { return {}; }
 
 protected:
     IAddressBooks() = default;

@@ -306,8 +306,14 @@ template <class T> TProviderOperation *TProviderSession::EnqueueBooks(std::funct
 TProviderOperation *TProviderSession::SearchInAddressBooks(const QString &searchPattern,
                                                            const QStringList &addressBooks)
 {
-    return EnqueueBooks<QList<TContact>>([searchPattern, addressBooks](IAddressBooks &books) {
-        return books.SearchInAddressBooks(searchPattern, addressBooks);
+    // The session outlives the call (its destructor waits for it).
+    return EnqueueBooks<QList<TContact>>([this, searchPattern, addressBooks](IAddressBooks &books) {
+        QList<TContact> found = books.SearchInAddressBooks(searchPattern, addressBooks);
+        const QStringList missing = books.TakeMissingBooks();
+        if (!missing.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, missing] { Q_EMIT BooksNotFound(missing); }, Qt::QueuedConnection);
+        return found;
     });
 }
 
@@ -343,6 +349,11 @@ QString TProviderSession::NoConnectionMessage(const QString &connectionName, con
     if (!detail.isEmpty())
         text += detail + u"\r\n"_s;
     return text + Pagora::tr("Please check settings or contact your system administrator.");
+}
+
+QString TProviderSession::BooksNotFoundMessage(const QStringList &books)
+{
+    return Pagora::tr("Address book not found, left out of the search: %1").arg(books.join(u", "_s));
 }
 
 QString TProviderSession::StateWord(TProviderState state)

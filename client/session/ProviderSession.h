@@ -114,6 +114,8 @@ public:
 
     // "No connection to NAME", the detail (if any), and the advice line.
     static QString NoConnectionMessage(const QString &connectionName, const QString &detail);
+    // What BooksNotFound tells the user.
+    static QString BooksNotFoundMessage(const QStringList &books);
     // The translated status-bar word of a state.
     static QString StateWord(TProviderState state);
 
@@ -121,6 +123,9 @@ Q_SIGNALS:
     void StateChanged();
     void WarningRequested(const QString &text);
     void ErrorRequested(const QString &text);
+    // A search skipped configured books the provider does not have (any
+    // more); each is named once a connection.
+    void BooksNotFound(const QStringList &books);
     // A connect attempt ended (not one whose result was dropped).
     void ConnectFinished(bool connected);
 

@@ -1,5 +1,6 @@
 #include "settings/ApplicationSettings.h"
 
+#include "common/MailboxAddress.h"
 #include "files/AtomicFileWriter.h"
 #include "registry/Registry.h"
 #include "settings/SecretStore.h"
@@ -588,7 +589,7 @@ bool TApplicationSettings::SetSMSGateway(const QString &value)
     // The same rule as the window and "config set": it becomes the envelope recipient.
     if (!value.isEmpty() && !TSettingsValidation::IsValidAddress(value))
         return false;
-    return WriteText(Key::SMSGateway, value);
+    return WriteText(Key::SMSGateway, AddressOnly(value));
 }
 
 QString TApplicationSettings::GetSMTPDomain()

@@ -125,6 +125,7 @@ public:
     static bool SetSelectedGroupColumns(const QList<bool> &columns);
 
     static QString GetSMSGateway();
+    // Keeps the address only of a "Name <address>" value.
     static bool SetSMSGateway(const QString &value);
 
     static QString GetSMTPDomain();

@@ -1,5 +1,6 @@
 #include "settings/ConfigCommand.h"
 
+#include "common/MailboxAddress.h"
 #include "common/Pagora.h"
 #include "registry/Registry.h"
 #include "settings/ApplicationSettings.h"
@@ -34,7 +35,7 @@ std::optional<TSettingKey> FindOrComplain(const QString &name, QTextStream &err)
     return setting;
 }
 
-int Set(const QStringList &arguments, QTextStream &err)
+int Set(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QStringList rest = arguments;
     const bool machine = !rest.isEmpty() && rest.first() == "--machine"_L1;
@@ -47,7 +48,7 @@ int Set(const QStringList &arguments, QTextStream &err)
     if (!setting)
         return kBadInput;
     const QString name = TSettingKeys::Name(*setting);
-    const QString &value = rest[1];
+    QString value = rest[1];
     if (machine && !TSettingKeys::IsPerMachine(*setting)) {
         err << Pagora::tr("%1 is a per-user setting; write it without --machine.").arg(name) << Qt::endl;
         return kBadInput;
@@ -60,6 +61,16 @@ int Set(const QStringList &arguments, QTextStream &err)
     if (!problem.isEmpty()) {
         err << Pagora::tr("\"%1\" is not a valid value for %2: %3.").arg(value, name, problem) << Qt::endl;
         return kBadInput;
+    }
+
+    // The gateway holds an address: a display name would nest inside the
+    // recipient text of every request.
+    if (*setting == TSettingKey::SMSGateway && !value.isEmpty()) {
+        const QString address = AddressOnly(value);
+        if (address != value) {
+            out << Pagora::tr("%1 holds an address only: \"%2\" is saved.").arg(name, address) << Qt::endl;
+            value = address;
+        }
     }
 
     const RegistryRoot root = machine ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
@@ -89,7 +100,7 @@ int RunConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         return kDone;
     }
     if (command == "set"_L1)
-        return Set(rest, err);
+        return Set(rest, out, err);
     if (command == "list"_L1 && rest.isEmpty()) {
         if (!TSecretStore::Available())
             err << Pagora::tr("Note: no secret service (desktop keyring) answers; passwords and tokens are kept "

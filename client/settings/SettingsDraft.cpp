@@ -1,5 +1,6 @@
 #include "settings/SettingsDraft.h"
 
+#include "common/MailboxAddress.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsBatch.h"
@@ -151,7 +152,9 @@ void TSettingsDraft::Save(const TSettingsInput &input)
 {
     TSettingsBatch batch;
     batch.SetText(Key::Language, input.Language);
-    batch.SetText(Key::SMSGateway, input.Gateway);
+    // The gateway holds an address; a display name would nest inside the
+    // recipient text of every request.
+    batch.SetText(Key::SMSGateway, AddressOnly(input.Gateway));
     batch.SetNameList(Key::AddressBooks, input.AddressBooks);
     batch.SetInteger(Key::ConnectionType, input.ConnectionType);
     // "None chosen" (0) is stored as such and reads as the default provider,

@@ -1,5 +1,6 @@
 #include "settings/SettingsValidation.h"
 
+#include "common/MailboxAddress.h"
 #include "common/Pagora.h"
 
 #include <algorithm>
@@ -48,7 +49,9 @@ QString TSettingsValidation::Message(Failure failure)
 
 bool TSettingsValidation::IsValidAddress(const QString &text)
 {
-    return IsLooseAddress(text) && IsSingleEnvelopeAddress(text);
+    // The address must also be one a mail server takes as it is, or Exchange
+    // would get a name to resolve instead.
+    return IsLooseAddress(text) && IsSingleEnvelopeAddress(text) && IsMailboxAddress(AddressOnly(text));
 }
 
 bool TSettingsValidation::IsSingleEnvelopeAddress(const QString &text)

@@ -42,7 +42,8 @@ public:
     // The loose address check of the gateway address and the Gmail login: a
     // name, "@", a host with a dot that neither starts the host nor is one of
     // its last two characters, and no "..". A display name in front
-    // ("Gateway <sms@example.com>") passes, as stored settings may hold one.
+    // ("Gateway <sms@example.com>") passes, as stored settings may hold one;
+    // the address itself must pass IsMailboxAddress.
     // The address is also the mail's envelope recipient, so it must hold no
     // control character and exactly one address without blanks: a stored
     // value can never end the SMTP command or add to it.

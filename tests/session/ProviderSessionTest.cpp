@@ -354,6 +354,33 @@ TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
     EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search An"_s, u"Send \"Ann\" <gw@example.com>"_s}));
 }
 
+TEST_F(ProviderSessionTest, BooksASearchLeftOutAreAnnouncedBeforeItsResult)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    const auto connection = made[0];
+    connection->SetMissingBooks({u"Old Staff"_s, u"Gone"_s});
+    QList<QStringList> announced;
+    QObject::connect(session.get(), &TProviderSession::BooksNotFound,
+                     [&announced](const QStringList &books) { announced.append(books); });
+    bool announcedFirst = false;
+    TProviderOperation *search = session->SearchInAddressBooks(u"An"_s, {u"Old Staff"_s, u"Staff"_s, u"Gone"_s});
+    QObject::connect(search, &TProviderOperation::Succeeded,
+                     [&announced, &announcedFirst] { announcedFirst = !announced.isEmpty(); });
+    Outcomes first(search);
+    ASSERT_TRUE(PollUntil([&] { return first.finished; }));
+    EXPECT_EQ(first.succeeded, 1);
+    EXPECT_TRUE(announcedFirst);
+    EXPECT_EQ(announced, (QList<QStringList>{{u"Old Staff"_s, u"Gone"_s}}));
+    EXPECT_EQ(TProviderSession::BooksNotFoundMessage({u"Old Staff"_s, u"Gone"_s}),
+              u"Address book not found, left out of the search: Old Staff, Gone"_s);
+
+    // Nothing more to tell: nothing announced.
+    Outcomes second(session->SearchInAddressBooks(u"An"_s, {u"Staff"_s}));
+    ASSERT_TRUE(PollUntil([&] { return second.finished; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced.size(), 1);
+}
+
 TEST_F(ProviderSessionTest, BookCallsOfAProviderWithoutBooksAnswerNothing)
 {
     ASSERT_TRUE(session->CheckMailConnection(false, true));

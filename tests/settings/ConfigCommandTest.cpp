@@ -129,6 +129,26 @@ TEST(ConfigCommand, ValuesAreStoredAsTheProgramStoresThem)
     EXPECT_EQ(TApplicationSettings::GetAppDir(), u"/opt/pagora"_s);
 }
 
+TEST(ConfigCommand, TheGatewayKeepsItsAddressOnlyAndSaysSo)
+{
+    TempSettingsStore store;
+    const Result named = RunConfig({u"set"_s, u"SMSGateway"_s, u"SMS Gateway <sms+de@gw.technology>"_s});
+    EXPECT_EQ(named.code, 0) << qPrintable(named.err);
+    EXPECT_EQ(named.out, u"SMSGateway holds an address only: \"sms+de@gw.technology\" is saved.\n"_s);
+    EXPECT_EQ(RunConfig({u"get"_s, u"SMSGateway"_s}).out, u"sms+de@gw.technology\n"_s);
+
+    const Result quoted = RunConfig({u"set"_s, u"--machine"_s, u"SMSGateway"_s, u"\"Gateway\" <s@gw.example>"_s});
+    EXPECT_EQ(quoted.code, 0) << qPrintable(quoted.err);
+    EXPECT_TRUE(quoted.out.contains(u"\"s@gw.example\""_s)) << qPrintable(quoted.out);
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::LocalMachine, TApplicationSettings::SettingsKey, u"SMSGateway"_s, {}),
+              u"s@gw.example"_s);
+
+    // A bare address is stored as given, without a word.
+    const Result bare = RunConfig({u"set"_s, u"SMSGateway"_s, u"s@gw.example"_s});
+    EXPECT_EQ(bare.code, 0);
+    EXPECT_TRUE(bare.out.isEmpty()) << qPrintable(bare.out);
+}
+
 TEST(ConfigCommand, RefusesWhatDoesNotFit)
 {
     TempSettingsStore store;

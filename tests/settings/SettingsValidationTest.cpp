@@ -15,12 +15,19 @@ TEST(SettingsValidation, AddressCheck)
         {u"sms@gw.example.com"_s, true},
         {u"a@b.cd"_s, true},                    // name, host label, dot, two letters
         {u"Gateway <sms@example.com>"_s, true}, // display name form
-        {u"sms@localhost"_s, false},            // no dot after the "@"
-        {u"@example.com"_s, false},             // nothing before the "@"
-        {u"a@b.c"_s, false},                    // fewer than 4 characters after it
-        {u"a@.example.com"_s, false},           // host starts with the dot
-        {u"a@example.c"_s, false},              // only dot followed by one character
-        {u"a@exa..mple.com"_s, false},          // ".."
+        // What a mail server takes, and nothing it would not.
+        {u"sms+de@gw.technology"_s, true},
+        {u"s@gw.example"_s, true},
+        {u"\"SMS Gateway\" <s+1@gw.example>"_s, true},
+        {u"sms@gw_1.example"_s, false},
+        {u"Gateway <sms@gw_1.example>"_s, false},
+        {u"sms(x)@gw.example"_s, false},
+        {u"sms@localhost"_s, false},   // no dot after the "@"
+        {u"@example.com"_s, false},    // nothing before the "@"
+        {u"a@b.c"_s, false},           // fewer than 4 characters after it
+        {u"a@.example.com"_s, false},  // host starts with the dot
+        {u"a@example.c"_s, false},     // only dot followed by one character
+        {u"a@exa..mple.com"_s, false}, // ".."
         {u"a..b@example.com"_s, false},
         {u"sms.example.com"_s, false}, // no "@"
         {QString(), false},

@@ -354,6 +354,17 @@ TEST_F(SettingsWindowTest, BadGatewayIsRefused)
     EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
 }
 
+TEST_F(SettingsWindowTest, AGatewayWithADisplayNameIsKeptAsItsAddress)
+{
+    Open();
+    Retype(u"leSMSGateway"_s, u"SMS Gateway <sms+de@gw.technology>"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(S::GetSMSGateway(), u"sms+de@gw.technology"_s);
+    // The edit shows what was kept.
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"sms+de@gw.technology"_s);
+}
+
 TEST_F(SettingsWindowTest, ProxyPortTakesDigitsOnlyAndPastedTextIsValidated)
 {
     Open();

@@ -442,7 +442,17 @@ void FakeEwsServer::Serve(int fd, int connection)
                 break;
             }
             if (!reply.Raw.isEmpty()) {
-                stream.Write(reply.Raw);
+                bool writing = stream.Write(reply.Raw);
+                const auto step = std::chrono::milliseconds(std::min(reply.TrickleMs, 20));
+                for (auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.TrickleMs);
+                     writing && reply.TrickleMs > 0 && !fStopping; std::this_thread::sleep_for(step)) {
+                    if (std::chrono::steady_clock::now() < next)
+                        continue;
+                    writing = stream.Write(" ");
+                    if (writing)
+                        ++fTrickled;
+                    next += std::chrono::milliseconds(reply.TrickleMs);
+                }
                 break;
             }
             QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + reply.Reason + "\r\n";

@@ -70,9 +70,10 @@ public:
         bool Silent = false; // say nothing and hold the connection until the server stops
         QByteArray Raw;      // written as it is instead of an answer; then the connection closes
         bool Close = false;  // close the connection after the answer
-        // The whole answer, head included, one byte every TrickleMs (until
-        // the client gives up or the server stops): a server that is never
-        // silent for long and never done.
+        // A server that is never silent for long and never done: without Raw,
+        // the whole answer, head included, one byte every TrickleMs; with Raw,
+        // Raw and then one more blank every TrickleMs (as long as the client
+        // reads and the server runs).
         int TrickleMs = 0;
     };
 
@@ -109,6 +110,8 @@ public:
     // The authorized requests' operations, in order.
     QStringList Operations() const;
     int Connections() const { return fConnections.load(); }
+    // The bytes sent by trickling answers so far.
+    int TrickledBytes() const { return fTrickled.load(); }
     // Forgets the requests recorded so far.
     void ClearRequests();
 
@@ -127,6 +130,7 @@ private:
     QString fError;
     std::atomic<bool> fStopping = false;
     std::atomic<int> fConnections = 0;
+    std::atomic<int> fTrickled = 0;
     std::thread fAcceptor;
     mutable std::mutex fMutex;
     std::vector<std::thread> fWorkers;

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 FakeMailConnection::FakeMailConnection(TProviderCode connectionType, const QString &connectionName)
     : fConnectionType(connectionType), fConnectionName(connectionName)
@@ -179,4 +180,16 @@ QList<TFieldDefinition> FakeMailConnection::GetFieldDefinitions(const TAddressBo
             return b.FieldDefinitions;
     }
     return {};
+}
+
+void FakeMailConnection::SetMissingBooks(const QStringList &books)
+{
+    const std::lock_guard lock(fMutex);
+    fMissingBooks = books;
+}
+
+QStringList FakeMailConnection::TakeMissingBooks()
+{
+    const std::lock_guard lock(fMutex);
+    return std::exchange(fMissingBooks, {});
 }

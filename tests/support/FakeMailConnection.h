@@ -72,6 +72,8 @@ public:
     // Refuses (returns false for) every mail whose body contains `text`.
     void RefuseMailsContaining(const QString &text) { fRefusedText = text; }
     void AddBook(const Book &book) { fBooks.append(book); }
+    // What the next TakeMissingBooks answers (once).
+    void SetMissingBooks(const QStringList &books);
     // Result of SearchInAddressBooksByEMail for `email` (compared case-insensitively).
     void SetEMailSearchResult(const QString &email, bool found, const QList<TAddressBookContact> &hits);
 
@@ -107,6 +109,7 @@ public:
     bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
     QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
+    QStringList TakeMissingBooks() override;
 
 private:
     void Record(const QString &call);
@@ -125,6 +128,7 @@ private:
     std::atomic<bool> fHoldBookLoad = false;
     std::counting_semaphore<1024> fBookGate{0};
     bool fHasAddressBooks = true;
+    QStringList fMissingBooks; // guarded by fMutex
     bool fLogsInWithEverySend = false;
     std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;

@@ -70,6 +70,8 @@ constexpr int kInitialHeight = 528;
 constexpr int kMinimumWidth = 680;
 constexpr int kMinimumHeight = 210;
 constexpr int kCascadeOffset = 30;
+// How long the status bar names address books a search left out.
+constexpr int kBooksNotFoundNoticeMs = 15000;
 
 int TextWidth(const QWidget *widget, const QString &text)
 {
@@ -102,6 +104,9 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     connect(&fSession, &TProviderSession::ErrorRequested, this, [this](const QString &text) {
         if (ShowsSessionMessages())
             ShowError(text);
+    });
+    connect(&fSession, &TProviderSession::BooksNotFound, this, [this](const QStringList &books) {
+        statusBar()->showMessage(TProviderSession::BooksNotFoundMessage(books), kBooksNotFoundNoticeMs);
     });
 
     // The store opens once the window has painted (FormShowAfterShown).

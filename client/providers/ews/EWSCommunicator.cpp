@@ -35,6 +35,9 @@ bool IsDirectory(const QString &folderName)
     return AsciiEqualsIgnoringCase(folderName, TEWSCommunicator::GlobalAddressList);
 }
 
+// How often one directory entry is asked for before it is left out.
+constexpr int PersonaTries = 3;
+
 QString PagesDoNotAdvanceMessage()
 {
     return Pagora::tr("The Exchange server's answer pages do not advance.");
@@ -281,24 +284,28 @@ bool TEWSCommunicator::ReadDirectory(const QString &searchText, TEWSContactList 
         }();
         const qint64 total = announced >= 0 ? announced : static_cast<qint64>(personas.size());
         TOperationProgress::Report(0, total);
-        bool ok = true;
         for (size_t i = 0; i < personas.size(); ++i) {
-            if (TCancellation::Requested()) {
-                errorMessage = EWSCancelledMessage();
-                return false;
-            }
-            const TEWSAnswer details = connection->Send(EWSRequests::GetPersona(personas[i].ID));
-            ok = !details.IsError(errorMessage);
-            if (ok) {
-                EWSXml::ForEachItem(details.Document(), "Persona", [&](const pugi::xml_node &node) {
-                    contacts.push_back(std::make_unique<TGALContact>(connection, &fContactCustomFields, node));
-                });
+            // A persona that fails (deleted meanwhile, say) is asked again on
+            // its own and then left out; the others stay.
+            for (int attempt = 0; attempt < PersonaTries; ++attempt) {
+                if (TCancellation::Requested()) {
+                    errorMessage = EWSCancelledMessage();
+                    return false;
+                }
+                const TEWSAnswer details = connection->Send(EWSRequests::GetPersona(personas[i].ID));
+                QString ignored;
+                if (!details.IsError(ignored)) {
+                    EWSXml::ForEachItem(details.Document(), "Persona", [&](const pugi::xml_node &node) {
+                        contacts.push_back(std::make_unique<TGALContact>(connection, &fContactCustomFields, node));
+                    });
+                    break;
+                }
             }
             TOperationProgress::Report(static_cast<qint64>(i + 1), total);
             percent(20 + std::round(80.0 / static_cast<double>(personas.size()) * static_cast<double>(i + 1)));
         }
         percent(100);
-        return ok;
+        return true;
     }
     case TServerVersion::svUndefined:
         break;

@@ -1,9 +1,8 @@
 #include "providers/ews/EWSMessages.h"
 
+#include "common/MailboxAddress.h"
 #include "common/Pagora.h"
 #include "providers/ServerAnswer.h"
-
-#include <QRegularExpression>
 
 #include <array>
 
@@ -59,16 +58,10 @@ QString DistinguishedFolderId(TRegularFolder folder)
 
 TMailAddress TMailAddress::Create(const QString &longEmailWithName)
 {
-    // An optional double quote, a name without double quotes, an optional
-    // double quote, blanks, then the address in angle brackets and nothing
-    // after it. \w is spelt out: it means ASCII only, whatever the engine's
-    // Unicode mode.
-    static const QRegularExpression NameAndAddress(QRegularExpression::anchoredPattern(
-        uR"re("?([^"]*)"?[ \t\n\r\f\v]*<([a-zA-Z0-9][A-Za-z0-9_.-]*[a-zA-Z0-9]@[A-Za-z0-9_.-]*[a-zA-Z0-9]\.[a-zA-Z]{2,7})>)re"_s));
     TMailAddress address;
-    if (const QRegularExpressionMatch match = NameAndAddress.match(longEmailWithName); match.hasMatch()) {
-        address.fName = EscapeXml(match.captured(1));
-        address.fEmail = match.captured(2);
+    if (const std::optional<TNamedAddress> named = SplitNamedAddress(longEmailWithName)) {
+        address.fName = EscapeXml(named->Name);
+        address.fEmail = named->Address;
     } else if (IsEmailAddress(longEmailWithName)) {
         address.fEmail = longEmailWithName;
     } else {
@@ -83,7 +76,7 @@ QString TMailAddress::ToString() const
     if (!fName.isEmpty())
         text += u"<t:Name>"_s + fName + u"</t:Name>"_s;
     if (!fEmail.isEmpty())
-        text += u"<t:EmailAddress>"_s + fEmail + u"</t:EmailAddress>"_s;
+        text += u"<t:EmailAddress>"_s + EscapeXml(fEmail) + u"</t:EmailAddress>"_s;
     if (!fRoutingType.isEmpty())
         text += u"<t:RoutingType>"_s + fRoutingType + u"</t:RoutingType>"_s;
     return text + u"</t:Mailbox>"_s;

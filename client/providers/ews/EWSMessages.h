@@ -70,13 +70,15 @@ struct TMailAddress
 
     TMailAddress() = default;
     TMailAddress(QString email, QString name) : fName(std::move(name)), fEmail(std::move(email)) {}
-    // Parses a recipient as typed or stored: "Name" <address>, Name <address>
-    // (name and address), a bare address (address only), or anything else
-    // (a name the server resolves).
+    // Parses a recipient as typed or stored: any text ending in <address>
+    // (name and address; a quoted name loses its quotes and backslash
+    // escapes once), a bare address (address only), or anything else (a name
+    // the server resolves).
     static TMailAddress Create(const QString &longEmailWithName);
 
     // "<t:Mailbox>" with the name, address and routing type that are set, in
-    // that order, written as they stand.
+    // that order; the address is escaped here (a local part may hold & or '),
+    // the others are written as they stand.
     QString ToString() const;
 
     friend bool operator==(const TMailAddress &, const TMailAddress &) = default;

@@ -1,5 +1,7 @@
 #include "providers/ews/EWSRequests.h"
 
+#include "common/MailboxAddress.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 QString EscapeXml(const QString &text)
@@ -14,55 +16,9 @@ QString EscapeXml(const QString &text)
     return result;
 }
 
-namespace {
-
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool IsAsciiAlphanumeric(char16_t c)
-{
-    return IsAsciiLetter(c) || (c >= u'0' && c <= u'9');
-}
-
-// [\w.-] with \w an ASCII letter, digit or underscore.
-bool IsWordDotOrHyphen(char16_t c)
-{
-    return IsAsciiAlphanumeric(c) || c == u'_' || c == u'.' || c == u'-';
-}
-
-} // namespace
-
 bool IsEmailAddress(const QString &text)
 {
-    // ^[a-zA-Z0-9][\w\.-]*[a-zA-Z0-9]@[\w-\.]*[a-zA-Z0-9]\.[a-zA-Z]{2,7}$, matched
-    // by hand (it runs for every contact read). No class holds "@", so the
-    // text splits at its only "@"; the last label holds letters only, so it
-    // follows the last dot.
-    const qsizetype at = text.indexOf(u'@');
-    if (at < 2 || text.indexOf(u'@', at + 1) >= 0)
-        return false;
-    const char16_t *chars = reinterpret_cast<const char16_t *>(text.utf16());
-    if (!IsAsciiAlphanumeric(chars[0]) || !IsAsciiAlphanumeric(chars[at - 1]))
-        return false;
-    for (qsizetype i = 1; i < at - 1; ++i) {
-        if (!IsWordDotOrHyphen(chars[i]))
-            return false;
-    }
-    const qsizetype dot = text.lastIndexOf(u'.');
-    const qsizetype tld = text.size() - dot - 1;
-    if (dot <= at + 1 || tld < 2 || tld > 7 || !IsAsciiAlphanumeric(chars[dot - 1]))
-        return false;
-    for (qsizetype i = dot + 1; i < text.size(); ++i) {
-        if (!IsAsciiLetter(chars[i]))
-            return false;
-    }
-    for (qsizetype i = at + 1; i < dot - 1; ++i) {
-        if (!IsWordDotOrHyphen(chars[i]))
-            return false;
-    }
-    return true;
+    return IsMailboxAddress(text);
 }
 
 namespace EWSRequests {

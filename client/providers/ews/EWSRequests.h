@@ -19,10 +19,8 @@ inline const QString Messages = QStringLiteral("http://schemas.microsoft.com/exc
 // is (the request is UTF-8).
 QString EscapeXml(const QString &text);
 
-// Whether a text is an e-mail address by the pattern the Exchange provider
-// use: ^[a-zA-Z0-9][\w\.-]*[a-zA-Z0-9]@[\w-\.]*[a-zA-Z0-9]\.[a-zA-Z]{2,7}$
-// (case-sensitive; \w is an ASCII letter, digit or underscore; "-" and "."
-// inside the classes are themselves).
+// Whether a text is one mail address as a mail server takes it
+// (IsMailboxAddress): what the server can send to without resolving a name.
 bool IsEmailAddress(const QString &text);
 
 namespace EWSRequests {

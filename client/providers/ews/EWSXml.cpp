@@ -4,6 +4,7 @@
 #include "providers/ServerAnswer.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,6 +69,23 @@ bool IsBlankText(const QByteArray &text)
 QByteArray TrimmedText(const pugi::xml_node &node)
 {
     return QByteArray(node.text().get()).trimmed();
+}
+
+// The first element whose name without its prefix is `localName`, whatever
+// the prefix (persona answers carry their messages unprefixed).
+pugi::xml_node FirstByLocalName(const pugi::xml_node &node, const char *localName)
+{
+    pugi::xml_node found;
+    EWSXml::Walk(node, [&](const pugi::xml_node &element) {
+        const char *name = element.name();
+        const char *colon = std::strchr(name, ':');
+        if (EWSXml::NameIs(colon != nullptr ? colon + 1 : name, localName)) {
+            found = element;
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 bool IsOneOf(const QByteArray &code, std::initializer_list<const char *> accepted)
@@ -143,7 +161,7 @@ bool TEWSAnswer::IsError(QString &errorMessage) const
     if (!failed)
         return false;
     // A fault may carry a whole page: only the start of its text is quoted.
-    errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("m:MessageText")));
+    errorMessage = TServerAnswer::QuoteText(EWSXml::Text(FirstByLocalName(Document(), "MessageText")));
     if (errorMessage.isEmpty())
         errorMessage = TServerAnswer::QuoteText(EWSXml::Text(First("t:Violation")));
     if (errorMessage.isEmpty()) {

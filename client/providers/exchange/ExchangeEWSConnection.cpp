@@ -6,6 +6,8 @@
 #include "providers/ews/EWSCommunicator.h"
 #include "settings/ApplicationSettings.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -58,7 +60,11 @@ void TExchangeEWSConnection::Free()
 void TExchangeEWSConnection::CloseSession()
 {
     fConnected = false;
+    // The folder works through the communicator's connection.
+    fDrafts.reset();
     fCommunicator.reset();
+    fMissingBooks.clear();
+    fReportedMissingBooks.clear();
 }
 
 TProviderCode TExchangeEWSConnection::ConnectionType() const
@@ -173,10 +179,24 @@ QList<TContact> TExchangeEWSConnection::SearchInAddressBooks(const QString &sear
     for (const QString &book : AddressBooks) {
         TEWSContactList found;
         QString errorMessage;
+        bool missing = false;
         if (!Try3Times(errorMessage, [&](QString &message) {
-                return fCommunicator->SearchContactsByName(searchPattern, book, found, message);
+                if (fCommunicator->SearchContactsByName(searchPattern, book, found, message))
+                    return true;
+                // A book renamed or deleted on the server is not there on a
+                // second try either.
+                missing = message == TEWSCommunicator::FolderNotFoundMessage();
+                return missing;
             }))
             throw Exception(errorMessage);
+        if (missing) {
+            // The other books are still searched; the user hears of it once.
+            if (!fReportedMissingBooks.contains(book)) {
+                fReportedMissingBooks.insert(book);
+                fMissingBooks.append(book);
+            }
+            continue;
+        }
         // The server matches the pattern at any word of the name.
         for (const std::unique_ptr<TEWSContact> &contact : found) {
             if (StartsWithIgnoringAsciiCase(contact->DisplayName(), searchPattern))
@@ -184,6 +204,11 @@ QList<TContact> TExchangeEWSConnection::SearchInAddressBooks(const QString &sear
         }
     }
     return contacts;
+}
+
+QStringList TExchangeEWSConnection::TakeMissingBooks()
+{
+    return std::exchange(fMissingBooks, {});
 }
 
 bool TExchangeEWSConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &, const QString &)
@@ -199,11 +224,22 @@ QList<TFieldDefinition> TExchangeEWSConnection::GetFieldDefinitions(const TAddre
 bool TExchangeEWSConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)
 {
     EnsureConnected();
-    std::unique_ptr<TMessagesFolder> drafts;
     QString errorMessage;
-    if (!fCommunicator->GetMessageFolder(rfdrafts, drafts, errorMessage))
-        return false;
-    const std::unique_ptr<TEWSMessage> message = drafts->AddItem();
+    if (!fDrafts) {
+        // Opened once a session: every later mail goes out with one request.
+        auto drafts = std::make_unique<TMessagesFolder>(fCommunicator->Connection());
+        try {
+            if (!drafts->Open(rfdrafts, errorMessage))
+                throw Exception(DraftsRefusedMessage(errorMessage));
+        } catch (const EEWSTransportError &) {
+            // Out of reach: simply not sent.
+            return false;
+        } catch (const EEWSAnswerError &) {
+            return false;
+        }
+        fDrafts = std::move(drafts);
+    }
+    const std::unique_ptr<TEWSMessage> message = fDrafts->AddItem();
     message->Subject = subject;
     message->Body = text;
     message->ToRecipients.append(TMailAddress::Create(recipient));
@@ -213,6 +249,11 @@ bool TExchangeEWSConnection::SendEmail(const QString &subject, const QString &te
         throw Exception(errorMessage);
     }
     return true;
+}
+
+QString TExchangeEWSConnection::DraftsRefusedMessage(const QString &reason)
+{
+    return Pagora::tr("The Exchange server refused to open the drafts folder: %1").arg(reason);
 }
 
 TContact TExchangeEWSConnection::ToContact(const TEWSContact &contact)

@@ -1,6 +1,7 @@
 #include "settings/ui/frmSettings.h"
 
 #include "base/Exception.h"
+#include "common/MailboxAddress.h"
 #include "common/ui/MessageBox.h"
 #include "providers/google/ui/GoogleSignInForm.h"
 #include "providers/microsoft/ui/MicrosoftSignInForm.h"
@@ -839,7 +840,12 @@ void TfrmSettings::SaveSettings()
 {
     TSettingsInput input;
     input.Language = TSettingsDraft::LanguageCode(cbLanguage->currentIndex());
-    input.Gateway = leSMSGateway->text();
+    // Saved as its address only; the edit shows what is kept.
+    input.Gateway = AddressOnly(leSMSGateway->text());
+    if (input.Gateway != leSMSGateway->text()) {
+        const FillingGuard filling(this);
+        leSMSGateway->setText(input.Gateway);
+    }
     input.AddressBooks = AddressBooksToSave();
     input.ConnectionType = ChosenConnectionType();
     input.Shown = ShownValues();

@@ -76,12 +76,20 @@ TEST(EWSAnswer, UnprefixedResponseCode)
     EXPECT_FALSE(IsError(EwsAnswers::FindPeople({}), message));
     const QByteArray failed = EwsAnswers::Envelope(
         "<GetPersonaResponseMessage ResponseClass=\"Error\" "
-        "xmlns=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><MessageText>not used</MessageText>"
-        "<ResponseCode>ErrorItemNotFound</ResponseCode></GetPersonaResponseMessage>",
+        "xmlns=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><MessageText>The specified object "
+        "was not found in the store.</MessageText><ResponseCode>ErrorItemNotFound</ResponseCode>"
+        "</GetPersonaResponseMessage>",
         15);
     EXPECT_TRUE(IsError(failed, message));
-    // Unprefixed MessageText is not m:MessageText: the answer's text.
-    EXPECT_EQ(message, u"not used ErrorItemNotFound"_s);
+    // The server's message in whatever namespace form, not the envelope.
+    EXPECT_EQ(message, u"The specified object was not found in the store."_s);
+    const QByteArray otherPrefix = EwsAnswers::Envelope(
+        "<x:GetPersonaResponseMessage ResponseClass=\"Error\" "
+        "xmlns:x=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><x:MessageText>Gone.</x:MessageText>"
+        "<x:ResponseCode>ErrorItemNotFound</x:ResponseCode></x:GetPersonaResponseMessage>",
+        15);
+    EXPECT_TRUE(IsError(otherPrefix, message));
+    EXPECT_EQ(message, u"Gone."_s);
 }
 
 TEST(EWSAnswer, NoResponseCodeIsAFailure)

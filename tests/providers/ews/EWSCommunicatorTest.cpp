@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
@@ -398,15 +399,19 @@ TEST_F(EWSCommunicatorTest, DirectoryOnExchange2013)
         personas.append(persona);
     }
     fServer.On(u"FindPeople"_s, FakeEwsServer::Xml(EwsAnswers::FindPeople(personas)));
-    fServer.On(u"GetPersona"_s, [personas](const Request &request) {
+    // Persona 2 was deleted meanwhile; persona 3 fails once, then answers.
+    auto busyOnce = std::make_shared<std::atomic<bool>>(true);
+    fServer.On(u"GetPersona"_s, [personas, busyOnce](const Request &request) {
         const QString id = EwsAnswers::RequestedPersonaId(request.Body);
+        const bool transient = id.contains(u'3') && busyOnce->exchange(false);
         for (const Persona &persona : personas) {
-            if (persona.Id == id && !id.contains(u'2'))
+            if (persona.Id == id && !id.contains(u'2') && !transient)
                 return FakeEwsServer::Xml(EwsAnswers::GetPersona(persona));
         }
         return FakeEwsServer::Xml(EwsAnswers::Envelope(
             "<GetPersonaResponseMessage ResponseClass=\"Error\" "
-            "xmlns=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><ResponseCode>ErrorItemNotFound"
+            "xmlns=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><MessageText>The specified "
+            "object was not found in the store.</MessageText><ResponseCode>ErrorItemNotFound"
             "</ResponseCode></GetPersonaResponseMessage>",
             15));
     });
@@ -420,26 +425,40 @@ TEST_F(EWSCommunicatorTest, DirectoryOnExchange2013)
     ASSERT_TRUE(fCommunicator->GetContacts(u"Global Address List"_s, contacts, message,
                                            [&percents](const QString &, int percent) { percents.append(percent); }))
         << qPrintable(message);
-    // The second persona's details failed: it is missing.
+    // The second persona's details failed every time: it is missing; the
+    // third came on its second try. Only the failed requests were repeated.
     EXPECT_EQ(Names(contacts), (QStringList{u"Person 1"_s, u"Person 3"_s}));
     EXPECT_EQ(contacts[0]->Email, u"person1@example.com"_s);
     EXPECT_EQ(contacts[1]->MobilePhone, u"+49 171 3"_s);
     EXPECT_TRUE(contacts[0]->ReadOnly());
-    EXPECT_EQ(fServer.Operations(),
-              (QStringList{u"GetFolder"_s, u"FindPeople"_s, u"GetPersona"_s, u"GetPersona"_s, u"GetPersona"_s}));
+    EXPECT_EQ(fServer.Operations(), (QStringList{u"GetFolder"_s, u"FindPeople"_s, u"GetPersona"_s, u"GetPersona"_s,
+                                                 u"GetPersona"_s, u"GetPersona"_s, u"GetPersona"_s, u"GetPersona"_s}));
     EXPECT_EQ(fServer.Requests(u"FindPeople"_s).first().Body, EWSRequests::FindPeople(u"SMTP"_s).toUtf8());
-    const QList<Request> details = fServer.Requests(u"GetPersona"_s);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(details[i].Body, EWSRequests::GetPersona(personas[i].Id).toUtf8());
+    QStringList asked;
+    for (const Request &request : fServer.Requests(u"GetPersona"_s))
+        asked.append(EwsAnswers::RequestedPersonaId(request.Body).mid(13, 1));
+    EXPECT_EQ(asked, (QStringList{u"1"_s, u"2"_s, u"2"_s, u"2"_s, u"3"_s, u"3"_s}));
     EXPECT_EQ(reports, (QList<std::pair<qint64, qint64>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(percents, (QList<int>{0, 20, 47, 73, 100, 100}));
 
-    // The overall result is the last request's: here the failing persona is last.
+    // A failed entry as the last one does not fail the whole list either.
     fServer.ClearRequests();
     fServer.On(u"FindPeople"_s, FakeEwsServer::Xml(EwsAnswers::FindPeople({personas[0], personas[1]})));
-    EXPECT_FALSE(fCommunicator->SearchContactsByName(u"Person"_s, u"Global Address List"_s, contacts, message));
+    EXPECT_TRUE(fCommunicator->SearchContactsByName(u"Person"_s, u"Global Address List"_s, contacts, message))
+        << qPrintable(message);
     EXPECT_EQ(Names(contacts), QStringList{u"Person 1"_s});
     EXPECT_EQ(fServer.Requests(u"FindPeople"_s).first().Body, EWSRequests::FindPeople(u"Person"_s).toUtf8());
+
+    // A refused people search: the server's message, not the envelope.
+    fServer.On(u"FindPeople"_s,
+               FakeEwsServer::Xml(EwsAnswers::Envelope(
+                   "<FindPeopleResponse ResponseClass=\"Error\" "
+                   "xmlns=\"http://schemas.microsoft.com/exchange/services/2006/messages\"><MessageText>The mailbox "
+                   "is not available.</MessageText><ResponseCode>ErrorMailboxStoreUnavailable</ResponseCode>"
+                   "</FindPeopleResponse>",
+                   15)));
+    EXPECT_FALSE(fCommunicator->SearchContactsByName(u"Person"_s, u"Global Address List"_s, contacts, message));
+    EXPECT_EQ(message, u"The mailbox is not available."_s);
 
     // Nobody found: the people search's result.
     fServer.On(u"FindPeople"_s, FakeEwsServer::Xml(EwsAnswers::FindPeople({})));

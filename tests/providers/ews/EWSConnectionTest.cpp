@@ -432,17 +432,26 @@ TEST_F(EWSConnectionTest, ASilentServerFailsInTime)
 
 TEST_F(EWSConnectionTest, ATrickleIsBoundedByTheTotalTime)
 {
-    // The server answers its head, then says nothing more: the total bound.
-    Reply stalled;
-    stalled.Raw = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<?xml";
-    fServer.On(u"GetFolder"_s, stalled);
+    // The server answers its head, then one byte every 100 ms: never silent
+    // for long, never done. Only the total limit ends it.
+    Reply trickle;
+    trickle.Raw = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<?xml";
+    trickle.TrickleMs = 100;
+    fServer.On(u"GetFolder"_s, trickle);
     auto connection = Connect();
-    connection->SetTimeouts({.ConnectMs = 2000, .SilenceMs = 30000, .TotalMs = 1500});
+    connection->SetTimeouts({.ConnectMs = 2000, .SilenceMs = 1000, .TotalMs = 2500});
     QElapsedTimer clock;
     clock.start();
     QString message;
-    EXPECT_FALSE(TransportError([&] { connection->CheckConnection(message); }).isEmpty());
-    EXPECT_LT(clock.elapsed(), 5000);
+    const QString error = TransportError([&] { connection->CheckConnection(message); });
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_NE(error, u"The Exchange server did not answer within 1 seconds."_s);
+    // It ran into the total limit, well past the silence limit, while bytes
+    // kept coming.
+    EXPECT_GE(elapsed, 2400);
+    EXPECT_LT(elapsed, 15000);
+    EXPECT_GE(fServer.TrickledBytes(), 10);
 }
 
 TEST_F(EWSConnectionTest, ATricklingServerEndsAtTheRequestOrCallLimitWhichTheMessageNames)

@@ -29,10 +29,18 @@ TEST(EWSMessages, RecipientParsing)
         {u"\"Smith & Sons\"  <s.smith@gw-1.example.de>"_s, u"Smith &amp; Sons"_s, u"s.smith@gw-1.example.de"_s},
         {u"<sms@gateway.example.com>"_s, {}, u"sms@gateway.example.com"_s},
         {u"sms_in@gateway.example.com"_s, {}, u"sms_in@gateway.example.com"_s},
+        {u"a@b.c"_s, {}, u"a@b.c"_s},
         // Not an address: the server resolves the name.
         {u"SMS Gateway"_s, u"SMS Gateway"_s, {}},
-        {u"a@b.c"_s, u"a@b.c"_s, {}},
         {u"Tom <tom@example.com> x"_s, u"Tom &lt;tom@example.com&gt; x"_s, {}},
+        // What a gateway may be called, and names as a request quotes them.
+        {u"\"Robert \\\"Bob\\\" Smith\" <sms@gw.example>"_s, u"Robert &quot;Bob&quot; Smith"_s, u"sms@gw.example"_s},
+        {u"\"C:\\\\temp\" <sms@gw.example>"_s, u"C:\\temp"_s, u"sms@gw.example"_s},
+        {u"\"A <b> c\" <sms+de@gw.example>"_s, u"A &lt;b&gt; c"_s, u"sms+de@gw.example"_s},
+        {u"Anna <s@gw.technology>"_s, u"Anna"_s, u"s@gw.technology"_s},
+        {u"  Anna   <  sms@gw.example >  "_s, u"Anna"_s, u"sms@gw.example"_s},
+        {u"sms+de@gw.technology"_s, {}, u"sms+de@gw.technology"_s},
+        {u"o'brien&co@gw.example"_s, {}, u"o'brien&co@gw.example"_s},
         {u"sms@gateway.example.com\n"_s, u"sms@gateway.example.com\n"_s, {}},
         {u"J\u00fcrgen <j\u00fcrgen@example.com>"_s, u"J\u00fcrgen &lt;j\u00fcrgen@example.com&gt;"_s, {}},
     };
@@ -48,6 +56,10 @@ TEST(EWSMessages, RecipientParsing)
         u"<t:Mailbox><t:Name>SMS Gateway</t:Name><t:EmailAddress>sms@gw.example.com</t:EmailAddress></t:Mailbox>"_s);
     EXPECT_EQ(TMailAddress::Create(u"sms@gw.example.com"_s).ToString(),
               u"<t:Mailbox><t:EmailAddress>sms@gw.example.com</t:EmailAddress></t:Mailbox>"_s);
+    // The address is escaped for the request; the name was when parsed.
+    EXPECT_EQ(TMailAddress::Create(u"\"O'Brien\" <o'brien&co@gw.example>"_s).ToString(),
+              u"<t:Mailbox><t:Name>O&#039;Brien</t:Name><t:EmailAddress>o&#039;brien&amp;co@gw.example</t:EmailAddress>"
+              u"</t:Mailbox>"_s);
     TMailAddress routed(u"x@y.example"_s, {});
     routed.fRoutingType = u"SMTP"_s;
     EXPECT_EQ(

@@ -161,23 +161,57 @@ TEST(EWSRequests, EscapeXmlTable)
 
 TEST(EWSRequests, EmailAddressPattern)
 {
-    EXPECT_TRUE(IsEmailAddress(u"anna.berg@example.com"_s));
-    EXPECT_TRUE(IsEmailAddress(u"a_b-c@mail-1.sub.example.museum"_s));
-    EXPECT_FALSE(IsEmailAddress(u"/o=First Organization/ou=Exchange Administrative Group/cn=Recipients/cn=anna"_s));
-    EXPECT_FALSE(IsEmailAddress(u"SMTP:anna@example.com"_s));
-    EXPECT_FALSE(IsEmailAddress(u"a@example.c"_s));
-    EXPECT_FALSE(IsEmailAddress(u"anna@example.commerce"_s));
-    EXPECT_FALSE(IsEmailAddress(u"anna@exämple.com"_s));
-    EXPECT_FALSE(IsEmailAddress(u"anna@example.com "_s));
+    struct Case
+    {
+        QString Text;
+        bool Address;
+    };
+    const QList<Case> cases = {
+        {u"anna.berg@example.com"_s, true},
+        {u"a_b-c@mail-1.sub.example.museum"_s, true},
+        // What a mail server takes: plus signs, one letter, long top-level
+        // domains, the other atom characters, a quoted local part.
+        {u"sms+de@gw.example"_s, true},
+        {u"s@gw.example"_s, true},
+        {u"sms@gw.technology"_s, true},
+        {u"a@example.c"_s, true},
+        {u"o'brien&co{1}@gw.example"_s, true},
+        {u"\"sms gate\"@gw.example"_s, true},
+        {u"x@xn--bcher-kva.example"_s, true},
+        {u"/o=First Organization/ou=Exchange Administrative Group/cn=Recipients/cn=anna"_s, false},
+        {u"SMTP:anna@example.com"_s, false},
+        {u"anna@exämple.com"_s, false},
+        {u"anna@example.com "_s, false},
+        {u"anna@localhost"_s, false},
+        {u"anna@10.0.0.1"_s, false},
+        {u"a..b@example.com"_s, false},
+        {u".a@example.com"_s, false},
+        {u"a.@example.com"_s, false},
+        {u"a b@example.com"_s, false},
+        {u"a@-gw.example"_s, false},
+        {u"a@gw-.example"_s, false},
+        {u"a@gw..example"_s, false},
+        {u"a@gw_x.example"_s, false},
+        {u"@gw.example"_s, false},
+        {u"\"a\"b\"@gw.example"_s, false},
+        {QString(64, u'a') + u"@gw.example"_s, true},
+        {QString(65, u'a') + u"@gw.example"_s, false},
+        {u"a@"_s + QString(63, u'b') + u".example"_s, true},
+        {u"a@"_s + QString(64, u'b') + u".example"_s, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsEmailAddress(c.Text), c.Address) << qPrintable(c.Text);
 }
 
-// The hand-written matcher against the pattern itself (PCRE2 wants the
-// domain class written [\w.\-]; the set is the same).
+// The hand-written matcher against a regular expression of the same rule
+// for unquoted local parts (short texts, so no length limit applies).
 TEST(EWSRequests, EmailAddressPatternAgreesWithTheRegularExpression)
 {
-    const QRegularExpression pattern(u"^[a-zA-Z0-9][\\w\\.-]*[a-zA-Z0-9]@[\\w.\\-]*[a-zA-Z0-9]\\.[a-zA-Z]{2,7}$"_s);
+    const QString atom = u"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+"_s;
+    const QString label = u"[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"_s;
+    const QRegularExpression pattern(u"^%1(?:\\.%1)*@(?:%2\\.)+(?=[A-Za-z0-9-]*[A-Za-z])%2$"_s.arg(atom, label));
     ASSERT_TRUE(pattern.isValid()) << qPrintable(pattern.errorString());
-    const QString alphabet = u"aZ09_.-@x.comé "_s;
+    const QString alphabet = u"aZ09_.-@x.comé +'"_s;
     QRandomGenerator random(20240614);
     int matches = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -190,9 +224,6 @@ TEST(EWSRequests, EmailAddressPatternAgreesWithTheRegularExpression)
         ASSERT_EQ(IsEmailAddress(text), expected) << qPrintable(text);
     }
     EXPECT_GT(matches, 50);
-    for (const QString &text : {u"ab@c.de"_s, u"a.@b.cd"_s, u"ab@.cd"_s, u"ab@c..de"_s, u"ab@c-.de"_s, u"ab@-c.de"_s,
-                                u"a-b@c_d.efghijk"_s, u"ab@c.efghijkl"_s, u"ab@c.d1"_s})
-        EXPECT_EQ(IsEmailAddress(text), pattern.match(text).hasMatch()) << qPrintable(text);
 }
 
 TEST(EWSRequests, ItemIdText)

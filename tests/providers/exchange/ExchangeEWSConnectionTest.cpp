@@ -5,7 +5,10 @@
 #include "providers/exchange/ExchangeEWSConnection.h"
 
 #include "base/Exception.h"
+#include "gateway/MailSMSMessage.h"
 #include "providers/ews/EWSContacts.h"
+#include "providers/ews/EWSMessages.h"
+#include "providers/ews/EWSRequests.h"
 #include "settings/ApplicationSettings.h"
 #include "support/EwsAnswers.h"
 #include "support/EwsMailbox.h"
@@ -189,18 +192,36 @@ TEST_F(ExchangeEWSConnectionTest, SearchKeepsNamesThatBeginWithThePattern)
               u"an"_s);
     EXPECT_EQ(Names(fConnection.SearchInAddressBooks(u"AN"_s, {u"Colleagues"_s})), Names(found));
     EXPECT_TRUE(fConnection.SearchInAddressBooks({}, {u"Colleagues"_s}).isEmpty());
+}
 
-    // An unknown book ends the search with the communicator's message after
-    // three tries.
-    fServer.ClearRequests();
+TEST_F(ExchangeEWSConnectionTest, ABookThatIsGoneIsSkippedAndNamedOnce)
+{
+    fMailbox.AddFolder(Colleagues, {Person(u"A1"_s, u"Anna Berg"_s, u"+49 171 1111111"_s)});
+    // "Nowhere" was renamed or deleted: one folder walk, the other books are
+    // still searched, and it is named once a session.
+    QList<TContact> found;
+    ASSERT_NO_THROW(found = fConnection.SearchInAddressBooks(u"an"_s, {u"Nowhere"_s, u"Colleagues"_s}));
+    EXPECT_EQ(Names(found), QStringList{u"Anna Berg"_s});
+    EXPECT_EQ(Captured(u"folder:DisplayName\" /><t:Constant Value=\"([^\"]*)\""_s,
+                       fServer.Requests(u"FindFolder"_s).value(0).Body),
+              u"Nowhere"_s);
+    EXPECT_EQ(fServer.Requests(u"FindItem"_s).size(), 1);
+    EXPECT_EQ(fConnection.TakeMissingBooks(), QStringList{u"Nowhere"_s});
+    EXPECT_TRUE(fConnection.TakeMissingBooks().isEmpty());
+
+    EXPECT_EQ(Names(fConnection.SearchInAddressBooks(u"an"_s, {u"Colleagues"_s, u"Nowhere"_s, u"Gone"_s})),
+              QStringList{u"Anna Berg"_s});
+    EXPECT_EQ(fConnection.TakeMissingBooks(), QStringList{u"Gone"_s});
+
+    // Any other refusal still ends the search with the server's message.
+    fServer.On(u"FindFolder"_s,
+               FakeEwsServer::Xml(EwsAnswers::Error(u"FindFolder"_s, u"ErrorAccessDenied"_s, u"Access is denied."_s)));
     try {
-        fConnection.SearchInAddressBooks(u"an"_s, {u"Nowhere"_s, u"Colleagues"_s});
+        fConnection.SearchInAddressBooks(u"an"_s, {u"Other"_s});
         ADD_FAILURE() << "no error";
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), u"Folder doesn't found."_s);
+        EXPECT_EQ(e.Message(), u"Access is denied."_s);
     }
-    EXPECT_EQ(fServer.Requests(u"FindFolder"_s).size(), 3);
-    EXPECT_TRUE(fServer.Requests(u"FindItem"_s).isEmpty());
 }
 
 TEST_F(ExchangeEWSConnectionTest, ContactsOfABookMapToTheProgramsRecord)
@@ -265,7 +286,7 @@ TEST_F(ExchangeEWSConnectionTest, SendingCreatesOneMessageWithSendOnly)
     EXPECT_TRUE(created[0].Text().contains(u"<t:ItemClass></t:ItemClass>"_s));
     EXPECT_TRUE(created[0].Text().contains(
         u"<t:Mailbox><t:Name>SMS Gateway</t:Name><t:EmailAddress>sms@gateway.example.com</t:EmailAddress>"_s));
-    // Each mail opens the drafts folder first.
+    // The connection test, the drafts folder, the mail.
     EXPECT_EQ(fServer.Operations(), (QStringList{u"GetFolder"_s, u"GetFolder"_s, u"CreateItem"_s}));
 
     fServer.On(u"CreateItem"_s, FakeEwsServer::Xml(EwsAnswers::Error(
@@ -287,4 +308,98 @@ TEST_F(ExchangeEWSConnectionTest, DraftsOutOfReachMakesTheSendFalseWithoutAnErro
     bool sent = true;
     EXPECT_NO_THROW(sent = fConnection.SendEmail(u"SMS"_s, u"text"_s, u"sms@gateway.example.com"_s));
     EXPECT_FALSE(sent);
+}
+
+// The request's recipient text as the Exchange provider parses it: whatever
+// the recipient is called and however the gateway was written, the mailbox
+// carries the gateway's address and the name as typed.
+TEST(ExchangeRecipient, TheRequestsRecipientTextGivesTheGatewaysAddress)
+{
+    const QStringList names = {
+        u"Anna Berg"_s,    u"Robert \"Bob\" Smith"_s,    u"C:\\temp\\"_s, u"Tom <tom@x.example>"_s,
+        u"Smith & Sons"_s, u"J\u00fcrgen M\u00fcller"_s, QString()};
+    struct Gateway
+    {
+        QString Setting;
+        QString Address;
+    };
+    const QList<Gateway> gateways = {
+        {u"sms@gw.example"_s, u"sms@gw.example"_s},
+        {u"sms+de@gw.example"_s, u"sms+de@gw.example"_s},
+        {u"s@gw.example"_s, u"s@gw.example"_s},
+        {u"sms@gw.technology"_s, u"sms@gw.technology"_s},
+        // Stored before the window kept the address only.
+        {u"SMS Gateway <sms@gw.example>"_s, u"sms@gw.example"_s},
+        {u"\"SMS Gateway\" <sms@gw.example>"_s, u"sms@gw.example"_s},
+    };
+    for (const Gateway &gateway : gateways) {
+        for (const QString &name : names) {
+            for (const bool addName : {true, false}) {
+                const TMailSMSMessage request({.SMSGateway = gateway.Setting,
+                                               .recipientName = name,
+                                               .phoneNumber = u"+4915112345678"_s,
+                                               .addNameToEmail = addName});
+                const TMailAddress mailbox = TMailAddress::Create(request.Recipient());
+                const QString where = request.Recipient();
+                EXPECT_EQ(mailbox.fEmail, gateway.Address) << qPrintable(where);
+                if (addName) {
+                    EXPECT_EQ(mailbox.fName, EscapeXml(name.isEmpty() ? u"+4915112345678"_s : name))
+                        << qPrintable(where);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExchangeEWSConnectionTest, ARequestGoesToTheGatewaysAddress)
+{
+    const TMailSMSMessage request({.SMSGateway = u"SMS Gateway <sms+de@gw.technology>"_s,
+                                   .text = u"Hi"_s,
+                                   .recipientName = u"Robert \"Bob\" Smith"_s,
+                                   .phoneNumber = u"+4915112345678"_s,
+                                   .addNameToEmail = true});
+    EXPECT_TRUE(fConnection.SendEMail(request));
+    const QList<Request> created = fServer.Requests(u"CreateItem"_s);
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_TRUE(created[0].Text().contains(u"<t:ToRecipients><t:Mailbox><t:Name>Robert &quot;Bob&quot; Smith</t:Name>"
+                                           u"<t:EmailAddress>sms+de@gw.technology</t:EmailAddress></t:Mailbox>"
+                                           u"</t:ToRecipients>"_s))
+        << qPrintable(created[0].Text());
+}
+
+TEST_F(ExchangeEWSConnectionTest, TheDraftsFolderIsOpenedOnceASessionAndItsRefusalIsExplained)
+{
+    // Refused: the server's reason reaches the caller.
+    fServer.On(u"GetFolder"_s, [](const Request &request) {
+        if (request.Text().contains(u"Id=\"drafts\""_s))
+            return FakeEwsServer::Xml(EwsAnswers::Error(u"GetFolder"_s, u"ErrorAccessDenied"_s,
+                                                        u"Access is denied. Check credentials and try again."_s));
+        return FakeEwsServer::Xml(EwsAnswers::GetFolderOk(14));
+    });
+    try {
+        fConnection.SendEmail(u"SMS"_s, u"text"_s, u"sms@gateway.example.com"_s);
+        ADD_FAILURE() << "sent";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), TExchangeEWSConnection::DraftsRefusedMessage(
+                                   u"Access is denied. Check credentials and try again."_s));
+        EXPECT_TRUE(e.Message().contains(u"Access is denied."_s));
+    }
+    EXPECT_TRUE(fServer.Requests(u"CreateItem"_s).isEmpty());
+
+    // Once open, ten mails are ten requests.
+    fServer.On(u"GetFolder"_s, [](const Request &request) {
+        return FakeEwsServer::Xml(request.Text().contains(u"Id=\"drafts\""_s) ? EwsAnswers::GetFolderDrafts()
+                                                                              : EwsAnswers::GetFolderOk(14));
+    });
+    fServer.ClearRequests();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(fConnection.SendEmail(u"SMS"_s, u"text %1"_s.arg(i), u"sms@gateway.example.com"_s));
+    EXPECT_EQ(fServer.Requests(u"GetFolder"_s).size(), 1);
+    EXPECT_EQ(fServer.Requests(u"CreateItem"_s).size(), 10);
+
+    // A new session opens it again.
+    fConnection.CloseSession();
+    fServer.ClearRequests();
+    EXPECT_TRUE(fConnection.SendEmail(u"SMS"_s, u"text"_s, u"sms@gateway.example.com"_s));
+    EXPECT_EQ(fServer.Operations(), (QStringList{u"GetFolder"_s, u"GetFolder"_s, u"CreateItem"_s}));
 }
