@@ -10,6 +10,7 @@
 #include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/RecipientsCsvCommands.h"
+#include "app/ui/frmSettings.h"
 #include "base/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcon.h"
@@ -28,7 +29,6 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsNotifier.h"
 #include "settings/TranslationCatalogue.h"
-#include "settings/ui/frmSettings.h"
 #include "store/DBConnection.h"
 
 #include <QAction>
