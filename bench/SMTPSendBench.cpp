@@ -49,7 +49,7 @@ void PagoraSend200(benchmark::State &state)
     TSMTPConnection connection;
     for (auto _ : state) {
         for (int i = 0; i < MailsPerRun; ++i) {
-            if (!connection.SendEMail(Request(i))) {
+            if (!connection.SendEMail(Request(i).OutgoingMail())) {
                 state.SkipWithError(qPrintable(u"send failed: "_s + connection.LastError()));
                 return;
             }

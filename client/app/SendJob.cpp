@@ -161,7 +161,7 @@ void TSendJob::SendNext()
     const QString number = fOrder.bulk ? QString() : fNumbers.at(fNext).Number;
     ++fNext;
 
-    TProviderOperation *operation = fSession.SendEMail(request);
+    TProviderOperation *operation = fSession.SendEMail(request->OutgoingMail());
     fInFlight = operation;
     // A provider that raises instead of answering counts as a refusal; its
     // message goes with the error.

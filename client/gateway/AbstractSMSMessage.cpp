@@ -20,6 +20,11 @@ TAbstractSMSMessage::TAbstractSMSMessage(const TSMSRequestOrder &order)
 {
 }
 
+TOutgoingMail TAbstractSMSMessage::OutgoingMail() const
+{
+    return {Subject(), BodyText(), Recipient()};
+}
+
 QString TAbstractSMSMessage::Subject() const
 {
     if (!FSubjectOfOriginalMessage.isEmpty())

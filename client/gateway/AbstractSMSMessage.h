@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gateway/SMSRequestOrder.h"
+#include "providers/OutgoingMail.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,6 +50,8 @@ public:
     virtual bool AutoJournal() const = 0;
     // The mail's single To address.
     virtual QString Recipient() const = 0;
+    // The mail a provider sends for this request: Subject(), BodyText(), Recipient().
+    TOutgoingMail OutgoingMail() const;
 
     // "![CDATA[text]]": the tag templates put it between "<" and ">". Each
     // "]]>" in the text is split across two sections; the text is not

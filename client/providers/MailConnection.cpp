@@ -1,10 +1,8 @@
 #include "providers/MailConnection.h"
 
-#include "gateway/AbstractSMSMessage.h"
-
-bool IMailConnection::SendEMail(const TAbstractSMSMessage &mailSMSMessage)
+bool IMailConnection::SendEMail(const TOutgoingMail &request)
 {
     // Every provider sends a request as the plain mail it reads as, so a
     // request and a service mail with the same texts travel the same way.
-    return SendEmail(mailSMSMessage.Subject(), mailSMSMessage.BodyText(), mailSMSMessage.Recipient());
+    return SendEmail(request.Subject, request.Body, request.Recipient);
 }

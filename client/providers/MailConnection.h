@@ -2,12 +2,11 @@
 
 #include "common/ProviderCode.h"
 #include "providers/AddressBooks.h"
+#include "providers/OutgoingMail.h"
 
 #include <QString>
 
 #include <memory>
-
-class TAbstractSMSMessage;
 
 // The one interface through which the client uses a mail provider: sending the
 // gateway's requests; a provider with address books offers them through
@@ -32,8 +31,8 @@ public:
     // Fixed, untranslated: "GroupWise", "GMail", "SMTP", "Exchange", "Microsoft 365".
     virtual QString ConnectionName() const = 0;
 
-    // Sends one gateway request: SendEmail(Subject(), BodyText(), Recipient()).
-    virtual bool SendEMail(const TAbstractSMSMessage &mailSMSMessage);
+    // Sends one gateway request: SendEmail(Subject, Body, Recipient).
+    virtual bool SendEMail(const TOutgoingMail &request);
     // Sends one plain-text mail; true when the provider accepted it.
     virtual bool SendEmail(const QString &subject, const QString &text, const QString &recipient) = 0;
 

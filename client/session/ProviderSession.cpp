@@ -258,10 +258,10 @@ void TProviderSession::UtmrConnectToMailProviderTimer()
     CheckMailConnection(false, false);
 }
 
-TProviderOperation *TProviderSession::SendEMail(std::shared_ptr<const TAbstractSMSMessage> request)
+TProviderOperation *TProviderSession::SendEMail(TOutgoingMail request)
 {
-    return Enqueue(fConnection, [request](IMailConnection &connection) -> std::any {
-        const bool sent = connection.SendEMail(*request);
+    return Enqueue(fConnection, [request = std::move(request)](IMailConnection &connection) -> std::any {
+        const bool sent = connection.SendEMail(request);
         // A request that found no connection at all fails with the reason.
         if (!sent && !connection.Connected())
             if (const QString reason = connection.FailureReason(); !reason.isEmpty())

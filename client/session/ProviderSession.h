@@ -14,7 +14,6 @@
 #include <memory>
 
 class QThread;
-class TAbstractSMSMessage;
 
 // What a search by e-mail address found.
 struct TEMailSearchResult
@@ -98,7 +97,7 @@ public:
 
     // Provider calls, queued to the worker. Each needs a connection (one that
     // CheckMailConnection made); without one the operation fails.
-    TProviderOperation *SendEMail(std::shared_ptr<const TAbstractSMSMessage> request); // bool: accepted
+    TProviderOperation *SendEMail(TOutgoingMail request); // bool: accepted
     TProviderOperation *SendEmail(const QString &subject, const QString &text, const QString &recipient); // bool
     // The requests of one send go between these two (queued like the calls;
     // nothing without a connection).

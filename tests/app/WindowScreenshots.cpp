@@ -5,11 +5,11 @@
 // twm; the pictures go to the folder given as the only argument.
 
 #include "app/ui/frmNewSMS.h"
+#include "app/ui/frmSettings.h"
 #include "common/ui/MessageBox.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
-#include "settings/ui/frmSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 

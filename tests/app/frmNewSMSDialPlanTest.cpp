@@ -1,7 +1,7 @@
 // The composition window's "Dial plan configuration..." command.
+#include "app/ui/DialPlanManagerForm.h"
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
-#include "dialplan/ui/DialPlanManagerForm.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"

@@ -38,7 +38,7 @@ namespace {
 class HeldSendConnection : public FakeMailConnection
 {
 public:
-    bool SendEMail(const TAbstractSMSMessage &request) override
+    bool SendEMail(const TOutgoingMail &request) override
     {
         gate.acquire();
         return FakeMailConnection::SendEMail(request);

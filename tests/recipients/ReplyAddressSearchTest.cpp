@@ -44,7 +44,8 @@ protected:
 
     TReplyAddressSearch::TResult Run()
     {
-        return TReplyAddressSearch::Run(nullptr, session, u"jane@example.com"_s, u"Jane Doe"_s);
+        return TReplyAddressSearch::Run(nullptr, session, u"jane@example.com"_s, u"Jane Doe"_s,
+                                        &TfrmChooseAddress::Choose);
     }
 
     TempSettingsStore store;

@@ -135,7 +135,7 @@ TEST_F(ProviderSessionTest, ASendThatLogsInByItselfIsPreparedInsteadOfTested)
     ASSERT_TRUE(session->CheckMailConnectionForSend());
     EXPECT_EQ(session->State(), S::Available);
     TSMSRequestOrder order{.SMSGateway = u"gateway@example.com"_s, .text = u"Hi"_s, .phoneNumber = u"+4917155501"_s};
-    Outcomes sent(session->SendEMail(std::make_shared<TMailSMSMessage>(order)));
+    Outcomes sent(session->SendEMail(TMailSMSMessage(order).OutgoingMail()));
     ASSERT_TRUE(PollUntil([&] { return sent.finished; }));
     EXPECT_EQ(sent.succeeded, 1);
     ASSERT_EQ(made.size(), 1);
@@ -341,7 +341,7 @@ TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
                                                                       .mailsCount = 1,
                                                                       .recipientName = u"Ann"_s,
                                                                       .phoneNumber = u"0171"_s});
-    Outcomes send(session->SendEMail(request));
+    Outcomes send(session->SendEMail(request->OutgoingMail()));
     ASSERT_TRUE(PollUntil([&] { return connection->Searches().size() == 1; }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(connection->SentMails().isEmpty()) << "the send waits for the search";

@@ -1,7 +1,6 @@
 #include "support/FakeMailConnection.h"
 
 #include "base/Exception.h"
-#include "gateway/AbstractSMSMessage.h"
 #include "providers/Cancellation.h"
 #include "providers/OperationProgress.h"
 
@@ -111,9 +110,9 @@ QList<TContact> FakeMailConnection::SearchInAddressBooks(const QString &searchPa
     return found;
 }
 
-bool FakeMailConnection::SendEMail(const TAbstractSMSMessage &mailSMSMessage)
+bool FakeMailConnection::SendEMail(const TOutgoingMail &request)
 {
-    return Send(mailSMSMessage.Subject(), mailSMSMessage.BodyText(), mailSMSMessage.Recipient(), true);
+    return Send(request.Subject, request.Body, request.Recipient, true);
 }
 
 bool FakeMailConnection::SendEmail(const QString &subject, const QString &text, const QString &recipient)

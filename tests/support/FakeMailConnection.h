@@ -98,7 +98,7 @@ public:
     // Contacts of the named books (every book when none is named) whose display,
     // first or last name begins with the pattern, case-insensitively, in book order.
     QList<TContact> SearchInAddressBooks(const QString &searchPattern, const QStringList &AddressBooks) override;
-    bool SendEMail(const TAbstractSMSMessage &mailSMSMessage) override;
+    bool SendEMail(const TOutgoingMail &request) override;
     bool SendEmail(const QString &subject, const QString &text, const QString &recipient) override;
     IAddressBooks *AddressBooks() override { return fHasAddressBooks ? this : nullptr; }
     bool LogsInWithEverySend() const override { return fLogsInWithEverySend; }

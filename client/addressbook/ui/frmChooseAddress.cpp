@@ -52,6 +52,15 @@ TfrmChooseAddress::TfrmChooseAddress(QWidget *owner, const QString &nameRecipien
     PlaceButtons();
 }
 
+std::optional<QStringList> TfrmChooseAddress::Choose(QWidget *owner, const QString &nameRecipient,
+                                                     const QList<TAddressBookContact> &contacts)
+{
+    TfrmChooseAddress choose(owner, nameRecipient, contacts);
+    if (choose.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choose.PhoneList();
+}
+
 void TfrmChooseAddress::AddGroupBox(const TAddressBookContact &contact)
 {
     int top = 2;

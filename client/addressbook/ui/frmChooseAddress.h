@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -20,6 +22,10 @@ class TfrmChooseAddress : public QDialog
 
 public:
     TfrmChooseAddress(QWidget *owner, const QString &nameRecipient, const QList<TAddressBookContact> &contacts);
+
+    // Shows the window modally: PhoneList() after OK, nothing after Cancel.
+    static std::optional<QStringList> Choose(QWidget *owner, const QString &nameRecipient,
+                                             const QList<TAddressBookContact> &contacts);
 
     const QStringList &PhoneList() const { return gPhoneList; }
     const QString &NameRecipient() const { return gNameRecipient; }

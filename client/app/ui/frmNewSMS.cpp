@@ -2,19 +2,21 @@
 
 #include "addressbook/ui/FrmGroups.h"
 #include "addressbook/ui/frmAddress.h"
+#include "addressbook/ui/frmChooseAddress.h"
 #include "app/CommandLine.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
 #include "app/ui/CompositionControls.h"
+#include "app/ui/DialPlanManagerForm.h"
 #include "app/ui/HelpCommands.h"
 #include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/RecipientsCsvCommands.h"
+#include "app/ui/frmSettings.h"
 #include "base/Exception.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcon.h"
 #include "common/ui/WaitCursor.h"
-#include "dialplan/ui/DialPlanManagerForm.h"
 #include "gateway/ui/FormScheduledSmsCommand.h"
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 #include "gateway/ui/frmDiscussionThread.h"
@@ -28,7 +30,6 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsNotifier.h"
 #include "settings/TranslationCatalogue.h"
-#include "settings/ui/frmSettings.h"
 #include "store/DBConnection.h"
 #include "store/DamagedStore.h"
 
@@ -847,8 +848,8 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
 {
     if (!CheckMailConnection(false, true))
         return;
-    const TReplyAddressSearch::TResult result =
-        TReplyAddressSearch::Run(this, fSession, commandLine.ReplyEmail, commandLine.ReplyName);
+    const TReplyAddressSearch::TResult result = TReplyAddressSearch::Run(
+        this, fSession, commandLine.ReplyEmail, commandLine.ReplyName, &TfrmChooseAddress::Choose);
     if (result.Outcome == TReplyAddressSearch::TOutcome::Cancelled) {
         // Not answering after all: the program ends (through the close
         // confirmation, once the window is up).

@@ -1,6 +1,5 @@
 #include "recipients/ui/ReplyAddressSearch.h"
 
-#include "addressbook/ui/frmChooseAddress.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "recipients/ui/frmWaitSearch.h"
@@ -8,7 +7,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, TProviderSession &session, const QString &email,
-                                                      const QString &name)
+                                                      const QString &name, const TChooseNumbers &choose)
 {
     TfrmWaitSearch wait(owner, session);
     wait.SetContactEmail(email);
@@ -34,8 +33,8 @@ TReplyAddressSearch::TResult TReplyAddressSearch::Run(QWidget *owner, TProviderS
         }
     }
 
-    TfrmChooseAddress choose(owner, name, contacts);
-    if (choose.exec() != QDialog::Accepted)
+    std::optional<QStringList> chosen = choose(owner, name, contacts);
+    if (!chosen)
         return {TOutcome::Cancelled, {}};
-    return {TOutcome::Found, choose.PhoneList()};
+    return {TOutcome::Found, std::move(*chosen)};
 }

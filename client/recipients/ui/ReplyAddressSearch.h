@@ -1,7 +1,13 @@
 #pragma once
 
+#include "contacts/AddressBookContact.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 class TProviderSession;
@@ -25,9 +31,17 @@ public:
         QStringList Entries;
     };
 
+    // Lets the user pick among several numbers: "name <number>" for each
+    // one picked, nothing when the user cancelled. The address book's choice
+    // window answers it (TfrmChooseAddress::Choose), which sits above this
+    // folder.
+    using TChooseNumbers = std::function<std::optional<QStringList>(QWidget *owner, const QString &name,
+                                                                    const QList<TAddressBookContact> &contacts)>;
+
     TReplyAddressSearch() = delete;
 
     // `name` is the display name the add-in passed ("-rn"); it names the
     // entries and the messages.
-    static TResult Run(QWidget *owner, TProviderSession &session, const QString &email, const QString &name);
+    static TResult Run(QWidget *owner, TProviderSession &session, const QString &email, const QString &name,
+                       const TChooseNumbers &choose);
 };

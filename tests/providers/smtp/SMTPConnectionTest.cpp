@@ -87,7 +87,7 @@ TEST(SMTPConnection, SendsARequestAsTheGatewayReadsIt)
                                    .recipientName = u"\u0418\u0432\u0430\u043d <boss>"_s,
                                    .phoneNumber = u"+491715551234"_s});
     TSMTPConnection connection;
-    ASSERT_TRUE(connection.SendEMail(request)) << qPrintable(connection.LastError());
+    ASSERT_TRUE(connection.SendEMail(request.OutgoingMail())) << qPrintable(connection.LastError());
     EXPECT_TRUE(connection.Connected());
 
     ASSERT_EQ(server.Mails().size(), 1);

@@ -1,4 +1,4 @@
-#include "settings/ui/frmSettings.h"
+#include "app/ui/frmSettings.h"
 
 #include "common/ui/MessageBox.h"
 #include "session/ProviderRegistry.h"

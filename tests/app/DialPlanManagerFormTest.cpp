@@ -1,4 +1,4 @@
-#include "dialplan/ui/DialPlanManagerForm.h"
+#include "app/ui/DialPlanManagerForm.h"
 #include "common/ui/MessageBox.h"
 #include "dialplan/ui/DialRuleEdit.h"
 #include "support/ModalWindow.h"

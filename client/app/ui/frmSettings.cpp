@@ -1,4 +1,4 @@
-#include "settings/ui/frmSettings.h"
+#include "app/ui/frmSettings.h"
 
 #include "base/Exception.h"
 #include "common/MailboxAddress.h"

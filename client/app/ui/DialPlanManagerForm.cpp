@@ -1,4 +1,4 @@
-#include "dialplan/ui/DialPlanManagerForm.h"
+#include "app/ui/DialPlanManagerForm.h"
 
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
