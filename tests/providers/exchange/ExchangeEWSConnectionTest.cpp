@@ -358,7 +358,7 @@ TEST_F(ExchangeEWSConnectionTest, ARequestGoesToTheGatewaysAddress)
                                    .recipientName = u"Robert \"Bob\" Smith"_s,
                                    .phoneNumber = u"+4915112345678"_s,
                                    .addNameToEmail = true});
-    EXPECT_TRUE(fConnection.SendEMail(request));
+    EXPECT_TRUE(fConnection.SendEMail(request.OutgoingMail()));
     const QList<Request> created = fServer.Requests(u"CreateItem"_s);
     ASSERT_EQ(created.size(), 1);
     EXPECT_TRUE(created[0].Text().contains(u"<t:ToRecipients><t:Mailbox><t:Name>Robert &quot;Bob&quot; Smith</t:Name>"
