@@ -2671,5 +2671,13 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
         <translation>%1 enthält nur eine Adresse: „%2“ wird gespeichert.</translation>
     </message>
+    <message>
+        <source>expected User.ReadBasic.All or User.Read.All</source>
+        <translation>erwartet wird User.ReadBasic.All oder User.Read.All</translation>
+    </message>
+    <message>
+        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <translation>Das Verzeichnis der Organisation kam ohne Telefonnummern. Nummern aus dem Verzeichnis brauchen die Berechtigung User.Read.All: Ein Administrator erteilt sie der Anwendung für die ganze Organisation (Administratorzustimmung) und setzt dann auf diesem Computer:</translation>
+    </message>
 </context>
 </TS>

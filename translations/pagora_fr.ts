@@ -2671,5 +2671,13 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
         <translation>%1 ne contient qu&apos;une adresse : « %2 » est enregistrée.</translation>
     </message>
+    <message>
+        <source>expected User.ReadBasic.All or User.Read.All</source>
+        <translation>User.ReadBasic.All ou User.Read.All est attendu</translation>
+    </message>
+    <message>
+        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <translation>L&apos;annuaire de l&apos;organisation est arrivé sans numéros de téléphone. Les numéros de l&apos;annuaire nécessitent l&apos;autorisation User.Read.All : un administrateur l&apos;accorde à l&apos;application pour toute l&apos;organisation (consentement administrateur), puis définit sur cet ordinateur :</translation>
+    </message>
 </context>
 </TS>

@@ -313,8 +313,17 @@ TProviderOperation *TProviderSession::SearchInAddressBooks(const QString &search
         if (!missing.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, missing] { Q_EMIT BooksNotFound(missing); }, Qt::QueuedConnection);
+        PassNotice(books);
         return found;
     });
+}
+
+void TProviderSession::PassNotice(IAddressBooks &books)
+{
+    const QString notice = books.TakeNotice();
+    if (!notice.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, notice] { Q_EMIT BooksNotice(notice); }, Qt::QueuedConnection);
 }
 
 TProviderOperation *TProviderSession::SearchInAddressBooksByEMail(const QString &email)
@@ -333,8 +342,11 @@ TProviderOperation *TProviderSession::GetAddressBookList()
 
 TProviderOperation *TProviderSession::GetContactsFromAddressBook(const QString &addressBookName)
 {
-    return EnqueueBooks<QList<TContact>>(
-        [addressBookName](IAddressBooks &books) { return books.GetContactsFromAddressBook(addressBookName); });
+    return EnqueueBooks<QList<TContact>>([this, addressBookName](IAddressBooks &books) {
+        QList<TContact> contacts = books.GetContactsFromAddressBook(addressBookName);
+        PassNotice(books);
+        return contacts;
+    });
 }
 
 TProviderOperation *TProviderSession::GetFieldDefinitions(const TAddressBook &book)
