@@ -1870,79 +1870,31 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>GMail-Adressbuch</translation>
     </message>
     <message>
-        <source>Вспомогательный</source>
-        <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Автоответчик</source>
-        <translation>Rückruf</translation>
-    </message>
-    <message>
-        <source>Автомобильный</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Рабочий сновной</source>
+        <source>Company main</source>
         <translation>Firma (Hauptnummer)</translation>
     </message>
     <message>
-        <source>Факс</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Домашний</source>
-        <translation>Privat</translation>
-    </message>
-    <message>
-        <source>Домашний факс</source>
-        <translation>Fax privat</translation>
-    </message>
-    <message>
-        <source>Основной</source>
+        <source>Main</source>
         <translation>Hauptnummer</translation>
     </message>
     <message>
-        <source>Мобильный</source>
-        <translation>Mobil</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Факс (другой)</source>
+        <source>Other fax</source>
         <translation>Fax (andere)</translation>
     </message>
     <message>
-        <source>Пэйджер</source>
-        <translation>Pager</translation>
-    </message>
-    <message>
-        <source>Радиотелефон</source>
-        <translation>Funktelefon</translation>
-    </message>
-    <message>
-        <source>Телекс</source>
-        <translation>Telex</translation>
-    </message>
-    <message>
-        <source>IP-телефон</source>
-        <translation>Texttelefon</translation>
-    </message>
-    <message>
-        <source>Рабочий</source>
+        <source>Work</source>
         <translation>Geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий факс</source>
+        <source>Work fax</source>
         <translation>Fax geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий мобильный</source>
+        <source>Work mobile</source>
         <translation>Mobil geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий пэйджер</source>
+        <source>Work pager</source>
         <translation>Pager geschäftlich</translation>
     </message>
     <message>

@@ -1870,79 +1870,31 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Carnet d&apos;adresses GMail</translation>
     </message>
     <message>
-        <source>Вспомогательный</source>
-        <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Автоответчик</source>
-        <translation>Rappel</translation>
-    </message>
-    <message>
-        <source>Автомобильный</source>
-        <translation>Voiture</translation>
-    </message>
-    <message>
-        <source>Рабочий сновной</source>
+        <source>Company main</source>
         <translation>Entreprise (principal)</translation>
     </message>
     <message>
-        <source>Факс</source>
-        <translation>Télécopie</translation>
-    </message>
-    <message>
-        <source>Домашний</source>
-        <translation>Domicile</translation>
-    </message>
-    <message>
-        <source>Домашний факс</source>
-        <translation>Télécopie (domicile)</translation>
-    </message>
-    <message>
-        <source>Основной</source>
+        <source>Main</source>
         <translation>Principal</translation>
     </message>
     <message>
-        <source>Мобильный</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
-        <source>Факс (другой)</source>
+        <source>Other fax</source>
         <translation>Télécopie (autre)</translation>
     </message>
     <message>
-        <source>Пэйджер</source>
-        <translation>Récepteur d&apos;appel</translation>
-    </message>
-    <message>
-        <source>Радиотелефон</source>
-        <translation>Radiotéléphone</translation>
-    </message>
-    <message>
-        <source>Телекс</source>
-        <translation>Télex</translation>
-    </message>
-    <message>
-        <source>IP-телефон</source>
-        <translation>Téléscripteur</translation>
-    </message>
-    <message>
-        <source>Рабочий</source>
+        <source>Work</source>
         <translation>Professionnel</translation>
     </message>
     <message>
-        <source>Рабочий факс</source>
+        <source>Work fax</source>
         <translation>Télécopie (professionnel)</translation>
     </message>
     <message>
-        <source>Рабочий мобильный</source>
+        <source>Work mobile</source>
         <translation>Mobile professionnel</translation>
     </message>
     <message>
-        <source>Рабочий пэйджер</source>
+        <source>Work pager</source>
         <translation>Récepteur d&apos;appel professionnel</translation>
     </message>
     <message>
