@@ -65,6 +65,7 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::ProxyEnable, "ProxyEnable"_L1, H::UserWithMachineFallback, T::Boolean, "0"_L1, false},
     {K::ProxyLogin, "ProxyLogin"_L1, H::User, T::Secret, ""_L1, false},
     {K::ProxyPassword, "ProxyPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    // Empty: port 80, for the HTTP requests and the SMTP tunnel alike.
     {K::ProxyPort, "ProxyPort"_L1, H::UserWithMachineFallback, T::Port, ""_L1, false},
     {K::SelectedContactColumns, "SelectedContactColumns"_L1, H::User, T::ColumnList,
      "True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;"
