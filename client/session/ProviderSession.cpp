@@ -159,6 +159,18 @@ bool TProviderSession::CheckMailConnectionForSend()
     return CheckMailConnection(false, true);
 }
 
+namespace {
+
+// The reason alone: the names of our exception classes mean nothing to the
+// user, and an empty reason says nothing.
+QString Reason(const QString &message)
+{
+    const QString text = message.trimmed();
+    return text.isEmpty() ? Pagora::tr("Unknown error.") : text;
+}
+
+} // namespace
+
 void TProviderSession::StartConnect(bool wait)
 {
     fPreviousState = fState;
@@ -171,11 +183,11 @@ void TProviderSession::StartConnect(bool wait)
             if (!result.Connected)
                 result.Detail = connection.FailureReason();
         } catch (const Exception &e) {
-            result.Detail = u"%1: %2"_s.arg(Exception::KindName(), e.Message());
+            result.Detail = Reason(e.Message());
         } catch (const std::exception &e) {
-            result.Detail = u"%1: %2"_s.arg(u"Error"_s, QString::fromUtf8(e.what()));
+            result.Detail = Reason(QString::fromUtf8(e.what()));
         } catch (...) {
-            result.Detail = u"%1: %2"_s.arg(u"Error"_s, Pagora::tr("Unknown error."));
+            result.Detail = Reason({});
         }
         return result;
     });

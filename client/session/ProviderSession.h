@@ -136,7 +136,7 @@ private:
     struct TConnectResult
     {
         bool Connected = false;
-        QString Detail; // "<kind>: <message>" of the error the attempt raised
+        QString Detail; // the reason of the error the attempt raised, as the user reads it
     };
 
     TProviderOperation *Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work);

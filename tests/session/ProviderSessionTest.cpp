@@ -69,7 +69,7 @@ protected:
         session->SetConnectionFactory([this](int) {
             auto connection = std::make_shared<FakeMailConnection>();
             if (!outcomes.isEmpty())
-                connection->SetConnectOutcome(outcomes.takeFirst(), u"boom"_s);
+                connection->SetConnectOutcome(outcomes.takeFirst(), raised);
             if (holdConnect)
                 connection->HoldConnect();
             connection->SetLogsInWithEverySend(logsInWithEverySend);
@@ -100,6 +100,7 @@ protected:
 
     TempSettingsStore store;
     QList<Outcome> outcomes;
+    QString raised = u"boom"_s; // what a raising connect says
     bool holdConnect = false;
     bool logsInWithEverySend = false;
     QList<std::shared_ptr<FakeMailConnection>> made;
@@ -148,16 +149,20 @@ TEST_F(ProviderSessionTest, FailedAttemptIsReportedWithItsReason)
     struct Case
     {
         Outcome outcome;
+        QString raised;
         QString message;
     };
+    // The reason alone, without the names of our exception classes.
     const Case cases[] = {
-        {Outcome::Raise, u"No connection to SMTP\r\nException: boom\r\n"_s + kAdvice},
+        {Outcome::Raise, u"boom"_s, u"No connection to SMTP\r\nboom\r\n"_s + kAdvice},
+        {Outcome::Raise, {}, u"No connection to SMTP\r\nUnknown error.\r\n"_s + kAdvice},
         // Nothing raised: no empty line for the missing reason.
-        {Outcome::StayDisconnected, u"No connection to SMTP\r\n"_s + kAdvice},
+        {Outcome::StayDisconnected, u"boom"_s, u"No connection to SMTP\r\n"_s + kAdvice},
     };
     for (const Case &c : cases) {
         errors.clear();
         outcomes = {c.outcome};
+        raised = c.raised;
 
         session->Reconnect();
         ASSERT_TRUE(AttemptEnded());
