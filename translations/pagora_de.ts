@@ -2631,5 +2631,13 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
         <translation>Das Verzeichnis der Organisation kam ohne Telefonnummern. Nummern aus dem Verzeichnis brauchen die Berechtigung User.Read.All: Ein Administrator erteilt sie der Anwendung für die ganze Organisation (Administratorzustimmung) und setzt dann auf diesem Computer:</translation>
     </message>
+    <message>
+        <source>How to register the application with Google: Quick Configuration Guide (Help menu), section 6.</source>
+        <translation>Wie die Anwendung bei Google registriert wird: Kurzanleitung zur Konfiguration (Menü Hilfe), Abschnitt 6.</translation>
+    </message>
+    <message>
+        <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
+        <translation>Wie die Anwendung bei Microsoft 365 registriert wird: Kurzanleitung zur Konfiguration (Menü Hilfe), Abschnitt 5.</translation>
+    </message>
 </context>
 </TS>

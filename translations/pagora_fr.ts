@@ -2631,5 +2631,13 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
         <translation>L&apos;annuaire de l&apos;organisation est arrivé sans numéros de téléphone. Les numéros de l&apos;annuaire nécessitent l&apos;autorisation User.Read.All : un administrateur l&apos;accorde à l&apos;application pour toute l&apos;organisation (consentement administrateur), puis définit sur cet ordinateur :</translation>
     </message>
+    <message>
+        <source>How to register the application with Google: Quick Configuration Guide (Help menu), section 6.</source>
+        <translation>Comment enregistrer l&apos;application auprès de Google : guide rapide de configuration (menu Aide), section 6.</translation>
+    </message>
+    <message>
+        <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
+        <translation>Comment enregistrer l&apos;application auprès de Microsoft 365 : guide rapide de configuration (menu Aide), section 5.</translation>
+    </message>
 </context>
 </TS>

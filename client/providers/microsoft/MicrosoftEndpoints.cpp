@@ -47,5 +47,7 @@ QString TMicrosoftEndpoints::MissingRegistrationMessage()
                       "of the application registered there, and they are not set on this computer. An "
                       "administrator sets them with:") +
            u"\r\npagora-cli config set --machine MicrosoftAuthority https://login.microsoftonline.com/TENANT"
-           "\r\npagora-cli config set --machine MicrosoftClientId VALUE"_s;
+           "\r\npagora-cli config set --machine MicrosoftClientId VALUE\r\n"_s +
+           Pagora::tr("How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), "
+                      "section 5.");
 }
