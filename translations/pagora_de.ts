@@ -1746,10 +1746,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Browser erneut öffnen</translation>
     </message>
     <message>
-        <source>To sign in with a browser on another computer, open this address there:</source>
-        <translation>Um sich mit einem Browser auf einem anderen Computer anzumelden, öffnen Sie dort diese Adresse:</translation>
-    </message>
-    <message>
         <source>Copy address</source>
         <translation>Adresse kopieren</translation>
     </message>
@@ -2638,6 +2634,30 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
     <message>
         <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
         <translation>Wie die Anwendung bei Microsoft 365 registriert wird: Kurzanleitung zur Konfiguration (Menü Hilfe), Abschnitt 5.</translation>
+    </message>
+    <message>
+        <source>The sign-in address, for a browser on this computer:</source>
+        <translation>Die Anmeldeadresse, für einen Browser auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>Sign in with a code on another device</source>
+        <translation>Mit einem Code auf einem anderen Gerät anmelden</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <source>Asking Microsoft 365 for a sign-in code…</source>
+        <translation>Microsoft 365 wird um einen Anmeldecode gebeten…</translation>
+    </message>
+    <message>
+        <source>On another device, open this address and enter the code:</source>
+        <translation>Öffnen Sie auf einem anderen Gerät diese Adresse und geben Sie den Code ein:</translation>
+    </message>
+    <message>
+        <source>Time left: %1:%2</source>
+        <translation>Verbleibende Zeit: %1:%2</translation>
     </message>
 </context>
 </TS>

@@ -1746,10 +1746,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Rouvrir le navigateur</translation>
     </message>
     <message>
-        <source>To sign in with a browser on another computer, open this address there:</source>
-        <translation>Pour vous connecter avec un navigateur sur un autre ordinateur, ouvrez-y cette adresse :</translation>
-    </message>
-    <message>
         <source>Copy address</source>
         <translation>Copier l&apos;adresse</translation>
     </message>
@@ -2638,6 +2634,30 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     <message>
         <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
         <translation>Comment enregistrer l&apos;application auprès de Microsoft 365 : guide rapide de configuration (menu Aide), section 5.</translation>
+    </message>
+    <message>
+        <source>The sign-in address, for a browser on this computer:</source>
+        <translation>L&apos;adresse de connexion, pour un navigateur sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Sign in with a code on another device</source>
+        <translation>Se connecter avec un code sur un autre appareil</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Asking Microsoft 365 for a sign-in code…</source>
+        <translation>Demande d&apos;un code de connexion à Microsoft 365…</translation>
+    </message>
+    <message>
+        <source>On another device, open this address and enter the code:</source>
+        <translation>Sur un autre appareil, ouvrez cette adresse et saisissez le code :</translation>
+    </message>
+    <message>
+        <source>Time left: %1:%2</source>
+        <translation>Temps restant : %1:%2</translation>
     </message>
 </context>
 </TS>
