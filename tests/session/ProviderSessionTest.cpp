@@ -359,6 +359,33 @@ TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
     EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search An"_s, u"Send \"Ann\" <gw@example.com>"_s}));
 }
 
+TEST_F(ProviderSessionTest, TheProvidersNoticeOnABookComesBeforeItsContacts)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    const auto connection = made[0];
+    QStringList notices;
+    QObject::connect(session.get(), &TProviderSession::BooksNotice,
+                     [&notices](const QString &text) { notices.append(text); });
+    for (const bool search : {false, true}) {
+        notices.clear();
+        connection->SetNotice(u"No numbers here."_s);
+        TProviderOperation *read = search ? session->SearchInAddressBooks(u"An"_s, {u"Staff"_s})
+                                          : session->GetContactsFromAddressBook(u"Staff"_s);
+        bool noticedFirst = false;
+        QObject::connect(read, &TProviderOperation::Succeeded,
+                         [&notices, &noticedFirst] { noticedFirst = !notices.isEmpty(); });
+        Outcomes outcome(read);
+        ASSERT_TRUE(PollUntil([&] { return outcome.finished; }));
+        EXPECT_TRUE(noticedFirst) << search;
+        EXPECT_EQ(notices, QStringList{u"No numbers here."_s}) << search;
+    }
+    // Taken once: nothing more to say.
+    Outcomes again(session->GetContactsFromAddressBook(u"Staff"_s));
+    ASSERT_TRUE(PollUntil([&] { return again.finished; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.size(), 1);
+}
+
 TEST_F(ProviderSessionTest, BooksASearchLeftOutAreAnnouncedBeforeItsResult)
 {
     ASSERT_TRUE(session->CheckMailConnection(false, true));
