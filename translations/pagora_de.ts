@@ -1746,10 +1746,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Browser erneut öffnen</translation>
     </message>
     <message>
-        <source>To sign in with a browser on another computer, open this address there:</source>
-        <translation>Um sich mit einem Browser auf einem anderen Computer anzumelden, öffnen Sie dort diese Adresse:</translation>
-    </message>
-    <message>
         <source>Copy address</source>
         <translation>Adresse kopieren</translation>
     </message>
@@ -1870,79 +1866,31 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>GMail-Adressbuch</translation>
     </message>
     <message>
-        <source>Вспомогательный</source>
-        <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Автоответчик</source>
-        <translation>Rückruf</translation>
-    </message>
-    <message>
-        <source>Автомобильный</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Рабочий сновной</source>
+        <source>Company main</source>
         <translation>Firma (Hauptnummer)</translation>
     </message>
     <message>
-        <source>Факс</source>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Домашний</source>
-        <translation>Privat</translation>
-    </message>
-    <message>
-        <source>Домашний факс</source>
-        <translation>Fax privat</translation>
-    </message>
-    <message>
-        <source>Основной</source>
+        <source>Main</source>
         <translation>Hauptnummer</translation>
     </message>
     <message>
-        <source>Мобильный</source>
-        <translation>Mobil</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Факс (другой)</source>
+        <source>Other fax</source>
         <translation>Fax (andere)</translation>
     </message>
     <message>
-        <source>Пэйджер</source>
-        <translation>Pager</translation>
-    </message>
-    <message>
-        <source>Радиотелефон</source>
-        <translation>Funktelefon</translation>
-    </message>
-    <message>
-        <source>Телекс</source>
-        <translation>Telex</translation>
-    </message>
-    <message>
-        <source>IP-телефон</source>
-        <translation>Texttelefon</translation>
-    </message>
-    <message>
-        <source>Рабочий</source>
+        <source>Work</source>
         <translation>Geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий факс</source>
+        <source>Work fax</source>
         <translation>Fax geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий мобильный</source>
+        <source>Work mobile</source>
         <translation>Mobil geschäftlich</translation>
     </message>
     <message>
-        <source>Рабочий пэйджер</source>
+        <source>Work pager</source>
         <translation>Pager geschäftlich</translation>
     </message>
     <message>
@@ -2670,6 +2618,46 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
     <message>
         <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
         <translation>%1 enthält nur eine Adresse: „%2“ wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>expected User.ReadBasic.All or User.Read.All</source>
+        <translation>erwartet wird User.ReadBasic.All oder User.Read.All</translation>
+    </message>
+    <message>
+        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <translation>Das Verzeichnis der Organisation kam ohne Telefonnummern. Nummern aus dem Verzeichnis brauchen die Berechtigung User.Read.All: Ein Administrator erteilt sie der Anwendung für die ganze Organisation (Administratorzustimmung) und setzt dann auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>How to register the application with Google: Quick Configuration Guide (Help menu), section 6.</source>
+        <translation>Wie die Anwendung bei Google registriert wird: Kurzanleitung zur Konfiguration (Menü Hilfe), Abschnitt 6.</translation>
+    </message>
+    <message>
+        <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
+        <translation>Wie die Anwendung bei Microsoft 365 registriert wird: Kurzanleitung zur Konfiguration (Menü Hilfe), Abschnitt 5.</translation>
+    </message>
+    <message>
+        <source>The sign-in address, for a browser on this computer:</source>
+        <translation>Die Anmeldeadresse, für einen Browser auf diesem Computer:</translation>
+    </message>
+    <message>
+        <source>Sign in with a code on another device</source>
+        <translation>Mit einem Code auf einem anderen Gerät anmelden</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <source>Asking Microsoft 365 for a sign-in code…</source>
+        <translation>Microsoft 365 wird um einen Anmeldecode gebeten…</translation>
+    </message>
+    <message>
+        <source>On another device, open this address and enter the code:</source>
+        <translation>Öffnen Sie auf einem anderen Gerät diese Adresse und geben Sie den Code ein:</translation>
+    </message>
+    <message>
+        <source>Time left: %1:%2</source>
+        <translation>Verbleibende Zeit: %1:%2</translation>
     </message>
 </context>
 </TS>

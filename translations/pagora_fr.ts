@@ -1746,10 +1746,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Rouvrir le navigateur</translation>
     </message>
     <message>
-        <source>To sign in with a browser on another computer, open this address there:</source>
-        <translation>Pour vous connecter avec un navigateur sur un autre ordinateur, ouvrez-y cette adresse :</translation>
-    </message>
-    <message>
         <source>Copy address</source>
         <translation>Copier l&apos;adresse</translation>
     </message>
@@ -1870,79 +1866,31 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Carnet d&apos;adresses GMail</translation>
     </message>
     <message>
-        <source>Вспомогательный</source>
-        <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Автоответчик</source>
-        <translation>Rappel</translation>
-    </message>
-    <message>
-        <source>Автомобильный</source>
-        <translation>Voiture</translation>
-    </message>
-    <message>
-        <source>Рабочий сновной</source>
+        <source>Company main</source>
         <translation>Entreprise (principal)</translation>
     </message>
     <message>
-        <source>Факс</source>
-        <translation>Télécopie</translation>
-    </message>
-    <message>
-        <source>Домашний</source>
-        <translation>Domicile</translation>
-    </message>
-    <message>
-        <source>Домашний факс</source>
-        <translation>Télécopie (domicile)</translation>
-    </message>
-    <message>
-        <source>Основной</source>
+        <source>Main</source>
         <translation>Principal</translation>
     </message>
     <message>
-        <source>Мобильный</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
-        <source>Факс (другой)</source>
+        <source>Other fax</source>
         <translation>Télécopie (autre)</translation>
     </message>
     <message>
-        <source>Пэйджер</source>
-        <translation>Récepteur d&apos;appel</translation>
-    </message>
-    <message>
-        <source>Радиотелефон</source>
-        <translation>Radiotéléphone</translation>
-    </message>
-    <message>
-        <source>Телекс</source>
-        <translation>Télex</translation>
-    </message>
-    <message>
-        <source>IP-телефон</source>
-        <translation>Téléscripteur</translation>
-    </message>
-    <message>
-        <source>Рабочий</source>
+        <source>Work</source>
         <translation>Professionnel</translation>
     </message>
     <message>
-        <source>Рабочий факс</source>
+        <source>Work fax</source>
         <translation>Télécopie (professionnel)</translation>
     </message>
     <message>
-        <source>Рабочий мобильный</source>
+        <source>Work mobile</source>
         <translation>Mobile professionnel</translation>
     </message>
     <message>
-        <source>Рабочий пэйджер</source>
+        <source>Work pager</source>
         <translation>Récepteur d&apos;appel professionnel</translation>
     </message>
     <message>
@@ -2670,6 +2618,46 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     <message>
         <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
         <translation>%1 ne contient qu&apos;une adresse : « %2 » est enregistrée.</translation>
+    </message>
+    <message>
+        <source>expected User.ReadBasic.All or User.Read.All</source>
+        <translation>User.ReadBasic.All ou User.Read.All est attendu</translation>
+    </message>
+    <message>
+        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <translation>L&apos;annuaire de l&apos;organisation est arrivé sans numéros de téléphone. Les numéros de l&apos;annuaire nécessitent l&apos;autorisation User.Read.All : un administrateur l&apos;accorde à l&apos;application pour toute l&apos;organisation (consentement administrateur), puis définit sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>How to register the application with Google: Quick Configuration Guide (Help menu), section 6.</source>
+        <translation>Comment enregistrer l&apos;application auprès de Google : guide rapide de configuration (menu Aide), section 6.</translation>
+    </message>
+    <message>
+        <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
+        <translation>Comment enregistrer l&apos;application auprès de Microsoft 365 : guide rapide de configuration (menu Aide), section 5.</translation>
+    </message>
+    <message>
+        <source>The sign-in address, for a browser on this computer:</source>
+        <translation>L&apos;adresse de connexion, pour un navigateur sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Sign in with a code on another device</source>
+        <translation>Se connecter avec un code sur un autre appareil</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Asking Microsoft 365 for a sign-in code…</source>
+        <translation>Demande d&apos;un code de connexion à Microsoft 365…</translation>
+    </message>
+    <message>
+        <source>On another device, open this address and enter the code:</source>
+        <translation>Sur un autre appareil, ouvrez cette adresse et saisissez le code :</translation>
+    </message>
+    <message>
+        <source>Time left: %1:%2</source>
+        <translation>Temps restant : %1:%2</translation>
     </message>
 </context>
 </TS>

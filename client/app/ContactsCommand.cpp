@@ -98,6 +98,8 @@ int RunContactsCommand(const QStringList &arguments, QTextStream &out, QTextStre
     QObject::connect(&session, &TProviderSession::BooksNotFound, [&err](const QStringList &books) {
         err << TProviderSession::BooksNotFoundMessage(books) << Qt::endl;
     });
+    QObject::connect(&session, &TProviderSession::BooksNotice,
+                     [&err](const QString &text) { err << text << Qt::endl; });
     if (!session.CheckMailConnection(false, true))
         return kFailed;
 

@@ -38,6 +38,9 @@ public:
     // Configured books the searches skipped because the provider has no such
     // book (any more), each named once; taking them empties the list.
     virtual QStringList TakeMissingBooks() { return {}; }
+    // Something the user should know about what the books returned (empty
+    // when nothing), said once a connection; taking it empties it.
+    virtual QString TakeNotice() { return {}; }
 
 protected:
     IAddressBooks() = default;

@@ -159,6 +159,18 @@ bool TProviderSession::CheckMailConnectionForSend()
     return CheckMailConnection(false, true);
 }
 
+namespace {
+
+// The reason alone: the names of our exception classes mean nothing to the
+// user, and an empty reason says nothing.
+QString Reason(const QString &message)
+{
+    const QString text = message.trimmed();
+    return text.isEmpty() ? Pagora::tr("Unknown error.") : text;
+}
+
+} // namespace
+
 void TProviderSession::StartConnect(bool wait)
 {
     fPreviousState = fState;
@@ -171,11 +183,11 @@ void TProviderSession::StartConnect(bool wait)
             if (!result.Connected)
                 result.Detail = connection.FailureReason();
         } catch (const Exception &e) {
-            result.Detail = u"%1: %2"_s.arg(Exception::KindName(), e.Message());
+            result.Detail = Reason(e.Message());
         } catch (const std::exception &e) {
-            result.Detail = u"%1: %2"_s.arg(u"Error"_s, QString::fromUtf8(e.what()));
+            result.Detail = Reason(QString::fromUtf8(e.what()));
         } catch (...) {
-            result.Detail = u"%1: %2"_s.arg(u"Error"_s, Pagora::tr("Unknown error."));
+            result.Detail = Reason({});
         }
         return result;
     });
@@ -313,8 +325,17 @@ TProviderOperation *TProviderSession::SearchInAddressBooks(const QString &search
         if (!missing.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, missing] { Q_EMIT BooksNotFound(missing); }, Qt::QueuedConnection);
+        PassNotice(books);
         return found;
     });
+}
+
+void TProviderSession::PassNotice(IAddressBooks &books)
+{
+    const QString notice = books.TakeNotice();
+    if (!notice.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, notice] { Q_EMIT BooksNotice(notice); }, Qt::QueuedConnection);
 }
 
 TProviderOperation *TProviderSession::SearchInAddressBooksByEMail(const QString &email)
@@ -333,8 +354,11 @@ TProviderOperation *TProviderSession::GetAddressBookList()
 
 TProviderOperation *TProviderSession::GetContactsFromAddressBook(const QString &addressBookName)
 {
-    return EnqueueBooks<QList<TContact>>(
-        [addressBookName](IAddressBooks &books) { return books.GetContactsFromAddressBook(addressBookName); });
+    return EnqueueBooks<QList<TContact>>([this, addressBookName](IAddressBooks &books) {
+        QList<TContact> contacts = books.GetContactsFromAddressBook(addressBookName);
+        PassNotice(books);
+        return contacts;
+    });
 }
 
 TProviderOperation *TProviderSession::GetFieldDefinitions(const TAddressBook &book)

@@ -125,6 +125,9 @@ Q_SIGNALS:
     // A search skipped configured books the provider does not have (any
     // more); each is named once a connection.
     void BooksNotFound(const QStringList &books);
+    // The provider has something to say about what its books returned (a
+    // search or a whole book), translated.
+    void BooksNotice(const QString &text);
     // A connect attempt ended (not one whose result was dropped).
     void ConnectFinished(bool connected);
 
@@ -132,11 +135,13 @@ private:
     struct TConnectResult
     {
         bool Connected = false;
-        QString Detail; // "<kind>: <message>" of the error the attempt raised
+        QString Detail; // the reason of the error the attempt raised, as the user reads it
     };
 
     TProviderOperation *Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work);
     template <class T> TProviderOperation *EnqueueBooks(std::function<T(IAddressBooks &)> call);
+    // Emits BooksNotice with what the provider has to say; on the worker.
+    void PassNotice(IAddressBooks &books);
     // Makes the connection when there is none; false (reported) when it
     // cannot be made.
     bool MakeConnection();

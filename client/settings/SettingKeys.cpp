@@ -52,6 +52,11 @@ constexpr TSettingKeyInfo kTable[] = {
     // defaults, an administrator registers the application in the tenant.
     {K::MicrosoftAuthority, "MicrosoftAuthority"_L1, H::Machine, T::BaseUrl, ""_L1, false},
     {K::MicrosoftClientId, "MicrosoftClientId"_L1, H::Machine, T::Text, ""_L1, false},
+    // The directory's numbers need User.Read.All, which only an
+    // administrator's consent grants; asking for it without that consent
+    // stops every sign-in, so the basic one is the default.
+    {K::MicrosoftDirectoryScope, "MicrosoftDirectoryScope"_L1, H::Machine, T::DirectoryScope, "User.ReadBasic.All"_L1,
+     false},
     {K::MicrosoftGraphUrl, "MicrosoftGraphUrl"_L1, H::Machine, T::BaseUrl, "https://graph.microsoft.com/v1.0"_L1,
      false},
     {K::MicrosoftLogin, "MicrosoftLogin"_L1, H::User, T::Secret, ""_L1, false},
@@ -60,6 +65,7 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::ProxyEnable, "ProxyEnable"_L1, H::UserWithMachineFallback, T::Boolean, "0"_L1, false},
     {K::ProxyLogin, "ProxyLogin"_L1, H::User, T::Secret, ""_L1, false},
     {K::ProxyPassword, "ProxyPassword"_L1, H::User, T::Secret, ""_L1, kSecret},
+    // Empty: port 80, for the HTTP requests and the SMTP tunnel alike.
     {K::ProxyPort, "ProxyPort"_L1, H::UserWithMachineFallback, T::Port, ""_L1, false},
     {K::SelectedContactColumns, "SelectedContactColumns"_L1, H::User, T::ColumnList,
      "True;False;False;True;True;True;False;False;True;False;False;False;False;False;False;False;False;False;False;"
@@ -169,6 +175,12 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
         return value.isEmpty() || (ok && port >= 1 && port <= 65535 && !host.contains(u' ') && !host.contains(u'/'))
                    ? QString()
                    : Pagora::tr("expected a host and a port such as smtp.example.com:465");
+    }
+    case T::DirectoryScope: {
+        const QString scope = text.trimmed();
+        return scope.isEmpty() || scope == "User.ReadBasic.All"_L1 || scope == "User.Read.All"_L1
+                   ? QString()
+                   : Pagora::tr("expected User.ReadBasic.All or User.Read.All");
     }
     case T::Language:
         return TTranslationCatalogue::Languages().contains(text.trimmed().toLower())

@@ -40,6 +40,7 @@ enum class TSettingKey {
     Manual,
     MicrosoftAuthority,
     MicrosoftClientId,
+    MicrosoftDirectoryScope,
     MicrosoftGraphUrl,
     MicrosoftLogin,
     MicrosoftRefreshToken,
@@ -81,6 +82,7 @@ enum class TSettingKind {
     BaseUrl,        // an http or https address with a host and nothing after it but a path
     ContactsApi,    // "people" or "gdata"
     HostPort,       // "host:port", port 1..65535
+    DirectoryScope, // "User.ReadBasic.All" or "User.Read.All"
 };
 
 struct TSettingKeyInfo

@@ -14,7 +14,7 @@ bool IsTextKind(TSettingKind kind)
 {
     return kind == TSettingKind::Text || kind == TSettingKind::Port || kind == TSettingKind::Language ||
            kind == TSettingKind::Secret || kind == TSettingKind::GatewayAddress || kind == TSettingKind::BaseUrl ||
-           kind == TSettingKind::ContactsApi || kind == TSettingKind::HostPort;
+           kind == TSettingKind::ContactsApi || kind == TSettingKind::HostPort || kind == TSettingKind::DirectoryScope;
 }
 
 bool IsIntegerKind(TSettingKind kind)

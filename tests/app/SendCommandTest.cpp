@@ -215,8 +215,7 @@ TEST_F(SendCommand, ProviderNotAvailable)
     fConnection->SetConnectOutcome(FakeMailConnection::ConnectOutcome::Raise, u"Login refused."_s);
     const Outcome outcome = Send({u"--to"_s, u"0171111"_s, u"--text"_s, u"hi"_s});
     EXPECT_EQ(outcome.code, 1);
-    EXPECT_TRUE(outcome.err.startsWith(u"No connection to SMTP\r\nException: Login refused.\r\n"_s))
-        << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.startsWith(u"No connection to SMTP\r\nLogin refused.\r\n"_s)) << qPrintable(outcome.err);
     EXPECT_TRUE(fConnection->SentMails().isEmpty());
     EXPECT_EQ(fConnection->FreeCount(), 1);
 }

@@ -216,7 +216,7 @@ class FailedReconnectAfterApply : public SettingsFromWindowTest, public ::testin
 TEST_P(FailedReconnectAfterApply, IsReportedThoughTheProviderWasDown)
 {
     const bool endsWhileOpen = GetParam();
-    const QString noConnection = u"No connection to SMTP\r\nException: refused\r\n"_s
+    const QString noConnection = u"No connection to SMTP\r\nrefused\r\n"_s
                                  u"Please check settings or contact your system administrator."_s;
     session.SetReconnectInterval(3600 * 1000); // no silent retry between the steps
     outcome = Outcome::Raise;

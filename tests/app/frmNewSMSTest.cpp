@@ -215,7 +215,7 @@ TEST_F(NewSMSWindowTest, CommandLineFillsTheWindowProviderOrNot)
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(boxes[0].caption, u"Pagora"_s);
-        EXPECT_TRUE(boxes[0].text.startsWith(u"No connection to SMTP\r\nException: refused\r\n"_s));
+        EXPECT_TRUE(boxes[0].text.startsWith(u"No connection to SMTP\r\nrefused\r\n"_s));
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.RecipientsText(), u"0171 123"_s);
     }

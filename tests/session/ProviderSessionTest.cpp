@@ -69,7 +69,7 @@ protected:
         session->SetConnectionFactory([this](int) {
             auto connection = std::make_shared<FakeMailConnection>();
             if (!outcomes.isEmpty())
-                connection->SetConnectOutcome(outcomes.takeFirst(), u"boom"_s);
+                connection->SetConnectOutcome(outcomes.takeFirst(), raised);
             if (holdConnect)
                 connection->HoldConnect();
             connection->SetLogsInWithEverySend(logsInWithEverySend);
@@ -100,6 +100,7 @@ protected:
 
     TempSettingsStore store;
     QList<Outcome> outcomes;
+    QString raised = u"boom"_s; // what a raising connect says
     bool holdConnect = false;
     bool logsInWithEverySend = false;
     QList<std::shared_ptr<FakeMailConnection>> made;
@@ -148,16 +149,20 @@ TEST_F(ProviderSessionTest, FailedAttemptIsReportedWithItsReason)
     struct Case
     {
         Outcome outcome;
+        QString raised;
         QString message;
     };
+    // The reason alone, without the names of our exception classes.
     const Case cases[] = {
-        {Outcome::Raise, u"No connection to SMTP\r\nException: boom\r\n"_s + kAdvice},
+        {Outcome::Raise, u"boom"_s, u"No connection to SMTP\r\nboom\r\n"_s + kAdvice},
+        {Outcome::Raise, {}, u"No connection to SMTP\r\nUnknown error.\r\n"_s + kAdvice},
         // Nothing raised: no empty line for the missing reason.
-        {Outcome::StayDisconnected, u"No connection to SMTP\r\n"_s + kAdvice},
+        {Outcome::StayDisconnected, u"boom"_s, u"No connection to SMTP\r\n"_s + kAdvice},
     };
     for (const Case &c : cases) {
         errors.clear();
         outcomes = {c.outcome};
+        raised = c.raised;
 
         session->Reconnect();
         ASSERT_TRUE(AttemptEnded());
@@ -352,6 +357,33 @@ TEST_F(ProviderSessionTest, ASendAskedForDuringASearchWaitsForIt)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].DisplayName, u"Anna"_s);
     EXPECT_EQ(connection->Calls(), (QStringList{u"Connect"_s, u"Search An"_s, u"Send \"Ann\" <gw@example.com>"_s}));
+}
+
+TEST_F(ProviderSessionTest, TheProvidersNoticeOnABookComesBeforeItsContacts)
+{
+    ASSERT_TRUE(session->CheckMailConnection(false, true));
+    const auto connection = made[0];
+    QStringList notices;
+    QObject::connect(session.get(), &TProviderSession::BooksNotice,
+                     [&notices](const QString &text) { notices.append(text); });
+    for (const bool search : {false, true}) {
+        notices.clear();
+        connection->SetNotice(u"No numbers here."_s);
+        TProviderOperation *read = search ? session->SearchInAddressBooks(u"An"_s, {u"Staff"_s})
+                                          : session->GetContactsFromAddressBook(u"Staff"_s);
+        bool noticedFirst = false;
+        QObject::connect(read, &TProviderOperation::Succeeded,
+                         [&notices, &noticedFirst] { noticedFirst = !notices.isEmpty(); });
+        Outcomes outcome(read);
+        ASSERT_TRUE(PollUntil([&] { return outcome.finished; }));
+        EXPECT_TRUE(noticedFirst) << search;
+        EXPECT_EQ(notices, QStringList{u"No numbers here."_s}) << search;
+    }
+    // Taken once: nothing more to say.
+    Outcomes again(session->GetContactsFromAddressBook(u"Staff"_s));
+    ASSERT_TRUE(PollUntil([&] { return again.finished; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(ProviderSessionTest, BooksASearchLeftOutAreAnnouncedBeforeItsResult)

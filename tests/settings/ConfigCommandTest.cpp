@@ -173,6 +173,9 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         {u"set"_s, u"GoogleContactsApi"_s, u"carddav"_s},
         {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com"_s}, // no port
         {u"set"_s, u"--machine"_s, u"GoogleMailServer"_s, u"smtp.gmail.com:99999"_s},
+        {u"set"_s, u"--machine"_s, u"MicrosoftDirectoryScope"_s, u"User.ReadWrite.All"_s},
+        {u"set"_s, u"--machine"_s, u"MicrosoftDirectoryScope"_s, u"User.Read.All Mail.ReadWrite"_s},
+        {u"set"_s, u"MicrosoftDirectoryScope"_s, u"User.Read.All"_s}, // per-machine only
         {u"frobnicate"_s},
         {},
     };

@@ -192,3 +192,15 @@ QStringList FakeMailConnection::TakeMissingBooks()
     const std::lock_guard lock(fMutex);
     return std::exchange(fMissingBooks, {});
 }
+
+void FakeMailConnection::SetNotice(const QString &notice)
+{
+    const std::lock_guard lock(fMutex);
+    fNotice = notice;
+}
+
+QString FakeMailConnection::TakeNotice()
+{
+    const std::lock_guard lock(fMutex);
+    return std::exchange(fNotice, {});
+}

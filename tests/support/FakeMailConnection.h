@@ -74,6 +74,8 @@ public:
     void AddBook(const Book &book) { fBooks.append(book); }
     // What the next TakeMissingBooks answers (once).
     void SetMissingBooks(const QStringList &books);
+    // What the next TakeNotice answers (once).
+    void SetNotice(const QString &notice);
     // Result of SearchInAddressBooksByEMail for `email` (compared case-insensitively).
     void SetEMailSearchResult(const QString &email, bool found, const QList<TAddressBookContact> &hits);
 
@@ -110,6 +112,7 @@ public:
     QList<TContact> GetContactsFromAddressBook(const QString &addressBookName) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
     QStringList TakeMissingBooks() override;
+    QString TakeNotice() override;
 
 private:
     void Record(const QString &call);
@@ -129,6 +132,7 @@ private:
     std::counting_semaphore<1024> fBookGate{0};
     bool fHasAddressBooks = true;
     QStringList fMissingBooks; // guarded by fMutex
+    QString fNotice;           // guarded by fMutex
     bool fLogsInWithEverySend = false;
     std::atomic<bool> fCalledFromMainThread = false;
     bool fSendResult = true;

@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,6 +97,7 @@ TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStrin
         UlvSelected->addItem(item);
     ApplyColumns();
     FillBookSelector();
+    connect(&fSession, &TProviderSession::BooksNotice, this, [this](const QString &text) { fNotice = text; });
 }
 
 TfrmAddress::~TfrmAddress() = default;
@@ -407,6 +409,8 @@ void TfrmAddress::ShowContacts(const QString &bookName)
     TfrmWaitingLoad wait(this, fSession, bookName);
     if (wait.exec() == QDialog::Accepted) {
         SetContacts(wait.Contacts(), false);
+        if (!fNotice.isEmpty())
+            TMessageBox::Information(this, std::exchange(fNotice, QString()), Pagora::tr("Information"));
     } else {
         // The load was cancelled: show that the list is incomplete, and what
         // was read once the provider has stopped.

@@ -111,6 +111,7 @@ private:
     bool fShown = false;
     TView fView = TView::None;
     bool fIncomplete = false;
+    QString fNotice;     // the provider's word on the last load, shown once it ended
     int fLoadSerial = 0; // which load the contact list shows; late results of older ones are dropped
     QString fLastHint;
     // The rows selected when a click began on a selected row: the list keeps

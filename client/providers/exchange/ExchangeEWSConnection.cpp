@@ -29,9 +29,12 @@ template <class F> bool Try3Times(QString &errorMessage, F &&operation)
 }
 
 // "%s: %s." with the name of the error's kind and its message.
-QString WithKind(const QString &kind, const QString &message)
+// The reason as the user reads it: no class names of ours in front, and
+// never an empty text.
+QString Reason(const QString &message)
 {
-    return u"%1: %2."_s.arg(kind, message);
+    const QString text = message.trimmed();
+    return text.isEmpty() ? Pagora::tr("Unknown error.") : text;
 }
 
 bool StartsWithIgnoringAsciiCase(const QString &text, const QString &prefix)
@@ -123,13 +126,13 @@ void TExchangeEWSConnection::Connect()
             throw Exception(errorMessage);
     } catch (const EEWSTransportError &error) {
         fConnected = false;
-        throw Exception(WithKind(EEWSTransportError::KindName(), error.Message()));
+        throw Exception(Reason(error.Message()));
     } catch (const EEWSAnswerError &error) {
         fConnected = false;
-        throw Exception(WithKind(EEWSAnswerError::KindName(), error.Message()));
+        throw Exception(Reason(error.Message()));
     } catch (const Exception &error) {
         fConnected = false;
-        throw Exception(WithKind(Exception::KindName(), error.Message()));
+        throw Exception(Reason(error.Message()));
     }
 }
 

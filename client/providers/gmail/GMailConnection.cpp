@@ -231,8 +231,9 @@ void TGMailConnection::EnsureToken()
     smtp.BearerToken = fAccessToken;
     smtp.Proxy = {fProxy.Host, fProxy.Port, fProxy.Login, fProxy.Password};
     TSMTPSession session(smtp);
+    // A blocked port, TLS or a proxy are no password problem.
     if (!session.LogIn())
-        throw Exception(SmtpAuthorizationErrorMessage());
+        throw Exception(session.LogInRefused() ? SmtpAuthorizationErrorMessage() : session.FailureReason());
     fConnected = true;
 }
 
@@ -413,7 +414,7 @@ bool TGMailConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &c
                 continue;
             TPhoneNumbers numbers;
             for (const TGDataPhone &phone : contact.Phones)
-                numbers.append({PhoneKindLabel(phone.Rel), phone.Text});
+                numbers.append({phone.Label.isEmpty() ? PhoneKindLabel(phone.Rel) : phone.Label, phone.Text});
             contacts.append(TAddressBookContact(AddressBookName(), numbers));
         }
         return found;
@@ -504,48 +505,47 @@ TContact TGMailConnection::ToContact(const TGDataContact &contact)
 
 QString TGMailConnection::PhoneKindLabel(TGDataPhoneKind kind)
 {
-    // The feed library's fixed labels, as the original shows them.
     switch (kind) {
     case TGDataPhoneKind::Assistant:
-        return Pagora::tr("Вспомогательный");
+        return Pagora::tr("Assistant");
     case TGDataPhoneKind::Callback:
-        return Pagora::tr("Автоответчик");
+        return Pagora::tr("Callback");
     case TGDataPhoneKind::Car:
-        return Pagora::tr("Автомобильный");
+        return Pagora::tr("Car");
     case TGDataPhoneKind::CompanyMain:
-        return Pagora::tr("Рабочий сновной");
+        return Pagora::tr("Company main");
     case TGDataPhoneKind::Fax:
-        return Pagora::tr("Факс");
+        return Pagora::tr("Fax");
     case TGDataPhoneKind::Home:
-        return Pagora::tr("Домашний");
+        return Pagora::tr("Home");
     case TGDataPhoneKind::HomeFax:
-        return Pagora::tr("Домашний факс");
+        return Pagora::tr("Home fax");
     case TGDataPhoneKind::Isdn:
         return Pagora::tr("ISDN");
     case TGDataPhoneKind::Main:
-        return Pagora::tr("Основной");
+        return Pagora::tr("Main");
     case TGDataPhoneKind::Mobile:
-        return Pagora::tr("Мобильный");
+        return Pagora::tr("Mobile");
     case TGDataPhoneKind::Other:
-        return Pagora::tr("Другой");
+        return Pagora::tr("Other");
     case TGDataPhoneKind::OtherFax:
-        return Pagora::tr("Факс (другой)");
+        return Pagora::tr("Other fax");
     case TGDataPhoneKind::Pager:
-        return Pagora::tr("Пэйджер");
+        return Pagora::tr("Pager");
     case TGDataPhoneKind::Radio:
-        return Pagora::tr("Радиотелефон");
+        return Pagora::tr("Radio");
     case TGDataPhoneKind::Telex:
-        return Pagora::tr("Телекс");
+        return Pagora::tr("Telex");
     case TGDataPhoneKind::TtyTdd:
-        return Pagora::tr("IP-телефон");
+        return Pagora::tr("TTY/TDD");
     case TGDataPhoneKind::Work:
-        return Pagora::tr("Рабочий");
+        return Pagora::tr("Work");
     case TGDataPhoneKind::WorkFax:
-        return Pagora::tr("Рабочий факс");
+        return Pagora::tr("Work fax");
     case TGDataPhoneKind::WorkMobile:
-        return Pagora::tr("Рабочий мобильный");
+        return Pagora::tr("Work mobile");
     case TGDataPhoneKind::WorkPager:
-        return Pagora::tr("Рабочий пэйджер");
+        return Pagora::tr("Work pager");
     case TGDataPhoneKind::None:
     case TGDataPhoneKind::Unknown:
         return {};

@@ -59,7 +59,8 @@ struct TGDataEmail
 struct TGDataPhone
 {
     TGDataPhoneKind Rel = TGDataPhoneKind::None;
-    QString Text; // the number as the service wrote it
+    QString Text;       // the number as the service wrote it
+    QString Label = {}; // the user's own name for a kind of no preset (People API)
 };
 
 struct TGDataGroup

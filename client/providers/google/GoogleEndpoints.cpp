@@ -28,5 +28,7 @@ QString TGoogleEndpoints::MissingCredentialsMessage()
     return Pagora::tr("Signing in to Google needs the client ID and client secret that Google issued for this "
                       "installation, and none are set on this computer. An administrator sets them with:") +
            u"\r\npagora-cli config set --machine GoogleClientId VALUE"
-           "\r\npagora-cli config set --machine GoogleClientSecret VALUE"_s;
+           "\r\npagora-cli config set --machine GoogleClientSecret VALUE\r\n"_s +
+           Pagora::tr("How to register the application with Google: Quick Configuration Guide (Help menu), "
+                      "section 6.");
 }

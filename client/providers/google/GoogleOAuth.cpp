@@ -58,6 +58,10 @@ QByteArray TOAuth::PostForm(const QString &path, const QList<std::pair<QString, 
 {
     QByteArray body;
     for (const auto &[name, value] : fields) {
+        // A key without a value is left out: an empty redirect_uri on the
+        // refresh is a malformed request to a strict server.
+        if (value.isEmpty())
+            continue;
         if (!body.isEmpty())
             body += '&';
         body += name.toLatin1() + '=' + QUrl::toPercentEncoding(value);

@@ -97,8 +97,14 @@ TGDataContact TPeopleContactsReader::ContactOf(const QJsonObject &person)
     }
     for (const QJsonValue &value : person.value("phoneNumbers"_L1).toArray()) {
         const QJsonObject phone = value.toObject();
-        contact.Phones.append(
-            {PhoneKindFromPeopleType(phone.value("type"_L1).toString()), phone.value("value"_L1).toString()});
+        const QString type = phone.value("type"_L1).toString();
+        const TGDataPhoneKind kind = PhoneKindFromPeopleType(type);
+        // A kind of the user's own ("Handy", a Google Voice number) is kept
+        // as the feed kept a number without a kind, under its own label.
+        if (kind == TGDataPhoneKind::Unknown)
+            contact.Phones.append({TGDataPhoneKind::None, phone.value("value"_L1).toString(), type});
+        else
+            contact.Phones.append({kind, phone.value("value"_L1).toString()});
     }
     contact.TagOrganization = PrimaryOf(person.value("organizations"_L1).toArray()).value("name"_L1).toString();
     for (const QJsonValue &value : person.value("memberships"_L1).toArray()) {

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,6 +103,14 @@ QString TMicrosoftConnection::NoLoginMessage()
 QString TMicrosoftConnection::AuthorizationErrorMessage()
 {
     return Pagora::tr("Microsoft 365 authorization error.");
+}
+
+QString TMicrosoftConnection::DirectoryWithoutNumbersMessage()
+{
+    return Pagora::tr("The organisation's directory came without phone numbers. Numbers from the directory need the "
+                      "permission User.Read.All: an administrator grants it to the application for the whole "
+                      "organisation (admin consent) and then sets on this computer:") +
+           u"\r\npagora-cli config set --machine MicrosoftDirectoryScope User.Read.All"_s;
 }
 
 // ---------------------------------------------------------------- token
@@ -282,6 +291,12 @@ QList<TContact> TMicrosoftConnection::ReadBook(TGraphClient &graph, const QStrin
         }
         for (const QJsonObject &user : graph.GetAllPages(path, headers))
             contacts.append(TGraphContacts::FromUser(user));
+        // Without User.Read.All Graph leaves every number out, silently.
+        if (!fDirectoryNoticeGiven && fEndpoints.DirectoryScope != "User.Read.All"_L1 && !contacts.isEmpty() &&
+            std::all_of(contacts.cbegin(), contacts.cend(), [](const TContact &c) { return c.IsEmptyContact(); })) {
+            fDirectoryNoticeGiven = true;
+            fNotice = DirectoryWithoutNumbersMessage();
+        }
         return contacts;
     }
     // The default folder needs no look-up; the others are found by name.
@@ -322,6 +337,11 @@ QList<TContact> TMicrosoftConnection::SearchInAddressBooks(const QString &search
         SortByName(contacts);
         return contacts;
     });
+}
+
+QString TMicrosoftConnection::TakeNotice()
+{
+    return std::exchange(fNotice, QString());
 }
 
 bool TMicrosoftConnection::SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email)

@@ -59,6 +59,9 @@ public:
     // address; one entry per hit with numbers.
     bool SearchInAddressBooksByEMail(QList<TAddressBookContact> &contacts, const QString &email) override;
     QList<TFieldDefinition> GetFieldDefinitions(const TAddressBook &book) override;
+    // Once: that the directory came back without a single number because the
+    // application may only read names and mail there.
+    QString TakeNotice() override;
 
     // The body of "/me/sendMail": the subject as the SMTP provider writes
     // it, the text split at its line breaks and every line ended with CR LF,
@@ -74,6 +77,7 @@ public:
     static QString SignInMessage();
     static QString NoLoginMessage();
     static QString AuthorizationErrorMessage();
+    static QString DirectoryWithoutNumbersMessage();
 
     const QString &AccessToken() const { return fAccessToken; }
 
@@ -102,6 +106,8 @@ private:
     qint32 fLifetime = 0;
     QDateTime fObtained;
     bool fSettingsLoaded = false;
+    QString fNotice;
+    bool fDirectoryNoticeGiven = false;
     // Written on the session's worker, read by the windows.
     std::atomic<bool> fConnected = false;
 };

@@ -12,12 +12,17 @@ struct TMicrosoftEndpoints
     QString Authority; // e.g. https://login.microsoftonline.com/contoso.example
     QString GraphUrl;  // e.g. https://graph.microsoft.com/v1.0
     QString ClientId;
+    // How much of the directory the program asks for (see Scope).
+    QString DirectoryScope = DefaultDirectoryScope();
 
     static TMicrosoftEndpoints FromSettings();
 
-    // Sending mail, reading contacts, people and the directory, and a
-    // refresh token.
-    static QString Scope();
+    // Sending mail, reading contacts and the directory, and a refresh token.
+    // The directory's scope is the administrator's choice: names and mail
+    // with the default, numbers too with User.Read.All once the tenant
+    // granted it.
+    QString Scope() const;
+    static QString DefaultDirectoryScope();
 
     QString AuthorizeUrl() const;
     QString TokenUrl() const;

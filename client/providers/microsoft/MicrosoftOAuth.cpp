@@ -66,7 +66,7 @@ QString TMicrosoftOAuth::ConsentUrl(const QString &redirectUri, const QString &v
     return u"%1?client_id=%2&response_type=code&redirect_uri=%3&response_mode=query&scope=%4"
            "&code_challenge=%5&code_challenge_method=S256&state=%6"_s.arg(
                fEndpoints.AuthorizeUrl(), Encoded(fEndpoints.ClientId), Encoded(redirectUri),
-               Encoded(TMicrosoftEndpoints::Scope()), Encoded(TOAuthPkce::Challenge(verifier)), Encoded(state));
+               Encoded(fEndpoints.Scope()), Encoded(TOAuthPkce::Challenge(verifier)), Encoded(state));
 }
 
 qint32 TMicrosoftOAuth::LifetimeOf(const QJsonValue &expiresIn)
@@ -108,7 +108,7 @@ TMicrosoftTokens TMicrosoftOAuth::ExchangeCode(const QString &code, const QStrin
                          {u"code"_s, code},
                          {u"redirect_uri"_s, redirectUri},
                          {u"code_verifier"_s, verifier},
-                         {u"scope"_s, TMicrosoftEndpoints::Scope()}});
+                         {u"scope"_s, fEndpoints.Scope()}});
 }
 
 TMicrosoftTokens TMicrosoftOAuth::Refresh(const QString &refreshToken)
@@ -116,14 +116,14 @@ TMicrosoftTokens TMicrosoftOAuth::Refresh(const QString &refreshToken)
     return PostForToken({{u"client_id"_s, fEndpoints.ClientId},
                          {u"grant_type"_s, u"refresh_token"_s},
                          {u"refresh_token"_s, refreshToken},
-                         {u"scope"_s, TMicrosoftEndpoints::Scope()}});
+                         {u"scope"_s, fEndpoints.Scope()}});
 }
 
 TDeviceCode TMicrosoftOAuth::StartDeviceCode()
 {
     const QJsonObject answer = ObjectOf(fHttp.Post(
         fEndpoints.DeviceCodeUrl(), {},
-        Form({{u"client_id"_s, fEndpoints.ClientId}, {u"scope"_s, TMicrosoftEndpoints::Scope()}}), kFormMime));
+        Form({{u"client_id"_s, fEndpoints.ClientId}, {u"scope"_s, fEndpoints.Scope()}}), kFormMime));
     TDeviceCode code;
     code.DeviceCode = answer.value("device_code"_L1).toString();
     code.UserCode = answer.value("user_code"_L1).toString();

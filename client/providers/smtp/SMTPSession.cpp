@@ -293,15 +293,15 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
         QUrl proxyAddress;
         proxyAddress.setScheme(u"http"_s);
         proxyAddress.setHost(proxy.Host.trimmed());
-        if (!proxy.Port.trimmed().isEmpty()) {
-            const int proxyPort = ParsePort(proxy.Port);
-            if (proxyPort == 0) {
-                attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
-                attempt.Error = u"invalid proxy port"_s;
-                return finish();
-            }
-            proxyAddress.setPort(proxyPort);
+        // Without a port, 80 as for the HTTP requests (libcurl's own default
+        // would be 1080).
+        const int proxyPort = proxy.Port.trimmed().isEmpty() ? 80 : ParsePort(proxy.Port);
+        if (proxyPort == 0) {
+            attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
+            attempt.Error = u"invalid proxy port"_s;
+            return finish();
         }
+        proxyAddress.setPort(proxyPort);
         if (!proxyAddress.isValid() || proxyAddress.host().isEmpty()) {
             attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
             attempt.Error = u"invalid proxy address"_s;
@@ -317,6 +317,8 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
         if (!proxyLogin.isEmpty() || !proxyPassword.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyLogin.constData());
             curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+            // As the HTTP requests: an NTLM-only proxy is common in offices.
+            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_NTLM));
         }
     }
 
@@ -653,6 +655,11 @@ std::pair<QString, QString> ShowCertificate(const QByteArray &url)
 }
 
 } // namespace
+
+bool TSMTPSession::LogInRefused() const
+{
+    return !fPastLogIn && fLastCode == CURLE_LOGIN_DENIED;
+}
 
 QString TSMTPSession::FailureReason()
 {

@@ -12,8 +12,8 @@
 struct TSMTPProxy
 {
     QString Host;
-    QString Port;  // decimal; empty: libcurl's default proxy port
-    QString Login; // Basic credentials when login or password is set
+    QString Port;  // decimal; empty: 80, as for the HTTP requests
+    QString Login; // Basic or NTLM credentials when login or password is set
     QString Password;
 
     bool operator==(const TSMTPProxy &) const = default;
@@ -95,6 +95,9 @@ public:
     // refused recipient ends the send (false, no DATA).
     bool Send(const QString &mailFrom, const QStringList &recipientAddresses, const QByteArray &mail);
 
+    // Whether the latest operation failed because the server refused the
+    // log-in itself (not the connection, TLS or the proxy before it).
+    bool LogInRefused() const;
     // Whether the latest operation got past the log-in.
     bool LoggedIn() const { return fLoggedIn; }
     // The mechanism the latest operation authenticated with; empty without AUTH.

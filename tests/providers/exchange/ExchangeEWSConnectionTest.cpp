@@ -131,7 +131,7 @@ TEST_F(ExchangeEWSConnectionTest, ConnectTriesThreeTimes)
         fConnection.Connect();
         ADD_FAILURE() << "connected";
     } catch (const Exception &e) {
-        EXPECT_EQ(e.Message(), u"Exception: The server is busy.."_s);
+        EXPECT_EQ(e.Message(), u"The server is busy."_s);
     }
     EXPECT_FALSE(fConnection.Connected());
     EXPECT_EQ(fServer.Requests(u"GetFolder"_s).size(), 3);
@@ -145,8 +145,8 @@ TEST_F(ExchangeEWSConnectionTest, AnUnreachableServerFailsAtTheFirstTryWithTheTr
         fConnection.Connect();
         ADD_FAILURE() << "connected";
     } catch (const Exception &e) {
-        EXPECT_TRUE(e.Message().startsWith(u"EEWSTransportError: "_s)) << qPrintable(e.Message());
-        EXPECT_TRUE(e.Message().endsWith(u'.'));
+        EXPECT_FALSE(e.Message().contains(u"Error: "_s)) << qPrintable(e.Message());
+        EXPECT_FALSE(e.Message().isEmpty());
     }
     EXPECT_FALSE(fConnection.Connected());
     // The communicator of the failed attempt stays: a changed URL is not read

@@ -4,8 +4,10 @@
 #include "session/ProviderRegistry.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsBatch.h"
+#include "settings/TranslationCatalogue.h"
 #include "support/ExtraCaFile.h"
 #include "support/FakeGoogleServer.h"
+#include "support/LoopbackSockets.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
 #include "support/TinyProxy.h"
@@ -256,8 +258,17 @@ TEST(GMailPieces, ContactMappingAndPhoneKinds)
     EXPECT_EQ(TGMailConnection::ToContact(bob).DisplayName, u"Bob"_s);
     EXPECT_EQ(TGMailConnection::ToContact(TGDataContact()).DisplayName, u"NoName Contact"_s);
 
-    EXPECT_EQ(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::Mobile), u"Мобильный"_s);
-    EXPECT_EQ(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::CompanyMain), u"Рабочий сновной"_s);
+    EXPECT_EQ(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::Mobile), u"Mobile"_s);
+    EXPECT_EQ(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::CompanyMain), u"Company main"_s);
+    // Every kind has an English source label (the catalogues translate it).
+    for (int k = int(TGDataPhoneKind::None) + 1; k < int(TGDataPhoneKind::Unknown); ++k) {
+        const QString label = TGMailConnection::PhoneKindLabel(TGDataPhoneKind(k));
+        ASSERT_FALSE(label.isEmpty()) << k;
+        for (const QChar c : label)
+            EXPECT_LT(c.unicode(), 0x80) << label.toStdString();
+    }
+    EXPECT_EQ(TTranslationCatalogue::TranslateTo(u"de"_s, "Work mobile"), u"Mobil geschäftlich"_s);
+    EXPECT_EQ(TTranslationCatalogue::TranslateTo(u"fr"_s, "Company main"), u"Entreprise (principal)"_s);
     EXPECT_TRUE(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::None).isEmpty());
     EXPECT_TRUE(TGMailConnection::PhoneKindLabel(TGDataPhoneKind::Unknown).isEmpty());
 }
@@ -420,6 +431,57 @@ TEST_F(GMailTest, SmtpRefusingTheTokenIsAnSmtpAuthorizationError)
     EXPECT_FALSE(connection.Connected());
 }
 
+// Only a refused XOAUTH2 log-in is an authorization error; a closed port, an
+// untrusted certificate or a proxy that will not tunnel is named as such, for
+// the address books as well.
+TEST_F(GMailTest, SmtpConnectionFailuresAreNamedByTheirCause)
+{
+    const auto mailServer = [](quint16 port) {
+        TSettingsBatch machine(RegistryRoot::LocalMachine);
+        machine.SetFromText(TSettingKey::GoogleMailServer, u"127.0.0.1:%1"_s.arg(port));
+        return machine.Commit();
+    };
+    const auto bookError = [] {
+        try {
+            TGMailConnection().GetAddressBookList();
+        } catch (const Exception &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+
+    ASSERT_TRUE(mailServer(FreeLoopbackPort()));
+    {
+        TGMailConnection connection;
+        const QString message = ConnectError(connection);
+        EXPECT_TRUE(message.contains("refused the connection"_L1)) << qPrintable(message);
+        EXPECT_FALSE(message.contains("authorization"_L1)) << qPrintable(message);
+        const QString books = bookError();
+        EXPECT_TRUE(books.contains("refused the connection"_L1)) << qPrintable(books);
+    }
+    ASSERT_TRUE(mailServer(smtp->Port()));
+    {
+        const ExtraCaFile untrusted({});
+        TGMailConnection connection;
+        const QString message = ConnectError(connection);
+        EXPECT_TRUE(message.contains("certificate"_L1)) << qPrintable(message);
+        EXPECT_FALSE(message.contains("authorization"_L1)) << qPrintable(message);
+    }
+    {
+        // The proxy forwards the token request but tunnels to another port only.
+        TinyProxy proxy(FreeLoopbackPort());
+        ASSERT_TRUE(proxy.Start()) << qPrintable(proxy.Error());
+        S::SetProxyEnable(true);
+        S::SetProxyDomain(u"127.0.0.1"_s);
+        S::SetProxyPort(QString::number(proxy.Port()));
+        TGMailConnection connection;
+        const QString message = ConnectError(connection);
+        EXPECT_TRUE(message.contains("proxy"_L1, Qt::CaseInsensitive)) << qPrintable(message);
+        EXPECT_FALSE(message.contains("authorization"_L1)) << qPrintable(message);
+        S::SetProxyEnable(false);
+    }
+}
+
 TEST_F(GMailTest, AddressBookErrorClearsConnectedAndIsRaisedAgain)
 {
     TGMailConnection connection;
@@ -548,7 +610,7 @@ TEST_F(GMailTest, EmailSearchWithTheFixedLabels)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.at(0).AddressBookName(), u"GMail address book"_s);
     EXPECT_EQ(found.at(0).PhoneNumbers(),
-              (TPhoneNumbers{{u"Мобильный"_s, u"+41 3"_s}, {QString(), u"+41 4"_s}, {u"Домашний факс"_s, u"+41 5"_s}}));
+              (TPhoneNumbers{{u"Mobile"_s, u"+41 3"_s}, {QString(), u"+41 4"_s}, {u"Home fax"_s, u"+41 5"_s}}));
 
     // Present without numbers: true, nothing added.
     found.clear();
@@ -556,6 +618,25 @@ TEST_F(GMailTest, EmailSearchWithTheFixedLabels)
     EXPECT_TRUE(found.isEmpty());
     EXPECT_FALSE(connection.SearchInAddressBooksByEMail(found, u"nobody@example.com"_s));
     EXPECT_TRUE(found.isEmpty());
+}
+
+TEST_F(GMailTest, NumbersOfACustomTypeAreKeptWithTheirLabel)
+{
+    fake.Server().On(
+        u"/v1/people/me/connections"_s,
+        Json({{u"connections"_s, QJsonArray{Person(u"Cleo"_s, u"cleo@example.com"_s,
+                                                   {Phone(u"+41 7"_s, u"Handy"_s), Phone(u"+41 8"_s, u"googleVoice"_s)},
+                                                   {u"contactGroups/friends"_s})}}}));
+    TGMailConnection connection;
+    const QList<TContact> friends = connection.GetContactsFromAddressBook(u"Friends"_s);
+    ASSERT_EQ(friends.size(), 1);
+    EXPECT_FALSE(friends.at(0).IsEmptyContact());
+    EXPECT_EQ(Names(connection.SearchInAddressBooks(u"cl"_s, {u"Friends"_s})), QStringList{u"Cleo"_s});
+
+    QList<TAddressBookContact> found;
+    EXPECT_TRUE(connection.SearchInAddressBooksByEMail(found, u"cleo@example.com"_s));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).PhoneNumbers(), (TPhoneNumbers{{u"Handy"_s, u"+41 7"_s}, {u"googleVoice"_s, u"+41 8"_s}}));
 }
 
 // ------------------------------------------------------------- command line
@@ -646,5 +727,5 @@ TEST_F(GMailTest, TheGDataFeedServesTheSameBooks)
     QList<TAddressBookContact> found;
     EXPECT_TRUE(connection.SearchInAddressBooksByEMail(found, u"BERT@example.com"_s));
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found.at(0).PhoneNumbers(), (TPhoneNumbers{{u"Мобильный"_s, u"+41 1"_s}}));
+    EXPECT_EQ(found.at(0).PhoneNumbers(), (TPhoneNumbers{{u"Mobile"_s, u"+41 1"_s}}));
 }

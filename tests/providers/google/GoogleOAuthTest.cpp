@@ -103,6 +103,24 @@ TEST(OAuthTest, ConsentAddressCarriesEveryKeyEncoded)
     EXPECT_EQ(TGoogleEndpoints::Scope().split(u' ').size(), 3);
 }
 
+TEST(OAuthTest, RefreshLeavesOutTheRedirectItHasNot)
+{
+    // A refresh outside a sign-in has no redirect address.
+    for (const QString &redirect : {QString(), u"http://127.0.0.1:1/"_s}) {
+        FakeGoogleServer fake;
+        ASSERT_TRUE(fake.Start());
+        TOAuth oauth(EndpointsOf(fake), {});
+        oauth.RedirectUri = redirect;
+        oauth.Refresh_token = fake.RefreshToken;
+        EXPECT_EQ(oauth.RefreshToken(), fake.AccessToken);
+        const auto requests = fake.Server().Requests(u"/o/oauth2/token"_s);
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(KeysOf(requests[0].Body).contains(u"redirect_uri"_s), !redirect.isEmpty())
+            << requests[0].Body.toStdString();
+        EXPECT_FALSE(requests[0].Body.contains("redirect_uri=&")) << requests[0].Body.toStdString();
+    }
+}
+
 TEST(OAuthTest, RefreshPostsTheFormAndKeepsTheRefreshToken)
 {
     FakeGoogleServer fake;

@@ -159,8 +159,14 @@ TEST(PeopleContactTest, PersonToContact)
     ASSERT_EQ(contact.Phones.size(), 4);
     EXPECT_EQ(contact.Phones[0].Rel, TGDataPhoneKind::WorkFax);
     EXPECT_EQ(contact.Phones[1].Rel, TGDataPhoneKind::None);
-    EXPECT_EQ(contact.Phones[2].Rel, TGDataPhoneKind::Unknown);
+    // A type of the user's own is kept as a number without a kind, with
+    // its label.
+    EXPECT_EQ(contact.Phones[2].Rel, TGDataPhoneKind::None);
+    EXPECT_EQ(contact.Phones[2].Label, u"Boat"_s);
+    EXPECT_EQ(contact.Phones[2].Text, u"3"_s);
+    EXPECT_TRUE(contact.Phones[1].Label.isEmpty());
     EXPECT_EQ(contact.Phones[3].Rel, TGDataPhoneKind::Mobile);
+    EXPECT_TRUE(contact.Phones[3].Label.isEmpty());
     EXPECT_EQ(contact.Phones[3].Text, u"4"_s);
 
     const TGDataContact nameless =

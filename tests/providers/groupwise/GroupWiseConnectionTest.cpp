@@ -86,7 +86,7 @@ TEST(GroupWiseConnectionWithoutClient, TheSessionShowsTheInstallationMessage)
                      [&errors](const QString &text) { errors.append(text); });
     EXPECT_FALSE(session.CheckMailConnection(true, true));
     EXPECT_EQ(errors, QStringList{u"No connection to GroupWise\r\n"
-                                  u"Exception: Please install GroupWise Client in order to use Pagora Client, or "
+                                  u"Please install GroupWise Client in order to use Pagora Client, or "
                                   u"choose another provider.\r\n"
                                   u"Please check settings or contact your system administrator."_s});
 }

@@ -256,6 +256,47 @@ TEST_F(MicrosoftConnectionTest, DirectorySearchAsksForEventualConsistency)
     EXPECT_TRUE(QueryItem(asked[0], u"$select"_s).contains("mobilePhone"_L1));
 }
 
+TEST_F(MicrosoftConnectionTest, ADirectoryWithoutAnyNumberIsExplainedOnce)
+{
+    bool numbers = false;
+    OnCollection(u"/users"_s, [&numbers](const Request &) {
+        return Page({Contact(u"Anna Berg"_s, u"anna@contoso.example"_s, numbers ? u"+49 170 1"_s : QString()),
+                     Contact(u"Ben Ott"_s, u"ben@contoso.example"_s)});
+    });
+    connection.Connect();
+    const QString directory = TMicrosoftConnection::DirectoryBookName();
+
+    numbers = true;
+    EXPECT_EQ(connection.GetContactsFromAddressBook(directory).size(), 2);
+    EXPECT_TRUE(connection.TakeNotice().isEmpty());
+
+    numbers = false;
+    EXPECT_EQ(connection.GetContactsFromAddressBook(directory).size(), 2);
+    const QString notice = connection.TakeNotice();
+    EXPECT_TRUE(notice.contains("User.Read.All"_L1)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("config set --machine MicrosoftDirectoryScope User.Read.All"_L1));
+    EXPECT_TRUE(connection.TakeNotice().isEmpty());
+    // Said once: neither another load nor a search says it again.
+    connection.GetContactsFromAddressBook(directory);
+    EXPECT_TRUE(connection.SearchInAddressBooks(u"A"_s, {directory}).isEmpty());
+    EXPECT_TRUE(connection.TakeNotice().isEmpty());
+}
+
+TEST_F(MicrosoftConnectionTest, WithTheFullDirectoryScopeNoNumbersAreNotExplained)
+{
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    machine.SetFromText(TSettingKey::MicrosoftDirectoryScope, u"User.Read.All"_s);
+    ASSERT_TRUE(machine.Commit());
+    OnCollection(u"/users"_s, [](const Request &) { return Page({Contact(u"Ben Ott"_s, u"ben@contoso.example"_s)}); });
+    connection.Connect();
+    EXPECT_EQ(connection.GetContactsFromAddressBook(TMicrosoftConnection::DirectoryBookName()).size(), 1);
+    EXPECT_TRUE(connection.TakeNotice().isEmpty());
+    // The sign-in asked for it.
+    const QList<Request> tokens = fake.Server().Requests(u"/tenant-1/oauth2/v2.0/token"_s);
+    ASSERT_FALSE(tokens.isEmpty());
+    EXPECT_TRUE(tokens.last().Text().contains("User.Read.All"_L1)) << tokens.last().Text().toStdString();
+}
+
 TEST_F(MicrosoftConnectionTest, BooksArePagedAlongTheNextLinkOnTheGraphServerOnly)
 {
     OnCollection(u"/me/contactFolders"_s, [](const Request &) {

@@ -3,8 +3,10 @@
 #include "providers/microsoft/MicrosoftOAuth.h"
 
 #include "base/Exception.h"
+#include "settings/SettingsBatch.h"
 #include "support/FakeGoogleServer.h"
 #include "support/FakeMicrosoftServer.h"
+#include "support/TempSettingsStore.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -50,12 +52,28 @@ TEST_F(MicrosoftSignInTest, BrowserSignInWithPkceGivesTheRefreshTokenAndTheAddre
     EXPECT_EQ(query.queryItemValue(u"code_challenge_method"_s), u"S256"_s);
     EXPECT_EQ(query.queryItemValue(u"redirect_uri"_s, QUrl::FullyDecoded), signIn.RedirectUri());
     EXPECT_EQ(query.queryItemValue(u"scope"_s, QUrl::FullyDecoded).split(u' '),
-              (QStringList{u"offline_access"_s, u"Mail.Send"_s, u"Contacts.Read"_s, u"People.Read"_s,
-                           u"User.ReadBasic.All"_s}));
+              (QStringList{u"offline_access"_s, u"Mail.Send"_s, u"Contacts.Read"_s, u"User.ReadBasic.All"_s}));
     // A public client: no secret goes to the token endpoint.
     const QList<FakeEwsServer::Request> exchange = fake.Server().Requests(u"/tenant-1/oauth2/v2.0/token"_s);
     ASSERT_EQ(exchange.size(), 1);
     EXPECT_FALSE(exchange[0].Text().contains("client_secret"_L1));
+}
+
+TEST(MicrosoftEndpoints, TheDirectoryScopeIsTheMachinesChoice)
+{
+    TempSettingsStore store;
+    const auto directoryScope = [] { return TMicrosoftEndpoints::FromSettings().Scope().split(u' ').last(); };
+    EXPECT_EQ(directoryScope(), u"User.ReadBasic.All"_s);
+
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    machine.SetFromText(TSettingKey::MicrosoftDirectoryScope, u"User.Read.All"_s);
+    ASSERT_TRUE(machine.Commit());
+    EXPECT_EQ(TMicrosoftEndpoints::FromSettings().Scope(), u"offline_access Mail.Send Contacts.Read User.Read.All"_s);
+
+    // Only the two known scopes reach the sign-in, whatever was stored.
+    TMicrosoftEndpoints endpoints;
+    endpoints.DirectoryScope = u"User.Read.All Mail.ReadWrite"_s;
+    EXPECT_EQ(endpoints.Scope().split(u' ').last(), u"User.ReadBasic.All"_s);
 }
 
 TEST_F(MicrosoftSignInTest, RefusalAndMissingRegistrationAreReported)

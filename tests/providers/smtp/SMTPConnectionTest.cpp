@@ -231,7 +231,9 @@ TEST(SMTPConnection, UsesTheProxyOnlyWhenEnabled)
 
     ASSERT_TRUE(TApplicationSettings::SetProxyEnable(true));
     EXPECT_TRUE(connection.SendEmail(u"s"_s, u"t"_s, u"gw@example.com"_s)) << qPrintable(connection.LastError());
-    EXPECT_EQ(proxy.Log().count(tunnel), 1);
+    // One tunnel, after at most one CONNECT that learns the proxy's scheme.
+    EXPECT_GE(proxy.Log().count(tunnel), 1);
+    EXPECT_LE(proxy.Log().count(tunnel), 2);
     EXPECT_EQ(server.Mails().size(), 2);
 }
 

@@ -16,6 +16,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -478,7 +487,8 @@ TEST(SMTPSession, TunnelsThroughTheHttpProxy)
         const qsizetype tunnels = c.Proxy->Log().count(connectLine);
         EXPECT_EQ(session.Send(u"user@example.com"_s, u"gw@example.com"_s, Mail), c.Sent)
             << qPrintable(session.LastError());
-        EXPECT_EQ(c.Proxy->Log().count(connectLine), tunnels + 1);
+        // With credentials a first CONNECT may learn the proxy's scheme.
+        EXPECT_GE(c.Proxy->Log().count(connectLine), tunnels + 1);
         mails += c.Sent ? 1 : 0;
         EXPECT_EQ(server.Mails().size(), mails);
     }
@@ -492,6 +502,110 @@ TEST(SMTPSession, TunnelsThroughTheHttpProxy)
         qunsetenv("all_proxy");
     else
         qputenv("all_proxy", old);
+}
+
+namespace {
+
+// A proxy on loopback that accepts only NTLM: every request is answered 407
+// with "Proxy-Authenticate: NTLM" and kept; it never tunnels. Enough to see
+// which authentication a client offers.
+class NtlmOnlyProxy
+{
+public:
+    NtlmOnlyProxy()
+    {
+        fSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fSocket < 0 || ::bind(fSocket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(fSocket, 4) != 0 || ::getsockname(fSocket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        fPort = ntohs(address.sin_port);
+        fThread = std::thread([this] { Serve(); });
+    }
+    ~NtlmOnlyProxy()
+    {
+        fStop = true;
+        if (fThread.joinable())
+            fThread.join();
+        if (fSocket >= 0)
+            ::close(fSocket);
+    }
+    quint16 Port() const { return fPort; }
+    QByteArray Requests() const
+    {
+        const std::lock_guard lock(fMutex);
+        return fRequests;
+    }
+
+private:
+    // Bounded: polls in short steps until the destructor stops it.
+    void Serve()
+    {
+        while (!fStop) {
+            pollfd listener{fSocket, POLLIN, 0};
+            if (::poll(&listener, 1, 50) <= 0)
+                continue;
+            const int client = ::accept(fSocket, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            QByteArray pending;
+            while (!fStop) {
+                pollfd in{client, POLLIN, 0};
+                if (::poll(&in, 1, 50) <= 0)
+                    continue;
+                char buffer[4096];
+                const ssize_t got = ::read(client, buffer, sizeof buffer);
+                if (got <= 0)
+                    break;
+                pending.append(buffer, got);
+                qsizetype end;
+                while ((end = pending.indexOf("\r\n\r\n")) >= 0) {
+                    {
+                        const std::lock_guard lock(fMutex);
+                        fRequests += pending.left(end + 4);
+                    }
+                    pending.remove(0, end + 4);
+                    const QByteArray answer = "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                              "Proxy-Authenticate: NTLM\r\nContent-Length: 0\r\n\r\n";
+                    if (::write(client, answer.constData(), answer.size()) != answer.size())
+                        break;
+                }
+            }
+            ::close(client);
+        }
+    }
+
+    int fSocket = -1;
+    quint16 fPort = 0;
+    std::atomic<bool> fStop = false;
+    mutable std::mutex fMutex;
+    QByteArray fRequests;
+    std::thread fThread;
+};
+
+} // namespace
+
+// Behind a proxy that takes NTLM only, the tunnel offers NTLM as the HTTP
+// requests do, not Basic alone.
+TEST(SMTPSession, TheTunnelAuthenticatesWithNtlmWhereTheProxyAsksForIt)
+{
+    NtlmOnlyProxy proxy;
+    ASSERT_NE(proxy.Port(), 0);
+    TSMTPSessionSettings settings;
+    settings.Host = u"127.0.0.1"_s;
+    settings.Port = QString::number(FreeLoopbackPort());
+    settings.TimeoutMs = 15000;
+    settings.Proxy = {u"127.0.0.1"_s, QString::number(proxy.Port()), u"proxyuser"_s, u"proxy-pass"_s};
+    TSMTPSession session(settings);
+    EXPECT_FALSE(session.LogIn());
+    const QByteArray requests = proxy.Requests();
+    EXPECT_TRUE(requests.startsWith("CONNECT 127.0.0.1:")) << requests.constData();
+    EXPECT_TRUE(requests.contains("Proxy-Authorization: NTLM ")) << requests.constData();
+    EXPECT_TRUE(session.FailureReason().contains("proxy"_L1, Qt::CaseInsensitive))
+        << qPrintable(session.FailureReason());
 }
 
 namespace {

@@ -34,7 +34,7 @@ TOAuthAuthorizeForm::TOAuthAuthorizeForm(QWidget *owner, const QString &title, T
     UbtnOpenBrowser->setObjectName(u"UbtnOpenBrowser"_s);
     UbtnOpenBrowser->setAutoDefault(false);
 
-    UlAddress = new QLabel(Pagora::tr("To sign in with a browser on another computer, open this address there:"), this);
+    UlAddress = new QLabel(Pagora::tr("The sign-in address, for a browser on this computer:"), this);
     UlAddress->setObjectName(u"UlAddress"_s);
     UlAddress->setWordWrap(true);
     UedtAddress = new QLineEdit(this);
@@ -61,6 +61,8 @@ TOAuthAuthorizeForm::TOAuthAuthorizeForm(QWidget *owner, const QString &title, T
     layout->addWidget(UlAddress);
     layout->addLayout(addressRow);
     layout->addStretch(1);
+    fExtraArea = new QVBoxLayout;
+    layout->addLayout(fExtraArea);
     layout->addLayout(buttons);
 
     connect(UbtnOpenBrowser, &QPushButton::clicked, this, &TOAuthAuthorizeForm::OpenBrowser);
@@ -126,12 +128,17 @@ void TOAuthAuthorizeForm::OpenBrowser()
             Pagora::tr("Pagora could not open your browser. Please open the address below in a browser."));
 }
 
+void TOAuthAuthorizeForm::AcceptSignIn(const TSignInResult &result)
+{
+    fRefreshToken = result.RefreshToken;
+    fUserEmail = result.Email;
+    accept();
+}
+
 void TOAuthAuthorizeForm::SignInFinished(const TSignInResult &result)
 {
     if (result.Ok) {
-        fRefreshToken = result.RefreshToken;
-        fUserEmail = result.Email;
-        accept();
+        AcceptSignIn(result);
         return;
     }
     TMessageBox::Error(this, result.Error, u"Authorization error"_s);

@@ -11,11 +11,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The sign-in window: while it is open the user signs in to a service in the
 // desktop's browser (a TBrowserSignIn the caller's factory makes). It shows
 // what is happening, can open the browser again, and shows the consent
-// address for a browser on another computer. OK once the sign-in succeeded:
+// address for a browser on this computer (the redirect comes back to this
+// computer's loopback address, so no other computer can finish it). OK once
+// the sign-in succeeded:
 // then fRefreshToken holds the refresh token and fUserEmail the account's
 // address. A failed sign-in shows "Authorization error" and waits for a new
 // try; Cancel stops the listener.
@@ -37,6 +40,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Where a subclass adds its own way of signing in, above the buttons.
+    QVBoxLayout *ExtraArea() const { return fExtraArea; }
+    // A sign-in by other means succeeded: the window closes with its result.
+    void AcceptSignIn(const TSignInResult &result);
 
 private:
     void StartSignIn(bool openBrowser);
@@ -55,4 +62,5 @@ private:
     QLineEdit *UedtAddress = nullptr;
     QPushButton *UbtnCopyAddress = nullptr;
     QPushButton *bCancel = nullptr;
+    QVBoxLayout *fExtraArea = nullptr;
 };
