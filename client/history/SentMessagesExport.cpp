@@ -51,15 +51,7 @@ namespace SentMessagesExport {
 
 QString StateWord(TDBSms::TState state)
 {
-    switch (state) {
-    case TDBSms::TState::Sent:
-        return u"sent"_s;
-    case TDBSms::TState::Failed:
-        return u"failed"_s;
-    case TDBSms::TState::Pending:
-        break;
-    }
-    return u"pending"_s;
+    return TDBSms::StateName(state);
 }
 
 QByteArray Csv(const QList<TDBSms> &rows)

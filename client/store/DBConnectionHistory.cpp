@@ -12,20 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The stored forms of a send's state.
-QString StateText(TDBSms::TState state)
-{
-    switch (state) {
-    case TDBSms::TState::Sent:
-        return u"sent"_s;
-    case TDBSms::TState::Failed:
-        return u"failed"_s;
-    case TDBSms::TState::Pending:
-        break;
-    }
-    return u"pending"_s;
-}
-
 // Anything but the two outcomes (a value some later version writes) is not
 // taken for sent.
 TDBSms::TState StateFromText(QByteArrayView text)
@@ -154,7 +140,7 @@ bool TDBConnection::SetHistoryState(qint64 id, TDBSms::TState state, const QStri
 {
     TStatement statement =
         Statement("update History set send_state=:send_state, failure_reason=:failure_reason where id=:id");
-    statement.Bind(":send_state", StateText(state));
+    statement.Bind(":send_state", TDBSms::StateName(state));
     statement.Bind(":failure_reason", state == TDBSms::TState::Failed ? failureReason : QString());
     statement.Bind(":id", id);
     return ExecQuietly(statement) && sqlite3_changes(fDatabase.get()) == 1;

@@ -40,6 +40,21 @@ public:
     // Why a Failed row was not sent, as the user was told; may be empty.
     const QString &FailureReason() const { return fFailureReason; }
 
+    // The fixed name of a state ("pending", "sent", "failed"): as the store
+    // keeps it and as exports and the command line write it.
+    static QString StateName(TState state)
+    {
+        switch (state) {
+        case TState::Sent:
+            return QStringLiteral("sent");
+        case TState::Failed:
+            return QStringLiteral("failed");
+        case TState::Pending:
+            break;
+        }
+        return QStringLiteral("pending");
+    }
+
 private:
     qint64 fId = 0;
     QString fText;
