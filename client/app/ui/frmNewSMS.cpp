@@ -4,6 +4,7 @@
 #include "addressbook/ui/frmAddress.h"
 #include "addressbook/ui/frmChooseAddress.h"
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
 #include "app/ui/CompositionControls.h"
@@ -82,7 +83,7 @@ int TextWidth(const QWidget *widget, const QString &text)
 } // namespace
 
 TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), fArguments(arguments), fSession(session)
+    : QMainWindow(parent), fArguments(arguments), fSession(session), fComposition(new TComposition(session, this))
 {
     setObjectName(u"frmNewSMS"_s);
     CreateControls();
@@ -176,7 +177,7 @@ TfrmNewSMS::~TfrmNewSMS()
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
     // Torn down in the middle of a send or a search: their cursors go too.
-    if (fSendJob)
+    if (fComposition->Sending())
         QApplication::restoreOverrideCursor();
     if (fAutocomplete && fAutocomplete->SearchRunning())
         QApplication::restoreOverrideCursor();
@@ -323,8 +324,13 @@ void TfrmNewSMS::CreateControls()
     options->addWidget(UpnlScheduledSMS);
     options->addStretch(1);
     column->addLayout(options);
-    connect(UBulkSMS, &QCheckBox::toggled, this, &TfrmNewSMS::UBulkSMSClick);
+    connect(UDeliveryReport, &QCheckBox::toggled, fComposition, &TComposition::SetDeliveryReport);
+    connect(UAutoJournal, &QCheckBox::toggled, fComposition, &TComposition::SetAutoJournal);
+    connect(UBulkSMS, &QCheckBox::toggled, fComposition, &TComposition::SetBulk);
+    connect(fComposition, &TComposition::OptionsChanged, this, &TfrmNewSMS::ShowOptions);
     connect(UcbScheduledSMS, &QComboBox::currentIndexChanged, this, &TfrmNewSMS::UcbScheduledSMSChange);
+    connect(fComposition, &TComposition::SendTimeChanged, this,
+            [this] { UcbScheduledSMS->setCurrentIndex(static_cast<int>(fComposition->SendTime())); });
 
     // The message text.
     UMessageText = new TMessageTextEdit(central);
@@ -332,7 +338,11 @@ void TfrmNewSMS::CreateControls()
     // An SMS has no use for a tab character: Tab moves on, as in a form.
     UMessageText->setTabChangesFocus(true);
     column->addWidget(UMessageText, 1);
-    connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateMessageCounter);
+    connect(UMessageText, &QTextEdit::textChanged, this, [this] { fComposition->SetText(UMessageText->Text()); });
+    connect(fComposition, &TComposition::CountsChanged, this, &TfrmNewSMS::UpdateMessageCounter);
+    connect(fComposition, &TComposition::SendProgress, this, &TfrmNewSMS::ShowSendProgress);
+    connect(fComposition, &TComposition::SendRefused, this, &TfrmNewSMS::SendRefused);
+    connect(fComposition, &TComposition::SendFinished, this, &TfrmNewSMS::SendFinished);
 
     setCentralWidget(central);
 
@@ -606,6 +616,12 @@ void TfrmNewSMS::SchedulePickers()
     const QDateTime start = fShownAt.isValid() ? fShownAt : QDateTime::currentDateTime();
     UdtpScheduledSMSDate->setDate(start.date());
     UdtpScheduledSMSTime->setTime(start.time());
+    auto pickersChanged = [this] {
+        fComposition->SetScheduledMoment(QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time()));
+    };
+    connect(UdtpScheduledSMSDate, &QDateEdit::dateChanged, this, pickersChanged);
+    connect(UdtpScheduledSMSTime, &QTimeEdit::timeChanged, this, pickersChanged);
+    pickersChanged();
 }
 
 void TfrmNewSMS::TranslateSchedulePickers()
@@ -627,15 +643,6 @@ void TfrmNewSMS::ArrangeSchedulePickers()
         const int text = TextWidth(picker, picker->locale().toString(widestMoment, picker->displayFormat()));
         picker->setFixedWidth(text + 32);
     }
-}
-
-QDateTime TfrmNewSMS::ScheduledMoment() const
-{
-    // The pickers are made with the first send-time choice; before it, they
-    // would show the moment the window was shown.
-    if (!UdtpScheduledSMSDate)
-        return fShownAt;
-    return QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -661,25 +668,24 @@ void TfrmNewSMS::UpdateStatusBar()
 
 void TfrmNewSMS::UpdateMessageCounter()
 {
-    const QString text = MessageText();
-    const TSMSMessage message(text);
+    const TSMSMessage &message = fComposition->Counts().Billed;
     SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
     SetPanelText(1,
                  u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())));
     // A send under way keeps its progress in panel 4.
-    if (!fSendJob)
-        UpdateSegmentPanel(text);
+    if (!fComposition->Sending())
+        UpdateSegmentPanel();
 }
 
-void TfrmNewSMS::UpdateSegmentPanel(const QString &text)
+void TfrmNewSMS::UpdateSegmentPanel()
 {
     if (fStatusPanels.size() < 4)
         return;
-    const TSegmentCount count = TSegmentCounter::Count(text);
-    const QString description = TSegmentCounter::Describe(count);
+    const TCompositionCounts &counts = fComposition->Counts();
+    const QString description = TSegmentCounter::Describe(counts.Segments);
     fStatusPanels[3]->setText(u" %1 "_s.arg(description));
     fStatusPanels[3]->setToolTip(description);
-    UbtnGsmReplace->setVisible(count.Encoding == TSmsEncoding::Ucs2 && TSegmentCounter::HasGsmReplacements(text));
+    UbtnGsmReplace->setVisible(counts.OffersGsmReplacement);
 }
 
 void TfrmNewSMS::UbtnGsmReplaceClick()
@@ -752,14 +758,15 @@ bool TfrmNewSMS::ConfirmClose()
 {
     if (fMayCloseWindow)
         return true;
-    if (UPhoneBox->text().isEmpty() && UPhoneBox->GetPhones().isEmpty() && UMessageText->toPlainText().isEmpty())
+    CommitRecipients();
+    if (!fComposition->HasContent() && UPhoneBox->GetPhones().isEmpty())
         return true;
     return TMessageBox::WarningQuestion(this, Pagora::tr("Are you sure you want to close Pagora?"));
 }
 
 QString TfrmNewSMS::MessageText() const
 {
-    return UMessageText ? UMessageText->Text() : QString();
+    return fComposition->Text();
 }
 
 QString TfrmNewSMS::RecipientsText() const
@@ -779,9 +786,11 @@ void TfrmNewSMS::showEvent(QShowEvent *event)
 void TfrmNewSMS::FormShow()
 {
     fShownAt = QDateTime::currentDateTime();
+    fComposition->SetScheduledMoment(fShownAt);
     UcbScheduledSMS->setCurrentIndex(0);
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
     fReplySMSSubject = commandLine.Subject;
+    fComposition->SetReplySubject(fReplySMSSubject);
     // What another program handed over is never lost, provider or not.
     if (!fArguments.isEmpty() && commandLine.FillsFromPhone())
         FillFromPhone(commandLine);
@@ -869,7 +878,7 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
 void TfrmNewSMS::closeEvent(QCloseEvent *event)
 {
     // The requests of a send under way go out first; the job ends by itself.
-    if (fSendJob || !ConfirmClose()) {
+    if (fComposition->Sending() || !ConfirmClose()) {
         event->ignore();
         return;
     }
@@ -914,110 +923,52 @@ void TfrmNewSMS::UPhoneBoxFocusLost()
 
 void TfrmNewSMS::tbSendClick()
 {
-    if (fSendJob)
+    if (fComposition->Sending())
         return;
     SetBusy(true);
     fSession.StopReconnectTimer();
-    if (!StartSend()) {
+    // The text typed last in the recipient box counts.
+    UMessageText->setFocus();
+    CommitRecipients();
+    if (!fComposition->Send(*this, Database())) {
         SetBusy(false);
         fSession.StartReconnectTimer();
+        return;
     }
-}
-
-TSMSOrder TfrmNewSMS::CurrentOrder() const
-{
-    TSMSOrder order;
-    order.recipients = RecipientsText();
-    order.text = MessageText();
-    order.bulk = UBulkSMS->isChecked();
-    order.deliveryReport = UDeliveryReport->isChecked();
-    order.autoJournal = UAutoJournal->isChecked();
-    const int sendTime = UcbScheduledSMS->currentIndex();
-    if (sendTime > 0) {
-        order.sendDate = ScheduledMoment();
-        order.putOnHold = sendTime == 2;
-    }
-    order.replySubject = fReplySMSSubject;
-    return order;
-}
-
-bool TfrmNewSMS::StartSend()
-{
-    if (!CheckMailConnection(true, false))
-        return false;
-    UMessageText->setFocus();
-
-    if (!ConfirmPastSchedule())
-        return false;
-    auto job = std::make_unique<TSendJob>(fSession, Database(), CurrentOrder(), this);
-    const QString warning = job->Check();
-    if (!warning.isEmpty()) {
-        ShowWarning(warning);
-        return false;
-    }
-    if (!ConfirmBatch(*job))
-        return false;
-    bool saved = false;
-    {
-        TWaitCursor waitCursor;
-        saved = job->SaveHistory();
-    }
-    if (!saved && !TMessageBox::Question(this, TSendJob::CannotSaveQuestion()))
-        return false;
-    // The connection may have dropped while the user answered: nothing goes,
-    // so no row may stand for it.
-    if (!CheckMailConnection(true, false)) {
-        job->Abandon();
-        return false;
-    }
-
-    connect(job.get(), &TSendJob::Progress, this, &TfrmNewSMS::ShowSendProgress);
-    connect(job.get(), &TSendJob::Refused, this, &TfrmNewSMS::SendRefused);
-    connect(job.get(), &TSendJob::Finished, this, &TfrmNewSMS::SendFinished);
-    fSendJob = job.release();
     // The window stays responsive while the provider works; the cursor and
     // the status bar say that a send is under way.
     QApplication::setOverrideCursor(Qt::BusyCursor);
     menuBar()->setEnabled(false);
-    ShowSendProgress(0, fSendJob->RequestCount());
-    fSendJob->Start();
-    return true;
 }
 
-bool TfrmNewSMS::ConfirmPastSchedule()
+void TfrmNewSMS::CommitRecipients()
 {
-    if (UcbScheduledSMS->currentIndex() != 1)
-        return true;
-    const QDateTime at = ScheduledMoment();
-    if (!TSendJob::HasPassed(at))
-        return true;
-    const QString question =
-        Pagora::tr("The scheduled time %1 has already passed.")
-            .arg(QLocale(TTranslationCatalogue::CurrentLanguage()).toString(at, QLocale::ShortFormat)) +
-        u"\r\n"_s + Pagora::tr("Send the SMS now instead?");
-    if (!TMessageBox::Question(this, question))
-        return false;
-    UcbScheduledSMS->setCurrentIndex(0);
-    return true;
+    fComposition->SetRecipients(RecipientsText());
 }
 
-bool TfrmNewSMS::ConfirmBatch(TSendJob &job)
+void TfrmNewSMS::Warn(const QString &text)
 {
-    const TSendSummary summary = job.Summary();
-    if (!summary.NeedsConfirmation())
-        return true;
+    ShowWarning(text);
+}
+
+bool TfrmNewSMS::Ask(const QString &question)
+{
+    return TMessageBox::Question(this, question);
+}
+
+ICompositionPrompts::TBatchChoice TfrmNewSMS::ChooseBatch(const TSendSummary &summary)
+{
     QList<TMessageBox::Choice> choices{{QMessageBox::Yes, Pagora::tr("Send")}};
     if (summary.Duplicates() > 0)
         choices.append({QMessageBox::YesToAll, Pagora::tr("Remove duplicates and send")});
     choices.append({QMessageBox::Cancel, Pagora::tr("Go back")});
     switch (TMessageBox::Choose(this, summary.Text(), choices, QMessageBox::Yes)) {
     case QMessageBox::Yes:
-        return true;
+        return TBatchChoice::Send;
     case QMessageBox::YesToAll:
-        job.RemoveSameHandsets();
-        return true;
+        return TBatchChoice::RemoveDuplicatesAndSend;
     default:
-        return false;
+        return TBatchChoice::GoBack;
     }
 }
 
@@ -1026,7 +977,7 @@ void TfrmNewSMS::ShowSendProgress(int done, int total)
     if (fStatusPanels.size() < 4)
         return;
     if (done >= total) {
-        UpdateSegmentPanel(MessageText());
+        UpdateSegmentPanel();
         return;
     }
     UbtnGsmReplace->setVisible(false);
@@ -1037,7 +988,6 @@ void TfrmNewSMS::ShowSendProgress(int done, int total)
 
 void TfrmNewSMS::SendRefused(const QString &, const QString &error)
 {
-    fSession.SetState(TProviderState::NotAvailable);
     UpdateStatusBar();
     QString text = Pagora::tr("Your message could not be sent.") + u"\r\n"_s;
     if (!error.isEmpty())
@@ -1047,9 +997,6 @@ void TfrmNewSMS::SendRefused(const QString &, const QString &error)
 
 void TfrmNewSMS::SendFinished(bool lastAccepted)
 {
-    if (fSendJob)
-        fSendJob->deleteLater();
-    fSendJob = nullptr;
     QApplication::restoreOverrideCursor();
     menuBar()->setEnabled(true);
     ShowSendProgress(0, 0);
@@ -1194,17 +1141,15 @@ void TfrmNewSMS::actSentMessagesClick()
     UMessageText->setFocus();
 }
 
-void TfrmNewSMS::UBulkSMSClick(bool checked)
+void TfrmNewSMS::ShowOptions()
 {
-    // A bulk request always asks for the automatic journal.
-    if (checked) {
-        fAutoJournalBeforeBulk = UAutoJournal->isChecked();
-        UAutoJournal->setChecked(true);
-        UAutoJournal->setEnabled(false);
-    } else {
-        UAutoJournal->setChecked(fAutoJournalBeforeBulk);
-        UAutoJournal->setEnabled(true);
-    }
+    const QSignalBlocker blockReport(UDeliveryReport);
+    const QSignalBlocker blockJournal(UAutoJournal);
+    const QSignalBlocker blockBulk(UBulkSMS);
+    UDeliveryReport->setChecked(fComposition->DeliveryReport());
+    UBulkSMS->setChecked(fComposition->Bulk());
+    UAutoJournal->setChecked(fComposition->AutoJournal());
+    UAutoJournal->setEnabled(!fComposition->AutoJournalLocked());
 }
 
 void TfrmNewSMS::UcbScheduledSMSChange(int index)
@@ -1212,6 +1157,7 @@ void TfrmNewSMS::UcbScheduledSMSChange(int index)
     if (index > 0)
         SchedulePickers();
     UpnlScheduledSMS->setVisible(index > 0);
+    fComposition->SetSendTime(static_cast<TSendTime>(index));
 }
 
 void TfrmNewSMS::ShowWarning(const QString &text)
