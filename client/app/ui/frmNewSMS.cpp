@@ -8,11 +8,13 @@
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
 #include "app/ui/CompositionControls.h"
+#include "app/ui/CompositionStatusBar.h"
 #include "app/ui/DialPlanManagerForm.h"
 #include "app/ui/HelpCommands.h"
 #include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/RecipientsCsvCommands.h"
+#include "app/ui/SendTimeChooser.h"
 #include "app/ui/frmSettings.h"
 #include "base/Exception.h"
 #include "common/ui/MessageBox.h"
@@ -38,8 +40,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -51,10 +51,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -302,35 +300,22 @@ void TfrmNewSMS::CreateControls()
     UAutoJournal->setObjectName(u"UAutoJournal"_s);
     UBulkSMS = new QCheckBox(central);
     UBulkSMS->setObjectName(u"UBulkSMS"_s);
-    UcbScheduledSMS = new QComboBox(central);
-    UcbScheduledSMS->setObjectName(u"UcbScheduledSMS"_s);
-    UcbScheduledSMS->addItems({QString(), QString(), QString()});
-    UcbScheduledSMS->setCurrentIndex(0);
-
-    // The send-time pickers are made when a send time is first chosen
-    // (SchedulePickers): two date-time editors cost the first paint more
-    // than any other control, for a panel most messages never show.
-    UpnlScheduledSMS = new QWidget(central);
-    UpnlScheduledSMS->setObjectName(u"UpnlScheduledSMS"_s);
-    auto *sendOn = new QHBoxLayout(UpnlScheduledSMS);
-    sendOn->setContentsMargins(0, 0, 0, 0);
-    sendOn->setSpacing(6);
-    UpnlScheduledSMS->setVisible(false);
+    USendTimeChooser = new TSendTimeChooser(central);
 
     options->addWidget(UDeliveryReport);
     options->addWidget(UAutoJournal);
     options->addWidget(UBulkSMS);
-    options->addWidget(UcbScheduledSMS);
-    options->addWidget(UpnlScheduledSMS);
+    options->addWidget(USendTimeChooser);
     options->addStretch(1);
     column->addLayout(options);
     connect(UDeliveryReport, &QCheckBox::toggled, fComposition, &TComposition::SetDeliveryReport);
     connect(UAutoJournal, &QCheckBox::toggled, fComposition, &TComposition::SetAutoJournal);
     connect(UBulkSMS, &QCheckBox::toggled, fComposition, &TComposition::SetBulk);
     connect(fComposition, &TComposition::OptionsChanged, this, &TfrmNewSMS::ShowOptions);
-    connect(UcbScheduledSMS, &QComboBox::currentIndexChanged, this, &TfrmNewSMS::UcbScheduledSMSChange);
+    connect(USendTimeChooser, &TSendTimeChooser::SendTimeChanged, fComposition, &TComposition::SetSendTime);
+    connect(USendTimeChooser, &TSendTimeChooser::MomentChanged, fComposition, &TComposition::SetScheduledMoment);
     connect(fComposition, &TComposition::SendTimeChanged, this,
-            [this] { UcbScheduledSMS->setCurrentIndex(static_cast<int>(fComposition->SendTime())); });
+            [this] { USendTimeChooser->SetSendTime(fComposition->SendTime()); });
 
     // The message text.
     UMessageText = new TMessageTextEdit(central);
@@ -346,29 +331,9 @@ void TfrmNewSMS::CreateControls()
 
     setCentralWidget(central);
 
-    // Status bar: messages, characters, provider, and the segments as a
-    // handset counts them (or the progress of a send).
-    auto *bar = new QStatusBar(this);
-    bar->setObjectName(u"UStatusBar"_s);
-    bar->setSizeGripEnabled(true);
-    const QString designTexts[] = {u"1 Msg "_s, u"0/160  "_s, u"Unknown email provider"_s, QString()};
-    for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(designTexts[i], bar);
-        panel->setObjectName(u"UStatusPanel%1"_s.arg(i + 1));
-        bar->addWidget(panel, i == 3 ? 1 : 0);
-        fStatusPanels.append(panel);
-    }
-    // Panel 4 names characters of the user's text: never markup, and a long
-    // list is cut off (whole in the tool tip) rather than widen the window.
-    fStatusPanels[3]->setTextFormat(Qt::PlainText);
-    fStatusPanels[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    UbtnGsmReplace = new QToolButton(bar);
-    UbtnGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
-    UbtnGsmReplace->setAutoRaise(true);
-    UbtnGsmReplace->setVisible(false);
-    bar->addPermanentWidget(UbtnGsmReplace);
-    connect(UbtnGsmReplace, &QToolButton::clicked, this, &TfrmNewSMS::UbtnGsmReplaceClick);
-    setStatusBar(bar);
+    UStatusBar = new TCompositionStatusBar(this);
+    connect(UStatusBar, &TCompositionStatusBar::GsmReplacementRequested, this, &TfrmNewSMS::UbtnGsmReplaceClick);
+    setStatusBar(UStatusBar);
 }
 
 void TfrmNewSMS::CreateMenus()
@@ -521,14 +486,8 @@ void TfrmNewSMS::Translate()
     UDeliveryReport->setText(Pagora::tr("Delivery report"));
     UAutoJournal->setText(Pagora::tr("Auto journal"));
     UBulkSMS->setText(Pagora::tr("Bulk SMS"));
-    UcbScheduledSMS->setItemText(0, Pagora::tr("Send now"));
-    UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
-    UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
-    if (USendOn)
-        TranslateSchedulePickers();
-    UbtnGsmReplace->setText(Pagora::tr("Use GSM-7"));
-    UbtnGsmReplace->setToolTip(
-        Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
+    USendTimeChooser->Translate();
+    UStatusBar->Translate();
 
     // Every menu and entry has an accelerator of its own within its menu.
     menuFile->setTitle(Pagora::tr("&File"));
@@ -574,75 +533,7 @@ void TfrmNewSMS::ArrangeControls()
         const int width = TextWidth(box, box->text()) + 20;
         box->setFixedWidth(std::max(width, box->sizeHint().width()));
     }
-    int widest = 0;
-    for (int i = 0; i < UcbScheduledSMS->count(); ++i)
-        widest = std::max(widest, TextWidth(UcbScheduledSMS, UcbScheduledSMS->itemText(i)));
-    // From the style, not the box's size hint: that is taken once, on the
-    // first show, and would keep a longer language's width.
-    QStyleOptionComboBox option;
-    option.initFrom(UcbScheduledSMS);
-    const QSize contents(widest, QFontMetrics(UcbScheduledSMS->font()).height());
-    UcbScheduledSMS->setFixedWidth(
-        style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, UcbScheduledSMS).width() + 8);
-
-    if (USendOn)
-        ArrangeSchedulePickers();
-}
-
-void TfrmNewSMS::SchedulePickers()
-{
-    if (USendOn)
-        return;
-    USendOn = new QLabel(UpnlScheduledSMS);
-    USendOn->setObjectName(u"USendOn"_s);
-    UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
-    UdtpScheduledSMSDate->setCalendarPopup(true);
-    UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
-    // Requests carry the time to the minute.
-    UdtpScheduledSMSTime->setDisplayFormat(u"HH:mm"_s);
-    auto *sendOn = static_cast<QHBoxLayout *>(UpnlScheduledSMS->layout());
-    sendOn->addWidget(USendOn);
-    sendOn->addWidget(UdtpScheduledSMSDate);
-    sendOn->addWidget(UdtpScheduledSMSTime);
-    // Hidden again, the panel keeps its place: nothing moves when it comes back.
-    QSizePolicy panelPolicy = UpnlScheduledSMS->sizePolicy();
-    panelPolicy.setRetainSizeWhenHidden(true);
-    UpnlScheduledSMS->setSizePolicy(panelPolicy);
-    TranslateSchedulePickers();
-    ArrangeSchedulePickers();
-    // They start at the moment the window was shown.
-    const QDateTime start = fShownAt.isValid() ? fShownAt : QDateTime::currentDateTime();
-    UdtpScheduledSMSDate->setDate(start.date());
-    UdtpScheduledSMSTime->setTime(start.time());
-    auto pickersChanged = [this] {
-        fComposition->SetScheduledMoment(QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time()));
-    };
-    connect(UdtpScheduledSMSDate, &QDateEdit::dateChanged, this, pickersChanged);
-    connect(UdtpScheduledSMSTime, &QTimeEdit::timeChanged, this, pickersChanged);
-    pickersChanged();
-}
-
-void TfrmNewSMS::TranslateSchedulePickers()
-{
-    USendOn->setText(Pagora::tr("Send on:"));
-    // The pickers speak the interface's language, not the system's.
-    const QLocale locale(TTranslationCatalogue::CurrentLanguage());
-    UdtpScheduledSMSDate->setLocale(locale);
-    UdtpScheduledSMSDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    UdtpScheduledSMSTime->setLocale(locale);
-}
-
-void TfrmNewSMS::ArrangeSchedulePickers()
-{
-    // The pickers show a whole date and time whatever the locale's format.
-    const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
-    for (QDateTimeEdit *picker :
-         {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate), static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
-        const int text = TextWidth(picker, picker->locale().toString(widestMoment, picker->displayFormat()));
-        picker->setFixedWidth(text + 32);
-    }
+    USendTimeChooser->Arrange();
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -668,24 +559,7 @@ void TfrmNewSMS::UpdateStatusBar()
 
 void TfrmNewSMS::UpdateMessageCounter()
 {
-    const TSMSMessage &message = fComposition->Counts().Billed;
-    SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
-    SetPanelText(1,
-                 u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())));
-    // A send under way keeps its progress in panel 4.
-    if (!fComposition->Sending())
-        UpdateSegmentPanel();
-}
-
-void TfrmNewSMS::UpdateSegmentPanel()
-{
-    if (fStatusPanels.size() < 4)
-        return;
-    const TCompositionCounts &counts = fComposition->Counts();
-    const QString description = TSegmentCounter::Describe(counts.Segments);
-    fStatusPanels[3]->setText(u" %1 "_s.arg(description));
-    fStatusPanels[3]->setToolTip(description);
-    UbtnGsmReplace->setVisible(counts.OffersGsmReplacement);
+    UStatusBar->ShowCounts(fComposition->Counts(), fComposition->Sending());
 }
 
 void TfrmNewSMS::UbtnGsmReplaceClick()
@@ -708,20 +582,8 @@ void TfrmNewSMS::UbtnGsmReplaceClick()
 
 void TfrmNewSMS::UpdateProviderPanel()
 {
-    SetPanelText(2, u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
-                                      TProviderSession::StateWord(fSession.State())));
-}
-
-void TfrmNewSMS::SetPanelText(int index, const QString &text)
-{
-    if (index >= fStatusPanels.size())
-        return;
-    QLabel *panel = fStatusPanels[index];
-    // Typing mostly leaves a panel as it was: no new text, no new width.
-    if (panel->text() == text)
-        return;
-    panel->setText(text);
-    panel->setFixedWidth(TextWidth(panel, text) + 20);
+    UStatusBar->ShowProvider(u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
+                                               TProviderSession::StateWord(fSession.State())));
 }
 
 void TfrmNewSMS::SetBusy(bool busy)
@@ -787,7 +649,8 @@ void TfrmNewSMS::FormShow()
 {
     fShownAt = QDateTime::currentDateTime();
     fComposition->SetScheduledMoment(fShownAt);
-    UcbScheduledSMS->setCurrentIndex(0);
+    USendTimeChooser->SetStartMoment(fShownAt);
+    USendTimeChooser->SetSendTime(TSendTime::Now);
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
     fReplySMSSubject = commandLine.Subject;
     fComposition->SetReplySubject(fReplySMSSubject);
@@ -906,11 +769,9 @@ void TfrmNewSMS::changeEvent(QEvent *event)
         Translate();
         ArrangeControls();
         UpdateStatusBar();
-    } else if (event->type() == QEvent::FontChange && !fStatusPanels.isEmpty()) {
+    } else if (event->type() == QEvent::FontChange && UStatusBar) {
         ArrangeControls();
-        // The same texts need other widths now.
-        for (QLabel *panel : std::as_const(fStatusPanels))
-            panel->clear();
+        UStatusBar->Remeasure();
         UpdateStatusBar();
     }
     QMainWindow::changeEvent(event);
@@ -974,16 +835,7 @@ ICompositionPrompts::TBatchChoice TfrmNewSMS::ChooseBatch(const TSendSummary &su
 
 void TfrmNewSMS::ShowSendProgress(int done, int total)
 {
-    if (fStatusPanels.size() < 4)
-        return;
-    if (done >= total) {
-        UpdateSegmentPanel();
-        return;
-    }
-    UbtnGsmReplace->setVisible(false);
-    fStatusPanels[3]->setToolTip(QString());
-    fStatusPanels[3]->setText(
-        u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total))));
+    UStatusBar->ShowSendProgress(done, total, fComposition->Counts());
 }
 
 void TfrmNewSMS::SendRefused(const QString &, const QString &error)
@@ -1074,13 +926,13 @@ void TfrmNewSMS::tbSettingsClick()
         }
     }
 
-    const int sendTime = UcbScheduledSMS->currentIndex();
+    const TSendTime sendTime = USendTimeChooser->SendTime();
     TTranslationCatalogue::UseLanguageSetting();
     Translate();
     ArrangeControls();
     ApplyConnectionType();
     UpdateStatusBar();
-    UcbScheduledSMS->setCurrentIndex(sendTime);
+    USendTimeChooser->SetSendTime(sendTime);
 
     SetBusy(false);
     fSession.StartReconnectTimer();
@@ -1150,14 +1002,6 @@ void TfrmNewSMS::ShowOptions()
     UBulkSMS->setChecked(fComposition->Bulk());
     UAutoJournal->setChecked(fComposition->AutoJournal());
     UAutoJournal->setEnabled(!fComposition->AutoJournalLocked());
-}
-
-void TfrmNewSMS::UcbScheduledSMSChange(int index)
-{
-    if (index > 0)
-        SchedulePickers();
-    UpnlScheduledSMS->setVisible(index > 0);
-    fComposition->SetSendTime(static_cast<TSendTime>(index));
 }
 
 void TfrmNewSMS::ShowWarning(const QString &text)

@@ -11,13 +11,11 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QMenu;
-class QTimeEdit;
 class QToolButton;
 class TCommandLine;
+class TCompositionStatusBar;
 class TComposition;
 class TDBConnection;
 class TDamagedStore;
@@ -28,6 +26,7 @@ class TPhonesBox;
 class TProviderSession;
 class TRecipientAutocomplete;
 class TRecipientsCsvCommands;
+class TSendTimeChooser;
 
 // The composition window: recipients, message text, request options and the
 // provider's state. The program runs while one is open; a second start of the
@@ -100,22 +99,15 @@ private:
     void Translate();
     // Widths that follow the translated captions.
     void ArrangeControls();
-    // The send-time pickers, made on first need, and their texts and widths.
-    void SchedulePickers();
-    void TranslateSchedulePickers();
-    void ArrangeSchedulePickers();
     // Plain SMTP has no address books: hide the commands that need them.
     void ApplyConnectionType();
     void UpdateCaption();
-    // Panels 1 and 2 (on every change of the text) and panel 3 (on every
-    // change of the provider's state); UpdateStatusBar does all three.
+    // The counters (on every change of the text) and the provider (on every
+    // change of its state); UpdateStatusBar does both.
     void UpdateMessageCounter();
-    // Panel 4 outside a send: encoding and segments as a handset counts
-    // them, and the button that replaces typographic characters.
-    void UpdateSegmentPanel();
-    void UbtnGsmReplaceClick();
     void UpdateProviderPanel();
-    void SetPanelText(int index, const QString &text);
+    // Replaces the typographic characters that make the text UCS-2.
+    void UbtnGsmReplaceClick();
 
     // On the first show: the recipients and text of the command line go in
     // at once (they need no provider); what needs the provider, and every
@@ -155,7 +147,6 @@ private:
     void actSentMessagesClick();
     // The option boxes show the composition's options.
     void ShowOptions();
-    void UcbScheduledSMSChange(int index);
     void UPhoneBoxFocusLost();
 
     static QList<TfrmNewSMS *> &OpenWindows();
@@ -203,14 +194,9 @@ private:
     QCheckBox *UDeliveryReport = nullptr;
     QCheckBox *UAutoJournal = nullptr;
     QCheckBox *UBulkSMS = nullptr;
-    QComboBox *UcbScheduledSMS = nullptr;
-    QWidget *UpnlScheduledSMS = nullptr;
-    QLabel *USendOn = nullptr;
-    QDateEdit *UdtpScheduledSMSDate = nullptr;
-    QTimeEdit *UdtpScheduledSMSTime = nullptr;
+    TSendTimeChooser *USendTimeChooser = nullptr;
     TMessageTextEdit *UMessageText = nullptr;
-    QList<QLabel *> fStatusPanels;
-    QToolButton *UbtnGsmReplace = nullptr;
+    TCompositionStatusBar *UStatusBar = nullptr;
 
     // Menus and their entries.
     QMenu *menuFile = nullptr;
