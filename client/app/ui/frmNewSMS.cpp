@@ -4,14 +4,17 @@
 #include "addressbook/ui/frmAddress.h"
 #include "addressbook/ui/frmChooseAddress.h"
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "app/SMSMessage.h"
 #include "app/SegmentCounter.h"
 #include "app/ui/CompositionControls.h"
+#include "app/ui/CompositionStatusBar.h"
 #include "app/ui/DialPlanManagerForm.h"
 #include "app/ui/HelpCommands.h"
 #include "app/ui/MessageFileCommands.h"
 #include "app/ui/MessageTextEdit.h"
 #include "app/ui/RecipientsCsvCommands.h"
+#include "app/ui/SendTimeChooser.h"
 #include "app/ui/frmSettings.h"
 #include "base/Exception.h"
 #include "common/ui/MessageBox.h"
@@ -37,8 +40,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -50,10 +51,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,7 +81,7 @@ int TextWidth(const QWidget *widget, const QString &text)
 } // namespace
 
 TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), fArguments(arguments), fSession(session)
+    : QMainWindow(parent), fArguments(arguments), fSession(session), fComposition(new TComposition(session, this))
 {
     setObjectName(u"frmNewSMS"_s);
     CreateControls();
@@ -176,7 +175,7 @@ TfrmNewSMS::~TfrmNewSMS()
     // still does: nothing of this window may answer by then.
     disconnect(UPhoneBox, nullptr, this, nullptr);
     // Torn down in the middle of a send or a search: their cursors go too.
-    if (fSendJob)
+    if (fComposition->Sending())
         QApplication::restoreOverrideCursor();
     if (fAutocomplete && fAutocomplete->SearchRunning())
         QApplication::restoreOverrideCursor();
@@ -301,30 +300,22 @@ void TfrmNewSMS::CreateControls()
     UAutoJournal->setObjectName(u"UAutoJournal"_s);
     UBulkSMS = new QCheckBox(central);
     UBulkSMS->setObjectName(u"UBulkSMS"_s);
-    UcbScheduledSMS = new QComboBox(central);
-    UcbScheduledSMS->setObjectName(u"UcbScheduledSMS"_s);
-    UcbScheduledSMS->addItems({QString(), QString(), QString()});
-    UcbScheduledSMS->setCurrentIndex(0);
-
-    // The send-time pickers are made when a send time is first chosen
-    // (SchedulePickers): two date-time editors cost the first paint more
-    // than any other control, for a panel most messages never show.
-    UpnlScheduledSMS = new QWidget(central);
-    UpnlScheduledSMS->setObjectName(u"UpnlScheduledSMS"_s);
-    auto *sendOn = new QHBoxLayout(UpnlScheduledSMS);
-    sendOn->setContentsMargins(0, 0, 0, 0);
-    sendOn->setSpacing(6);
-    UpnlScheduledSMS->setVisible(false);
+    USendTimeChooser = new TSendTimeChooser(central);
 
     options->addWidget(UDeliveryReport);
     options->addWidget(UAutoJournal);
     options->addWidget(UBulkSMS);
-    options->addWidget(UcbScheduledSMS);
-    options->addWidget(UpnlScheduledSMS);
+    options->addWidget(USendTimeChooser);
     options->addStretch(1);
     column->addLayout(options);
-    connect(UBulkSMS, &QCheckBox::toggled, this, &TfrmNewSMS::UBulkSMSClick);
-    connect(UcbScheduledSMS, &QComboBox::currentIndexChanged, this, &TfrmNewSMS::UcbScheduledSMSChange);
+    connect(UDeliveryReport, &QCheckBox::toggled, fComposition, &TComposition::SetDeliveryReport);
+    connect(UAutoJournal, &QCheckBox::toggled, fComposition, &TComposition::SetAutoJournal);
+    connect(UBulkSMS, &QCheckBox::toggled, fComposition, &TComposition::SetBulk);
+    connect(fComposition, &TComposition::OptionsChanged, this, &TfrmNewSMS::ShowOptions);
+    connect(USendTimeChooser, &TSendTimeChooser::SendTimeChanged, fComposition, &TComposition::SetSendTime);
+    connect(USendTimeChooser, &TSendTimeChooser::MomentChanged, fComposition, &TComposition::SetScheduledMoment);
+    connect(fComposition, &TComposition::SendTimeChanged, this,
+            [this] { USendTimeChooser->SetSendTime(fComposition->SendTime()); });
 
     // The message text.
     UMessageText = new TMessageTextEdit(central);
@@ -332,33 +323,17 @@ void TfrmNewSMS::CreateControls()
     // An SMS has no use for a tab character: Tab moves on, as in a form.
     UMessageText->setTabChangesFocus(true);
     column->addWidget(UMessageText, 1);
-    connect(UMessageText, &QTextEdit::textChanged, this, &TfrmNewSMS::UpdateMessageCounter);
+    connect(UMessageText, &QTextEdit::textChanged, this, [this] { fComposition->SetText(UMessageText->Text()); });
+    connect(fComposition, &TComposition::CountsChanged, this, &TfrmNewSMS::UpdateMessageCounter);
+    connect(fComposition, &TComposition::SendProgress, this, &TfrmNewSMS::ShowSendProgress);
+    connect(fComposition, &TComposition::SendRefused, this, &TfrmNewSMS::SendRefused);
+    connect(fComposition, &TComposition::SendFinished, this, &TfrmNewSMS::SendFinished);
 
     setCentralWidget(central);
 
-    // Status bar: messages, characters, provider, and the segments as a
-    // handset counts them (or the progress of a send).
-    auto *bar = new QStatusBar(this);
-    bar->setObjectName(u"UStatusBar"_s);
-    bar->setSizeGripEnabled(true);
-    const QString designTexts[] = {u"1 Msg "_s, u"0/160  "_s, u"Unknown email provider"_s, QString()};
-    for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(designTexts[i], bar);
-        panel->setObjectName(u"UStatusPanel%1"_s.arg(i + 1));
-        bar->addWidget(panel, i == 3 ? 1 : 0);
-        fStatusPanels.append(panel);
-    }
-    // Panel 4 names characters of the user's text: never markup, and a long
-    // list is cut off (whole in the tool tip) rather than widen the window.
-    fStatusPanels[3]->setTextFormat(Qt::PlainText);
-    fStatusPanels[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    UbtnGsmReplace = new QToolButton(bar);
-    UbtnGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
-    UbtnGsmReplace->setAutoRaise(true);
-    UbtnGsmReplace->setVisible(false);
-    bar->addPermanentWidget(UbtnGsmReplace);
-    connect(UbtnGsmReplace, &QToolButton::clicked, this, &TfrmNewSMS::UbtnGsmReplaceClick);
-    setStatusBar(bar);
+    UStatusBar = new TCompositionStatusBar(this);
+    connect(UStatusBar, &TCompositionStatusBar::GsmReplacementRequested, this, &TfrmNewSMS::UbtnGsmReplaceClick);
+    setStatusBar(UStatusBar);
 }
 
 void TfrmNewSMS::CreateMenus()
@@ -511,14 +486,8 @@ void TfrmNewSMS::Translate()
     UDeliveryReport->setText(Pagora::tr("Delivery report"));
     UAutoJournal->setText(Pagora::tr("Auto journal"));
     UBulkSMS->setText(Pagora::tr("Bulk SMS"));
-    UcbScheduledSMS->setItemText(0, Pagora::tr("Send now"));
-    UcbScheduledSMS->setItemText(1, Pagora::tr("Schedule"));
-    UcbScheduledSMS->setItemText(2, Pagora::tr("Put on hold"));
-    if (USendOn)
-        TranslateSchedulePickers();
-    UbtnGsmReplace->setText(Pagora::tr("Use GSM-7"));
-    UbtnGsmReplace->setToolTip(
-        Pagora::tr("Replaces typographic quotes, dashes, the ellipsis and non-breaking spaces, which need UCS-2"));
+    USendTimeChooser->Translate();
+    UStatusBar->Translate();
 
     // Every menu and entry has an accelerator of its own within its menu.
     menuFile->setTitle(Pagora::tr("&File"));
@@ -564,78 +533,7 @@ void TfrmNewSMS::ArrangeControls()
         const int width = TextWidth(box, box->text()) + 20;
         box->setFixedWidth(std::max(width, box->sizeHint().width()));
     }
-    int widest = 0;
-    for (int i = 0; i < UcbScheduledSMS->count(); ++i)
-        widest = std::max(widest, TextWidth(UcbScheduledSMS, UcbScheduledSMS->itemText(i)));
-    // From the style, not the box's size hint: that is taken once, on the
-    // first show, and would keep a longer language's width.
-    QStyleOptionComboBox option;
-    option.initFrom(UcbScheduledSMS);
-    const QSize contents(widest, QFontMetrics(UcbScheduledSMS->font()).height());
-    UcbScheduledSMS->setFixedWidth(
-        style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, UcbScheduledSMS).width() + 8);
-
-    if (USendOn)
-        ArrangeSchedulePickers();
-}
-
-void TfrmNewSMS::SchedulePickers()
-{
-    if (USendOn)
-        return;
-    USendOn = new QLabel(UpnlScheduledSMS);
-    USendOn->setObjectName(u"USendOn"_s);
-    UdtpScheduledSMSDate = new QDateEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSDate->setObjectName(u"UdtpScheduledSMSDate"_s);
-    UdtpScheduledSMSDate->setCalendarPopup(true);
-    UdtpScheduledSMSTime = new QTimeEdit(UpnlScheduledSMS);
-    UdtpScheduledSMSTime->setObjectName(u"UdtpScheduledSMSTime"_s);
-    // Requests carry the time to the minute.
-    UdtpScheduledSMSTime->setDisplayFormat(u"HH:mm"_s);
-    auto *sendOn = static_cast<QHBoxLayout *>(UpnlScheduledSMS->layout());
-    sendOn->addWidget(USendOn);
-    sendOn->addWidget(UdtpScheduledSMSDate);
-    sendOn->addWidget(UdtpScheduledSMSTime);
-    // Hidden again, the panel keeps its place: nothing moves when it comes back.
-    QSizePolicy panelPolicy = UpnlScheduledSMS->sizePolicy();
-    panelPolicy.setRetainSizeWhenHidden(true);
-    UpnlScheduledSMS->setSizePolicy(panelPolicy);
-    TranslateSchedulePickers();
-    ArrangeSchedulePickers();
-    // They start at the moment the window was shown.
-    const QDateTime start = fShownAt.isValid() ? fShownAt : QDateTime::currentDateTime();
-    UdtpScheduledSMSDate->setDate(start.date());
-    UdtpScheduledSMSTime->setTime(start.time());
-}
-
-void TfrmNewSMS::TranslateSchedulePickers()
-{
-    USendOn->setText(Pagora::tr("Send on:"));
-    // The pickers speak the interface's language, not the system's.
-    const QLocale locale(TTranslationCatalogue::CurrentLanguage());
-    UdtpScheduledSMSDate->setLocale(locale);
-    UdtpScheduledSMSDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    UdtpScheduledSMSTime->setLocale(locale);
-}
-
-void TfrmNewSMS::ArrangeSchedulePickers()
-{
-    // The pickers show a whole date and time whatever the locale's format.
-    const QDateTime widestMoment(QDate(2000, 12, 28), QTime(23, 58));
-    for (QDateTimeEdit *picker :
-         {static_cast<QDateTimeEdit *>(UdtpScheduledSMSDate), static_cast<QDateTimeEdit *>(UdtpScheduledSMSTime)}) {
-        const int text = TextWidth(picker, picker->locale().toString(widestMoment, picker->displayFormat()));
-        picker->setFixedWidth(text + 32);
-    }
-}
-
-QDateTime TfrmNewSMS::ScheduledMoment() const
-{
-    // The pickers are made with the first send-time choice; before it, they
-    // would show the moment the window was shown.
-    if (!UdtpScheduledSMSDate)
-        return fShownAt;
-    return QDateTime(UdtpScheduledSMSDate->date(), UdtpScheduledSMSTime->time());
+    USendTimeChooser->Arrange();
 }
 
 void TfrmNewSMS::ApplyConnectionType()
@@ -661,25 +559,7 @@ void TfrmNewSMS::UpdateStatusBar()
 
 void TfrmNewSMS::UpdateMessageCounter()
 {
-    const QString text = MessageText();
-    const TSMSMessage message(text);
-    SetPanelText(0, u" %1%2"_s.arg(QString::number(message.CountSMS()), Pagora::tr(" Msg ")));
-    SetPanelText(1,
-                 u" %1/%2 "_s.arg(QString::number(message.CountChars()), QString::number(message.MaxCharsInMessage())));
-    // A send under way keeps its progress in panel 4.
-    if (!fSendJob)
-        UpdateSegmentPanel(text);
-}
-
-void TfrmNewSMS::UpdateSegmentPanel(const QString &text)
-{
-    if (fStatusPanels.size() < 4)
-        return;
-    const TSegmentCount count = TSegmentCounter::Count(text);
-    const QString description = TSegmentCounter::Describe(count);
-    fStatusPanels[3]->setText(u" %1 "_s.arg(description));
-    fStatusPanels[3]->setToolTip(description);
-    UbtnGsmReplace->setVisible(count.Encoding == TSmsEncoding::Ucs2 && TSegmentCounter::HasGsmReplacements(text));
+    UStatusBar->ShowCounts(fComposition->Counts(), fComposition->Sending());
 }
 
 void TfrmNewSMS::UbtnGsmReplaceClick()
@@ -702,20 +582,8 @@ void TfrmNewSMS::UbtnGsmReplaceClick()
 
 void TfrmNewSMS::UpdateProviderPanel()
 {
-    SetPanelText(2, u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
-                                      TProviderSession::StateWord(fSession.State())));
-}
-
-void TfrmNewSMS::SetPanelText(int index, const QString &text)
-{
-    if (index >= fStatusPanels.size())
-        return;
-    QLabel *panel = fStatusPanels[index];
-    // Typing mostly leaves a panel as it was: no new text, no new width.
-    if (panel->text() == text)
-        return;
-    panel->setText(text);
-    panel->setFixedWidth(TextWidth(panel, text) + 20);
+    UStatusBar->ShowProvider(u" %1: %2 "_s.arg(TProviderRegistry::DisplayName(fSession.ProviderCode()),
+                                               TProviderSession::StateWord(fSession.State())));
 }
 
 void TfrmNewSMS::SetBusy(bool busy)
@@ -752,14 +620,15 @@ bool TfrmNewSMS::ConfirmClose()
 {
     if (fMayCloseWindow)
         return true;
-    if (UPhoneBox->text().isEmpty() && UPhoneBox->GetPhones().isEmpty() && UMessageText->toPlainText().isEmpty())
+    CommitRecipients();
+    if (!fComposition->HasContent() && UPhoneBox->GetPhones().isEmpty())
         return true;
     return TMessageBox::WarningQuestion(this, Pagora::tr("Are you sure you want to close Pagora?"));
 }
 
 QString TfrmNewSMS::MessageText() const
 {
-    return UMessageText ? UMessageText->Text() : QString();
+    return fComposition->Text();
 }
 
 QString TfrmNewSMS::RecipientsText() const
@@ -779,9 +648,12 @@ void TfrmNewSMS::showEvent(QShowEvent *event)
 void TfrmNewSMS::FormShow()
 {
     fShownAt = QDateTime::currentDateTime();
-    UcbScheduledSMS->setCurrentIndex(0);
+    fComposition->SetScheduledMoment(fShownAt);
+    USendTimeChooser->SetStartMoment(fShownAt);
+    USendTimeChooser->SetSendTime(TSendTime::Now);
     const TCommandLine commandLine = TCommandLine::Parse(fArguments);
     fReplySMSSubject = commandLine.Subject;
+    fComposition->SetReplySubject(fReplySMSSubject);
     // What another program handed over is never lost, provider or not.
     if (!fArguments.isEmpty() && commandLine.FillsFromPhone())
         FillFromPhone(commandLine);
@@ -869,7 +741,7 @@ void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
 void TfrmNewSMS::closeEvent(QCloseEvent *event)
 {
     // The requests of a send under way go out first; the job ends by itself.
-    if (fSendJob || !ConfirmClose()) {
+    if (fComposition->Sending() || !ConfirmClose()) {
         event->ignore();
         return;
     }
@@ -897,11 +769,9 @@ void TfrmNewSMS::changeEvent(QEvent *event)
         Translate();
         ArrangeControls();
         UpdateStatusBar();
-    } else if (event->type() == QEvent::FontChange && !fStatusPanels.isEmpty()) {
+    } else if (event->type() == QEvent::FontChange && UStatusBar) {
         ArrangeControls();
-        // The same texts need other widths now.
-        for (QLabel *panel : std::as_const(fStatusPanels))
-            panel->clear();
+        UStatusBar->Remeasure();
         UpdateStatusBar();
     }
     QMainWindow::changeEvent(event);
@@ -914,130 +784,62 @@ void TfrmNewSMS::UPhoneBoxFocusLost()
 
 void TfrmNewSMS::tbSendClick()
 {
-    if (fSendJob)
+    if (fComposition->Sending())
         return;
     SetBusy(true);
     fSession.StopReconnectTimer();
-    if (!StartSend()) {
+    // The text typed last in the recipient box counts.
+    UMessageText->setFocus();
+    CommitRecipients();
+    if (!fComposition->Send(*this, Database())) {
         SetBusy(false);
         fSession.StartReconnectTimer();
+        return;
     }
-}
-
-TSMSOrder TfrmNewSMS::CurrentOrder() const
-{
-    TSMSOrder order;
-    order.recipients = RecipientsText();
-    order.text = MessageText();
-    order.bulk = UBulkSMS->isChecked();
-    order.deliveryReport = UDeliveryReport->isChecked();
-    order.autoJournal = UAutoJournal->isChecked();
-    const int sendTime = UcbScheduledSMS->currentIndex();
-    if (sendTime > 0) {
-        order.sendDate = ScheduledMoment();
-        order.putOnHold = sendTime == 2;
-    }
-    order.replySubject = fReplySMSSubject;
-    return order;
-}
-
-bool TfrmNewSMS::StartSend()
-{
-    if (!CheckMailConnection(true, false))
-        return false;
-    UMessageText->setFocus();
-
-    if (!ConfirmPastSchedule())
-        return false;
-    auto job = std::make_unique<TSendJob>(fSession, Database(), CurrentOrder(), this);
-    const QString warning = job->Check();
-    if (!warning.isEmpty()) {
-        ShowWarning(warning);
-        return false;
-    }
-    if (!ConfirmBatch(*job))
-        return false;
-    bool saved = false;
-    {
-        TWaitCursor waitCursor;
-        saved = job->SaveHistory();
-    }
-    if (!saved && !TMessageBox::Question(this, TSendJob::CannotSaveQuestion()))
-        return false;
-    // The connection may have dropped while the user answered: nothing goes,
-    // so no row may stand for it.
-    if (!CheckMailConnection(true, false)) {
-        job->Abandon();
-        return false;
-    }
-
-    connect(job.get(), &TSendJob::Progress, this, &TfrmNewSMS::ShowSendProgress);
-    connect(job.get(), &TSendJob::Refused, this, &TfrmNewSMS::SendRefused);
-    connect(job.get(), &TSendJob::Finished, this, &TfrmNewSMS::SendFinished);
-    fSendJob = job.release();
     // The window stays responsive while the provider works; the cursor and
     // the status bar say that a send is under way.
     QApplication::setOverrideCursor(Qt::BusyCursor);
     menuBar()->setEnabled(false);
-    ShowSendProgress(0, fSendJob->RequestCount());
-    fSendJob->Start();
-    return true;
 }
 
-bool TfrmNewSMS::ConfirmPastSchedule()
+void TfrmNewSMS::CommitRecipients()
 {
-    if (UcbScheduledSMS->currentIndex() != 1)
-        return true;
-    const QDateTime at = ScheduledMoment();
-    if (!TSendJob::HasPassed(at))
-        return true;
-    const QString question =
-        Pagora::tr("The scheduled time %1 has already passed.")
-            .arg(QLocale(TTranslationCatalogue::CurrentLanguage()).toString(at, QLocale::ShortFormat)) +
-        u"\r\n"_s + Pagora::tr("Send the SMS now instead?");
-    if (!TMessageBox::Question(this, question))
-        return false;
-    UcbScheduledSMS->setCurrentIndex(0);
-    return true;
+    fComposition->SetRecipients(RecipientsText());
 }
 
-bool TfrmNewSMS::ConfirmBatch(TSendJob &job)
+void TfrmNewSMS::Warn(const QString &text)
 {
-    const TSendSummary summary = job.Summary();
-    if (!summary.NeedsConfirmation())
-        return true;
+    ShowWarning(text);
+}
+
+bool TfrmNewSMS::Ask(const QString &question)
+{
+    return TMessageBox::Question(this, question);
+}
+
+ICompositionPrompts::TBatchChoice TfrmNewSMS::ChooseBatch(const TSendSummary &summary)
+{
     QList<TMessageBox::Choice> choices{{QMessageBox::Yes, Pagora::tr("Send")}};
     if (summary.Duplicates() > 0)
         choices.append({QMessageBox::YesToAll, Pagora::tr("Remove duplicates and send")});
     choices.append({QMessageBox::Cancel, Pagora::tr("Go back")});
     switch (TMessageBox::Choose(this, summary.Text(), choices, QMessageBox::Yes)) {
     case QMessageBox::Yes:
-        return true;
+        return TBatchChoice::Send;
     case QMessageBox::YesToAll:
-        job.RemoveSameHandsets();
-        return true;
+        return TBatchChoice::RemoveDuplicatesAndSend;
     default:
-        return false;
+        return TBatchChoice::GoBack;
     }
 }
 
 void TfrmNewSMS::ShowSendProgress(int done, int total)
 {
-    if (fStatusPanels.size() < 4)
-        return;
-    if (done >= total) {
-        UpdateSegmentPanel(MessageText());
-        return;
-    }
-    UbtnGsmReplace->setVisible(false);
-    fStatusPanels[3]->setToolTip(QString());
-    fStatusPanels[3]->setText(
-        u" %1 "_s.arg(Pagora::tr("Sending %1 of %2...").arg(QString::number(done + 1), QString::number(total))));
+    UStatusBar->ShowSendProgress(done, total, fComposition->Counts());
 }
 
 void TfrmNewSMS::SendRefused(const QString &, const QString &error)
 {
-    fSession.SetState(TProviderState::NotAvailable);
     UpdateStatusBar();
     QString text = Pagora::tr("Your message could not be sent.") + u"\r\n"_s;
     if (!error.isEmpty())
@@ -1047,9 +849,6 @@ void TfrmNewSMS::SendRefused(const QString &, const QString &error)
 
 void TfrmNewSMS::SendFinished(bool lastAccepted)
 {
-    if (fSendJob)
-        fSendJob->deleteLater();
-    fSendJob = nullptr;
     QApplication::restoreOverrideCursor();
     menuBar()->setEnabled(true);
     ShowSendProgress(0, 0);
@@ -1127,13 +926,13 @@ void TfrmNewSMS::tbSettingsClick()
         }
     }
 
-    const int sendTime = UcbScheduledSMS->currentIndex();
+    const TSendTime sendTime = USendTimeChooser->SendTime();
     TTranslationCatalogue::UseLanguageSetting();
     Translate();
     ArrangeControls();
     ApplyConnectionType();
     UpdateStatusBar();
-    UcbScheduledSMS->setCurrentIndex(sendTime);
+    USendTimeChooser->SetSendTime(sendTime);
 
     SetBusy(false);
     fSession.StartReconnectTimer();
@@ -1194,24 +993,15 @@ void TfrmNewSMS::actSentMessagesClick()
     UMessageText->setFocus();
 }
 
-void TfrmNewSMS::UBulkSMSClick(bool checked)
+void TfrmNewSMS::ShowOptions()
 {
-    // A bulk request always asks for the automatic journal.
-    if (checked) {
-        fAutoJournalBeforeBulk = UAutoJournal->isChecked();
-        UAutoJournal->setChecked(true);
-        UAutoJournal->setEnabled(false);
-    } else {
-        UAutoJournal->setChecked(fAutoJournalBeforeBulk);
-        UAutoJournal->setEnabled(true);
-    }
-}
-
-void TfrmNewSMS::UcbScheduledSMSChange(int index)
-{
-    if (index > 0)
-        SchedulePickers();
-    UpnlScheduledSMS->setVisible(index > 0);
+    const QSignalBlocker blockReport(UDeliveryReport);
+    const QSignalBlocker blockJournal(UAutoJournal);
+    const QSignalBlocker blockBulk(UBulkSMS);
+    UDeliveryReport->setChecked(fComposition->DeliveryReport());
+    UBulkSMS->setChecked(fComposition->Bulk());
+    UAutoJournal->setChecked(fComposition->AutoJournal());
+    UAutoJournal->setEnabled(!fComposition->AutoJournalLocked());
 }
 
 void TfrmNewSMS::ShowWarning(const QString &text)

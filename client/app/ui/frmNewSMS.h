@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/SendJob.h"
+#include "app/CompositionPrompts.h"
 
 #include <QDateTime>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +11,12 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
 class QMenu;
-class QTimeEdit;
 class QToolButton;
 class TCommandLine;
+class TCompositionStatusBar;
+class TComposition;
 class TDBConnection;
 class TDamagedStore;
 class THelpCommands;
@@ -28,13 +26,16 @@ class TPhonesBox;
 class TProviderSession;
 class TRecipientAutocomplete;
 class TRecipientsCsvCommands;
+class TSendTimeChooser;
 
 // The composition window: recipients, message text, request options and the
 // provider's state. The program runs while one is open; a second start of the
 // program opens another one in the same process. The provider session (owned
 // by the application) keeps the connection and its state; the windows show
-// them and ask it for work. Closing the last window ends the session.
-class TfrmNewSMS : public QMainWindow
+// them and ask it for work. Closing the last window ends the session. What
+// is being written, and its send, is the window's TComposition: the window
+// shows it, feeds it what the user types and answers its questions.
+class TfrmNewSMS : public QMainWindow, private ICompositionPrompts
 {
     Q_OBJECT
 
@@ -98,24 +99,15 @@ private:
     void Translate();
     // Widths that follow the translated captions.
     void ArrangeControls();
-    // The send-time pickers, made on first need, and their texts and widths.
-    void SchedulePickers();
-    void TranslateSchedulePickers();
-    void ArrangeSchedulePickers();
-    // The send time the pickers show.
-    QDateTime ScheduledMoment() const;
     // Plain SMTP has no address books: hide the commands that need them.
     void ApplyConnectionType();
     void UpdateCaption();
-    // Panels 1 and 2 (on every change of the text) and panel 3 (on every
-    // change of the provider's state); UpdateStatusBar does all three.
+    // The counters (on every change of the text) and the provider (on every
+    // change of its state); UpdateStatusBar does both.
     void UpdateMessageCounter();
-    // Panel 4 outside a send: encoding and segments as a handset counts
-    // them, and the button that replaces typographic characters.
-    void UpdateSegmentPanel(const QString &text);
-    void UbtnGsmReplaceClick();
     void UpdateProviderPanel();
-    void SetPanelText(int index, const QString &text);
+    // Replaces the typographic characters that make the text UCS-2.
+    void UbtnGsmReplaceClick();
 
     // On the first show: the recipients and text of the command line go in
     // at once (they need no provider); what needs the provider, and every
@@ -128,16 +120,15 @@ private:
 
     // Handlers of menus, buttons and controls.
     void tbSendClick();
-    // Checks the current message, writes its history row and starts sending;
-    // false when nothing was started.
-    bool StartSend();
-    // The summary of a batch (or of a number nobody can be reached at):
-    // send, send without the duplicate handsets, or go back (false).
-    bool ConfirmBatch(TSendJob &job);
+    // The recipient box's text goes to the composition.
+    void CommitRecipients();
+    // The send's questions, as message boxes.
+    void Warn(const QString &text) override;
+    bool Ask(const QString &question) override;
+    TBatchChoice ChooseBatch(const TSendSummary &summary) override;
     void ShowSendProgress(int done, int total);
     void SendRefused(const QString &number, const QString &error);
     void SendFinished(bool lastAccepted);
-    TSMSOrder CurrentOrder() const;
     void tbCancelClick();
     // The address book window; its list replaces the recipients on OK.
     void tbPhoneNumbersClick();
@@ -154,8 +145,8 @@ private:
     void UmniEditscheduledSMSClick();
     // The sent messages; "Send again" there refills this window.
     void actSentMessagesClick();
-    void UBulkSMSClick(bool checked);
-    void UcbScheduledSMSChange(int index);
+    // The option boxes show the composition's options.
+    void ShowOptions();
     void UPhoneBoxFocusLost();
 
     static QList<TfrmNewSMS *> &OpenWindows();
@@ -168,9 +159,6 @@ private:
     void ShowError(const QString &text);
     // Tool tips of the tool buttons, saying why a disabled one is.
     void UpdateToolTips();
-    // A scheduled time that has passed: send now (true, the choice is set to
-    // "Send now") or go back (false).
-    bool ConfirmPastSchedule();
 
     QStringList fArguments;
     std::unique_ptr<TDBConnection> fDatabase;
@@ -184,9 +172,8 @@ private:
     QString fSettingsNotice; // shown by the next settings window
     // Boxes asked for before the window was up, shown once it is.
     QList<std::pair<bool, QString>> fPendingBoxes; // (error, text)
-    bool fAutoJournalBeforeBulk = false;
     TProviderSession &fSession;
-    QPointer<TSendJob> fSendJob; // the send under way, if any
+    TComposition *fComposition;
     TRecipientAutocomplete *fAutocomplete = nullptr;
     TMessageFileCommands *fFileCommands = nullptr;
     TRecipientsCsvCommands *fCsvCommands = nullptr;
@@ -207,14 +194,9 @@ private:
     QCheckBox *UDeliveryReport = nullptr;
     QCheckBox *UAutoJournal = nullptr;
     QCheckBox *UBulkSMS = nullptr;
-    QComboBox *UcbScheduledSMS = nullptr;
-    QWidget *UpnlScheduledSMS = nullptr;
-    QLabel *USendOn = nullptr;
-    QDateEdit *UdtpScheduledSMSDate = nullptr;
-    QTimeEdit *UdtpScheduledSMSTime = nullptr;
+    TSendTimeChooser *USendTimeChooser = nullptr;
     TMessageTextEdit *UMessageText = nullptr;
-    QList<QLabel *> fStatusPanels;
-    QToolButton *UbtnGsmReplace = nullptr;
+    TCompositionStatusBar *UStatusBar = nullptr;
 
     // Menus and their entries.
     QMenu *menuFile = nullptr;

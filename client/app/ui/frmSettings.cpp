@@ -1,5 +1,6 @@
 #include "app/ui/frmSettings.h"
 
+#include "app/ui/AddressBookChoice.h"
 #include "base/Exception.h"
 #include "common/MailboxAddress.h"
 #include "common/ui/MessageBox.h"
@@ -24,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -74,7 +74,7 @@ TfrmSettings::TfrmSettings(QWidget *owner, TProviderSession &session)
     TTranslationCatalogue::UseLanguageSetting();
     Translate();
 
-    FillAddressBookList();
+    lvAddressBooks->Load();
     LoadControlsFromSettings(true);
 
     fNeedToRegisterChanges = true;
@@ -192,28 +192,9 @@ void TfrmSettings::CreateControls()
     proxyGrid->setColumnStretch(1, 3);
     proxyGrid->setColumnStretch(3, 2);
 
-    // Address books, with the status text over the list.
-    lvAddressBooks = new QListWidget(this);
-    lvAddressBooks->setObjectName(u"lvAddressBooks"_s);
-    lvAddressBooks->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvAddressBooks->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvAddressBooks->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvAddressBooks->setIconSize(QSize(16, 16));
+    // Address books.
+    lvAddressBooks = new TAddressBookChoice(fSession, this);
     lAddressBooks = MakeLabel(this, u"lAddressBooks"_s, lvAddressBooks);
-    UtxtAddressBooksInfo = new QLabel(lvAddressBooks->viewport());
-    UtxtAddressBooksInfo->setObjectName(u"UtxtAddressBooksInfo"_s);
-    UtxtAddressBooksInfo->setAlignment(Qt::AlignCenter);
-    UtxtAddressBooksInfo->setWordWrap(true);
-    UtxtAddressBooksInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont infoFont = UtxtAddressBooksInfo->font();
-    infoFont.setItalic(true);
-    UtxtAddressBooksInfo->setFont(infoFont);
-    QPalette infoPalette = UtxtAddressBooksInfo->palette();
-    infoPalette.setColor(QPalette::WindowText, Qt::gray);
-    UtxtAddressBooksInfo->setPalette(infoPalette);
-    UtxtAddressBooksInfo->hide();
-    auto *overList = new QVBoxLayout(lvAddressBooks->viewport());
-    overList->addWidget(UtxtAddressBooksInfo, 0, Qt::AlignHCenter | Qt::AlignTop);
 
     // Buttons.
     UbtnSave = new QPushButton(this);
@@ -265,7 +246,8 @@ void TfrmSettings::CreateControls()
         connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UpdateClearTextNotice);
     connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UpdateClearTextNotice);
     connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UpdateClearTextNotice);
-    connect(lvAddressBooks, &QListWidget::itemChanged, this, &TfrmSettings::lvAddressBooksChange);
+    connect(lvAddressBooks, &TAddressBookChoice::CheckChanged, this, &TfrmSettings::lvAddressBooksChange);
+    connect(lvAddressBooks, &TAddressBookChoice::Arrived, this, &TfrmSettings::AddressBooksArrived);
     connect(UbtnSignInToGoogle, &QPushButton::clicked, this, &TfrmSettings::UbtnSignInToGoogleClick);
     connect(UbtnSave, &QPushButton::clicked, this, &TfrmSettings::UbtnSaveClick);
     connect(UbtnApply, &QPushButton::clicked, this, &TfrmSettings::UbtnApplyClick);
@@ -314,7 +296,7 @@ void TfrmSettings::Translate()
     UlProxyPassword->setText(Pagora::tr("Password"));
 
     lAddressBooks->setText(Pagora::tr("Address books for contacts search"));
-    ShowStatus(fStatus);
+    lvAddressBooks->ShowStatus(lvAddressBooks->Status());
 
     UbtnSave->setText(Pagora::tr("Save"));
     UbtnApply->setText(Pagora::tr("Apply"));
@@ -374,106 +356,21 @@ bool TfrmSettings::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// --- status text and the address-book list ---
+// --- the address-book list ---
 
-void TfrmSettings::ShowStatus(StatusText status)
+void TfrmSettings::AddressBooksArrived()
 {
-    fStatus = status;
-    switch (status) {
-    case StatusText::None:
-        UtxtAddressBooksInfo->hide();
-        return;
-    case StatusText::ApplyChanges:
-        UtxtAddressBooksInfo->setText(Pagora::tr("Please apply changes to load address books"));
-        break;
-    case StatusText::Connecting:
-        UtxtAddressBooksInfo->setText(Pagora::tr("Connecting to provider..."));
-        break;
-    case StatusText::LoadingBooks:
-        UtxtAddressBooksInfo->setText(Pagora::tr("Loading address books..."));
-        break;
-    case StatusText::ConnectFailed:
-        UtxtAddressBooksInfo->setText(
-            Pagora::tr("Could not connect to the provider, so its address books cannot be listed."));
-        break;
-    }
-    UtxtAddressBooksInfo->show();
-}
-
-void TfrmSettings::HideStatus()
-{
-    ShowStatus(StatusText::None);
-}
-
-void TfrmSettings::FillAddressBookList()
-{
-    HideStatus();
-    if (fSession.State() != TProviderState::Available)
-        return;
-    if (fBookList) {
-        disconnect(fBookList, nullptr, this, nullptr);
-        fBookList->Cancel();
-    }
-    TProviderOperation *operation = fSession.GetAddressBookList();
-    fBookList = operation;
-    connect(operation, &TProviderOperation::Succeeded, this,
-            [this, operation] { AddressBooksArrived(operation->Result<QList<TAddressBook>>()); });
-    // On an error the list stays as it is; the stored choice is kept on saving.
-    connect(operation, &TProviderOperation::Failed, this, &TfrmSettings::HideStatus);
-}
-
-void TfrmSettings::AddressBooksArrived(const QList<TAddressBook> &books)
-{
-    FillingGuard guard(this);
-    HideStatus();
-    ClearAddressBookList();
-    for (const TAddressBook &book : books) {
-        if (book.BookType == 0)
-            continue;
-        auto *item = new QListWidgetItem(book.Name);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        if (book.BookType == 1)
-            item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-        else if (book.BookType == 2)
-            item->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-        lvAddressBooks->addItem(item);
-    }
-    fBookListFilled = true;
     // Edits made meanwhile stay; only the stored choice of books is shown in
     // the new list.
     if (fSettingsChanged)
-        CheckStoredAddressBooks();
+        lvAddressBooks->CheckStored();
     else
         LoadControlsFromSettings(false);
 }
 
-void TfrmSettings::ClearAddressBookList()
-{
-    FillingGuard guard(this);
-    lvAddressBooks->clear();
-    fBookListFilled = false;
-}
-
-void TfrmSettings::CheckStoredAddressBooks()
-{
-    FillingGuard guard(this);
-    for (int row = 0; row < lvAddressBooks->count(); ++row)
-        lvAddressBooks->item(row)->setCheckState(Qt::Unchecked);
-    for (const QString &name : TApplicationSettings::GetAddressBooks()) {
-        for (int row = 0; row < lvAddressBooks->count(); ++row) {
-            QListWidgetItem *item = lvAddressBooks->item(row);
-            if (item->text() == name) {
-                item->setCheckState(Qt::Checked);
-                break;
-            }
-        }
-    }
-}
-
 QStringList TfrmSettings::AddressBooksToSave() const
 {
-    if (!fBookListFilled) {
+    if (!lvAddressBooks->Filled()) {
         // The books could not be listed (provider not reachable): keep the
         // stored choice rather than wipe it, unless it belongs to another
         // provider than the one chosen now.
@@ -481,13 +378,7 @@ QStringList TfrmSettings::AddressBooksToSave() const
             return TApplicationSettings::GetAddressBooks();
         return {};
     }
-    QStringList names;
-    for (int row = 0; row < lvAddressBooks->count(); ++row) {
-        const QListWidgetItem *item = lvAddressBooks->item(row);
-        if (item->checkState() == Qt::Checked)
-            names.append(item->text());
-    }
-    return names;
+    return lvAddressBooks->CheckedNames();
 }
 
 // --- loading and the provider layout ---
@@ -498,7 +389,7 @@ void TfrmSettings::LoadControlsFromSettings(bool layOutProvider)
     leSMSGateway->setText(TApplicationSettings::GetSMSGateway());
     cbLanguage->setCurrentIndex(TSettingsDraft::LanguageIndex(TApplicationSettings::GetLanguage()));
 
-    CheckStoredAddressBooks();
+    lvAddressBooks->CheckStored();
 
     fDraft.LoadFromSettings();
     UedtProxyLogin->setText(fDraft.ProxyLogin);
@@ -680,8 +571,8 @@ void TfrmSettings::UcmbProviderChange(int index)
         return;
     // The controls still show the previous provider: keep its values.
     fDraft.Remember(fShownProvider, ShownValues());
-    ClearAddressBookList();
-    ShowStatus(StatusText::ApplyChanges);
+    lvAddressBooks->Clear();
+    lvAddressBooks->ShowStatus(TAddressBookChoice::TStatus::ApplyChanges);
     LayOutProvider(index + 1);
     MarkReconnect();
     MarkChanged();
@@ -761,8 +652,8 @@ void TfrmSettings::SignInToMicrosoft365(const THttpProxy &proxy)
     fDraft.MicrosoftRefreshToken = form.RefreshToken();
     MarkReconnect();
     MarkChanged();
-    ClearAddressBookList();
-    ShowStatus(StatusText::ApplyChanges);
+    lvAddressBooks->Clear();
+    lvAddressBooks->ShowStatus(TAddressBookChoice::TStatus::ApplyChanges);
 }
 
 void TfrmSettings::UbtnSignInToGoogleClick()
@@ -787,8 +678,8 @@ void TfrmSettings::UbtnSignInToGoogleClick()
     fDraft.GmailRefreshToken = form.RefreshToken();
     MarkReconnect();
     MarkChanged();
-    ClearAddressBookList();
-    ShowStatus(StatusText::ApplyChanges);
+    lvAddressBooks->Clear();
+    lvAddressBooks->ShowStatus(TAddressBookChoice::TStatus::ApplyChanges);
 }
 
 void TfrmSettings::lvAddressBooksChange()
@@ -873,13 +764,9 @@ void TfrmSettings::UbtnApplyClick()
 
     if (fNeedReconnect) {
         fNeedToRegisterChanges = false;
-        ClearAddressBookList();
-        if (fBookList) {
-            disconnect(fBookList, nullptr, this, nullptr);
-            fBookList->Cancel();
-        }
+        lvAddressBooks->Clear();
         fReconnected = true;
-        ShowStatus(StatusText::Connecting);
+        lvAddressBooks->ShowStatus(TAddressBookChoice::TStatus::Connecting);
         fSession.Reconnect();
         if (!fSession.HasConnection())
             fNeedToRegisterChanges = true; // unknown provider: reported, nothing runs
@@ -900,8 +787,8 @@ void TfrmSettings::ConnectFinished(bool connected)
     // The session reports the failure (ErrorRequested); the list says why it
     // stays empty, until the next attempt. The hint to apply after a
     // provider change stays as it is.
-    if (fStatus == StatusText::Connecting)
-        ShowStatus(StatusText::ConnectFailed);
+    if (lvAddressBooks->Status() == TAddressBookChoice::TStatus::Connecting)
+        lvAddressBooks->ShowStatus(TAddressBookChoice::TStatus::ConnectFailed);
     fNeedToRegisterChanges = true;
 }
 
@@ -914,9 +801,6 @@ void TfrmSettings::reject()
 
 void TfrmSettings::ConnectionReady()
 {
-    ShowStatus(StatusText::LoadingBooks);
-    FillAddressBookList();
-    if (fBookList)
-        ShowStatus(StatusText::LoadingBooks);
+    lvAddressBooks->Load();
     fNeedToRegisterChanges = true;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "providers/AddressBooks.h"
 #include "providers/oauth/HttpClient.h"
 #include "settings/SettingsDraft.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 class QCheckBox;
@@ -14,10 +12,8 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
-class TProviderOperation;
+class TAddressBookChoice;
 class TProviderSession;
 
 // The settings window: gateway address, language, mail provider with its
@@ -53,8 +49,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class StatusText { None, ApplyChanges, Connecting, LoadingBooks, ConnectFailed };
-
     // Keeps the change handlers quiet while the window fills its own controls.
     class FillingGuard
     {
@@ -70,18 +64,11 @@ private:
 
     void CreateControls();
     void Translate();
-    void ShowStatus(StatusText status);
     // The label and edit columns of the provider and proxy groups line up.
     void AlignGroupColumns();
-    void HideStatus();
 
-    // Asks the session for the provider's books when it is available; the
-    // list fills when they arrive.
-    void FillAddressBookList();
-    void AddressBooksArrived(const QList<TAddressBook> &books);
-    void ClearAddressBookList();
-    // Checks the first item named by each stored book name.
-    void CheckStoredAddressBooks();
+    // The provider's books are listed: the stored choice shows in them.
+    void AddressBooksArrived();
     void LoadControlsFromSettings(bool layOutProvider);
     void LayOutProvider(int connectionType);
     void UseSystemProxyIfNone();
@@ -120,7 +107,6 @@ private:
     void UbtnApplyClick();
 
     TProviderSession &fSession;
-    QPointer<TProviderOperation> fBookList;
     bool fNeedReconnect = false;
     bool fSettingsChanged = false;
     bool fReconnected = false;
@@ -128,11 +114,9 @@ private:
     TSettingsDraft fDraft;
 
     int fFilling = 0;
-    int fShownProvider = 0;       // the provider the controls are laid out for
-    bool fBookListFilled = false; // the list shows the connected provider's books
-    int fBookListProvider = 0;    // provider the stored book names belong to
-    StatusText fStatus = StatusText::None;
-    QString fDomainText; // the domain edit before the user's last edit
+    int fShownProvider = 0;    // the provider the controls are laid out for
+    int fBookListProvider = 0; // provider the stored book names belong to
+    QString fDomainText;       // the domain edit before the user's last edit
 
     QLabel *lSMSAddress = nullptr;
     QLineEdit *leSMSGateway = nullptr;
@@ -173,8 +157,7 @@ private:
     QLineEdit *UedtProxyPassword = nullptr;
 
     QLabel *lAddressBooks = nullptr;
-    QListWidget *lvAddressBooks = nullptr;
-    QLabel *UtxtAddressBooksInfo = nullptr;
+    TAddressBookChoice *lvAddressBooks = nullptr;
 
     QPushButton *UbtnSave = nullptr;
     QPushButton *UbtnApply = nullptr;
