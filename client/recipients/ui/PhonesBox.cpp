@@ -138,7 +138,7 @@ void TPhonesBox::UpdateText()
 {
     // While the box has the focus its text is the entry being typed: the
     // entries show in their window instead.
-    if (hasFocus()) {
+    if (fEditing) {
         if (!text().isEmpty() && text() == JoinedEntries())
             SetText(QString());
         ShowContactList();
@@ -155,17 +155,28 @@ QStringList TPhonesBox::GetPhones()
 
 void TPhonesBox::CommitTyped()
 {
+    CommitText(fEditing);
+}
+
+void TPhonesBox::CommitText(bool typing)
+{
     const QString typed = text();
-    if (typed.trimmed().isEmpty())
-        return;
     // The entries shown joined (no focus) are no typing.
-    if (fContactListWnd->Count() > 0 && typed == JoinedEntries())
+    if (typed == JoinedEntries())
         return;
-    fOldFoundTextLen = 0;
     QString rest;
     QStringList pieces = SplitPieces(typed, rest);
     if (!rest.trimmed().isEmpty())
         pieces.append(rest.trimmed());
+    // Without the focus the text stands for every entry: a text put there
+    // from outside replaces them.
+    if (!typing) {
+        SetEntriesText(typed);
+        return;
+    }
+    if (pieces.isEmpty())
+        return;
+    fOldFoundTextLen = 0;
     // The suggestion's number belongs to the one name it was found for.
     if (const QString phone = SelectedSuggestion(); !phone.isEmpty() && pieces.size() == 1)
         pieces.first() += u" <"_s + phone + u">"_s;
@@ -174,7 +185,7 @@ void TPhonesBox::CommitTyped()
         ShowDuplicateNotices(refused);
     HidePhoneList();
     // What was refused stays for correcting while the box has the focus.
-    if (hasFocus()) {
+    if (fEditing) {
         SetText(refused.join(u"; "_s));
         ShowContactList();
     } else {
@@ -189,8 +200,9 @@ void TPhonesBox::SetEntriesText(const QString &recipients)
     if (!rest.trimmed().isEmpty())
         pieces.append(rest.trimmed());
     fContactListWnd->ClearItems();
+    fContactListWnd->Hide();
     AddContactItems(pieces);
-    if (hasFocus())
+    if (fEditing)
         SetText(QString());
     UpdateText();
 }
@@ -246,6 +258,9 @@ void TPhonesBox::EntriesUpdated()
     const QStringList entries = fContactListWnd->Items();
     setAccessibleDescription(entries.isEmpty() ? Pagora::tr("No recipients")
                                                : Pagora::tr("Recipients: %1").arg(entries.join(u"; "_s)));
+    // Without the focus the text always shows every entry, whoever changed them.
+    if (!fEditing)
+        SetText(JoinedEntries());
     Q_EMIT EntriesChanged();
 }
 
@@ -315,6 +330,13 @@ void TPhonesBox::Change()
 {
     if (fNoChanges)
         return;
+    // Without the focus the text stands for every entry: a text put there
+    // from outside replaces them.
+    if (!fEditing) {
+        SetEntriesText(text());
+        Q_EMIT OnChange();
+        return;
+    }
     const QString typed = text();
     // Typed or pasted, every piece before a separator is an entry; what
     // follows the last one is still being typed.
@@ -334,7 +356,7 @@ void TPhonesBox::Change()
 void TPhonesBox::EnterPressed()
 {
     fOldFoundTextLen = 0;
-    CommitTyped();
+    CommitText(true);
 }
 
 void TPhonesBox::PhoneListChosen()
@@ -472,6 +494,7 @@ void TPhonesBox::ContactListDblClick(int index)
 
 void TPhonesBox::focusInEvent(QFocusEvent *event)
 {
+    fEditing = true;
     QLineEdit::focusInEvent(event);
     // Back from a pop-up menu (the box's own or the entries window's): the
     // user never left.
@@ -494,9 +517,10 @@ void TPhonesBox::focusOutEvent(QFocusEvent *event)
 void TPhonesBox::CommitOnFocusLost()
 {
     fOldFoundTextLen = 0;
+    fEditing = false;
     if (std::exchange(fAllSelected, false))
         fContactListWnd->SelectAllItems(false);
-    CommitTyped();
+    CommitText(true);
     UpdateText();
     fContactListWnd->Hide();
     Q_EMIT OnFocusLost();

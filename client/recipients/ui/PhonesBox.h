@@ -128,6 +128,9 @@ private:
     void Change();
     void EnterPressed();
     void CommitOnFocusLost();
+    // Commits the text as typed (added to the entries) or, without the
+    // focus, as the text that stands for all of them (replacing them).
+    void CommitText(bool typing);
     void ShowContactList();
     void ContactListDblClick(int index);
     void PhoneListChosen();
@@ -155,6 +158,9 @@ private:
     QPointer<QWidget> fControl; // the form whose moves and size the pop-ups follow
     int fOldFoundTextLen = 0;
     bool fNoChanges = false;
+    // Between gaining the focus and committing on losing it (a pop-up menu
+    // over the box is no leaving): the text is the entry being typed.
+    bool fEditing = false;
     // Ctrl+A with entries: the next Backspace or Delete takes them all.
     bool fAllSelected = false;
     // What each removal took: the entries before it and the typed text.
