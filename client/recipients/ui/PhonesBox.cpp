@@ -207,9 +207,18 @@ void TPhonesBox::SetEntriesText(const QString &recipients)
     UpdateText();
 }
 
+void TPhonesBox::RememberRemoval(const QString &typed)
+{
+    // Each step holds every entry: a file's worth, many times over, would add up.
+    constexpr qsizetype kMostSteps = 50;
+    if (fRemovals.size() >= kMostSteps)
+        fRemovals.removeFirst();
+    fRemovals.append({fContactListWnd->Items(), typed});
+}
+
 void TPhonesBox::RememberEntries()
 {
-    fRemovals.append({fContactListWnd->Items(), QString()});
+    RememberRemoval(QString());
 }
 
 bool TPhonesBox::UndoRemoval()
@@ -244,7 +253,7 @@ void TPhonesBox::RemoveEntryByKey(int index)
 void TPhonesBox::RemoveAllByKey()
 {
     const int count = fContactListWnd->Count();
-    fRemovals.append({fContactListWnd->Items(), text()});
+    RememberRemoval(text());
     // Ctrl+Z now means this removal, not typing before it.
     SetText(QString());
     fContactListWnd->ClearItems();

@@ -53,13 +53,16 @@ public:
     QString GetText();
     // Sets the text as it stands: no separator processing, no OnChange.
     void SetText(const QString &str);
-    // SetText(GetText()).
+    // Shows the entries: joined as the text without the focus, in the entries
+    // window with it (the typed text stays).
     void UpdateText();
     // The entries, in order, after committing the typed entry.
     QStringList GetPhones();
     void ClearContactList();
-    // Adds the typed text (with the suggestion's number when one shows) as an
-    // entry, as Enter does; nothing without typed text.
+    // Adds the typed text (with the suggestion's number when one shows) as
+    // entries, as Enter does; nothing without typed text. Without the focus
+    // the text stands for all entries: one put there from outside replaces
+    // them.
     void CommitTyped();
     // Replaces the entries with the pieces of a recipients text ("a; b" or
     // "a, b"), as if each had been typed: for texts from elsewhere (the
@@ -138,6 +141,7 @@ private:
     void ShowNoticeLines(const QStringList &lines);
     // Keeps the entries as they are for UndoRemoval.
     void RememberEntries();
+    void RememberRemoval(const QString &typed);
     void RemoveEntryByKey(int index);
     void RemoveAllByKey();
     void EntriesUpdated();
