@@ -126,14 +126,15 @@ TEST_F(PhonesBoxTest, EnterCommitsAndTheEntriesShowUnderTheBox)
     EXPECT_EQ(Entries().size(), 22);
 }
 
-// +49 and 0049 are one recipient; the notice names the number by its key and
-// notices pile up, each line adding 3 seconds.
+// +49 and 0049 are one recipient; the notice names the refused number as it
+// was written (the user would not recognise its key) and notices pile up,
+// each line adding 3 seconds.
 TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
 {
     Type(u"Anna <0049 171 1234>;"_s);
     Type(u"+49 171 1234;"_s);
     EXPECT_EQ(Entries(), QStringList{u"Anna <0049 171 1234>"_s});
-    const QString line = u"Phone number \"491711234\" already exists in the list"_s;
+    const QString line = u"Phone number \"+49 171 1234\" already exists in the list"_s;
     EXPECT_EQ(box->NoticeLines(), QStringList{line});
     ASSERT_TRUE(box->NoticeWindow()->isVisible());
     EXPECT_EQ(box->NoticeWindow()->geometry().bottom() + 1, box->mapToGlobal(QPoint(0, 0)).y());
@@ -143,8 +144,9 @@ TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
     Type(u"491711234"_s);
     Press(Qt::Key_Return);
     EXPECT_EQ(box->text(), u"491711234"_s);
-    box->AddContactItem(u"(0049) 171-1234"_s);
-    EXPECT_EQ(box->NoticeLines(), (QStringList{line, line, line}));
+    box->AddContactItem(u"Ann <(0049) 171-1234>"_s);
+    EXPECT_EQ(box->NoticeLines(), (QStringList{line, u"Phone number \"491711234\" already exists in the list"_s,
+                                               u"Phone number \"(0049) 171-1234\" already exists in the list"_s}));
     EXPECT_EQ(box->NoticeDuration(), 9000);
     EXPECT_EQ(Entries().size(), 1);
 
@@ -163,9 +165,9 @@ TEST_F(PhonesBoxTest, ManyEntriesAtOnceRefuseDuplicatesLikeOneByOne)
     box->AddContactItems(
         {u"Ben<0170 1>"_s, u""_s, u"+49 171 1234"_s, u"0170-1"_s, u"Cleo <EXT 7>"_s, u"ext 7"_s, u"0172"_s});
     EXPECT_EQ(Entries(), (QStringList{u"Anna <0049 171 1234>"_s, u"Ben<0170 1>"_s, u"Cleo <EXT 7>"_s, u"0172"_s}));
-    EXPECT_EQ(box->NoticeLines(), (QStringList{u"Phone number \"491711234\" already exists in the list"_s,
-                                               u"Phone number \"01701\" already exists in the list"_s,
-                                               u"Phone number \"7\" already exists in the list"_s}));
+    EXPECT_EQ(box->NoticeLines(), (QStringList{u"Phone number \"+49 171 1234\" already exists in the list"_s,
+                                               u"Phone number \"0170-1\" already exists in the list"_s,
+                                               u"Phone number \"ext 7\" already exists in the list"_s}));
     EXPECT_EQ(box->NoticeDuration(), 9000);
 
     // Ten lines at most for one file.

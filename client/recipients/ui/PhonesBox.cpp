@@ -1,7 +1,6 @@
 #include "recipients/ui/PhonesBox.h"
 
 #include "common/Pagora.h"
-#include "recipients/PhoneNumberKey.h"
 #include "recipients/ui/PhoneListForm.h"
 #include "recipients/ui/sContactListForm.h"
 
@@ -41,6 +40,18 @@ namespace {
 // The pieces a recipients text holds, as typing it would commit them: at ";"
 // when there is one, otherwise at ",". `rest` gets what follows the last
 // separator (the entry still being typed).
+// The number part of an entry as it was written: between "<" and ">" when
+// both stand in that order, otherwise the whole entry. The user recognises
+// this, not the key the entries are compared by.
+QString TypedNumber(const QString &item)
+{
+    const qsizetype open = item.indexOf(u'<');
+    const qsizetype close = item.indexOf(u'>', open + 1);
+    if (open >= 0 && close > open)
+        return item.mid(open + 1, close - open - 1).trimmed();
+    return item.trimmed();
+}
+
 QStringList SplitPieces(const QString &text, QString &rest)
 {
     QStringList pieces;
@@ -545,7 +556,7 @@ void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
     constexpr qsizetype kMostLines = 10;
     QStringList lines;
     for (const QString &item : items.mid(0, kMostLines))
-        lines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+        lines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(TypedNumber(item)));
     if (items.size() > kMostLines)
         lines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
     ShowNoticeLines(lines);
