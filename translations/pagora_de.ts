@@ -551,6 +551,7 @@ Gibt die Kodierung, die SMS-Segmente und die Zeichen aus, die UCS-2 erzwingen.
          [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
 RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
 in angle brackets. &quot;--text -&quot; reads the text from standard input.
+--yes sends even when the history row cannot be saved.
 --remove-duplicates sends once to numbers that reach the same handset.
 --dry-run prints the summary and the requests and sends nothing.</source>
         <translation>Aufruf: pagora-cli send --to EMPFÄNGER --text TEXT [--bulk] [--delivery-report]
@@ -558,6 +559,7 @@ in angle brackets. &quot;--text -&quot; reads the text from standard input.
          [--reply-subject BETREFF] [--yes] [--remove-duplicates] [--dry-run]
 EMPFÄNGER wie im Fenster eingegeben: Einträge durch &quot;;&quot; getrennt, ein Name mit der Nummer
 in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe.
+--yes sendet auch dann, wenn der Verlaufseintrag nicht gespeichert werden kann.
 --remove-duplicates sendet nur einmal an Nummern, die dasselbe Telefon erreichen.
 --dry-run gibt die Übersicht und die Anfragen aus und sendet nichts.</translation>
     </message>
@@ -2658,6 +2660,22 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
     <message>
         <source>Time left: %1:%2</source>
         <translation>Verbleibende Zeit: %1:%2</translation>
+    </message>
+    <message>
+        <source>Add --remove-duplicates to send once to each handset.</source>
+        <translation>Mit --remove-duplicates wird an jedes Telefon nur einmal gesendet.</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;. Ctrl+Z brings it back.</source>
+        <translation>&quot;%1&quot; entfernt. Strg+Z holt den Eintrag zurück.</translation>
+    </message>
+    <message>
+        <source>Removed all %1 recipients. Ctrl+Z brings them back.</source>
+        <translation>Alle %1 Empfänger entfernt. Strg+Z holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>No recipients</source>
+        <translation>Keine Empfänger</translation>
     </message>
 </context>
 </TS>

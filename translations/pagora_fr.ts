@@ -551,6 +551,7 @@ Affiche le codage, les segments SMS et les caractères qui imposent UCS-2.
          [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
 RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
 in angle brackets. &quot;--text -&quot; reads the text from standard input.
+--yes sends even when the history row cannot be saved.
 --remove-duplicates sends once to numbers that reach the same handset.
 --dry-run prints the summary and the requests and sends nothing.</source>
         <translation>Usage : pagora-cli send --to DESTINATAIRES --text TEXTE [--bulk] [--delivery-report]
@@ -558,6 +559,7 @@ in angle brackets. &quot;--text -&quot; reads the text from standard input.
          [--reply-subject OBJET] [--yes] [--remove-duplicates] [--dry-run]
 DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par &quot;;&quot;, un nom avec le numéro
 entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
+--yes envoie même quand la ligne d&apos;historique ne peut pas être enregistrée.
 --remove-duplicates n&apos;envoie qu&apos;une fois aux numéros qui atteignent le même téléphone.
 --dry-run affiche le récapitulatif et les requêtes et n&apos;envoie rien.</translation>
     </message>
@@ -2658,6 +2660,22 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     <message>
         <source>Time left: %1:%2</source>
         <translation>Temps restant : %1:%2</translation>
+    </message>
+    <message>
+        <source>Add --remove-duplicates to send once to each handset.</source>
+        <translation>Ajoutez --remove-duplicates pour n&apos;envoyer qu&apos;une fois à chaque téléphone.</translation>
+    </message>
+    <message>
+        <source>Removed &quot;%1&quot;. Ctrl+Z brings it back.</source>
+        <translation>&quot;%1&quot; supprimé. Ctrl+Z le rétablit.</translation>
+    </message>
+    <message>
+        <source>Removed all %1 recipients. Ctrl+Z brings them back.</source>
+        <translation>Les %1 destinataires ont été supprimés. Ctrl+Z les rétablit.</translation>
+    </message>
+    <message>
+        <source>No recipients</source>
+        <translation>Aucun destinataire</translation>
     </message>
 </context>
 </TS>

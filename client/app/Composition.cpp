@@ -140,7 +140,8 @@ bool TComposition::Send(ICompositionPrompts &prompts, TDBConnection *store)
 
 bool TComposition::ConfirmPastSchedule(ICompositionPrompts &prompts)
 {
-    if (fSendTime != TSendTime::Scheduled || !TSendJob::HasPassed(fScheduledMoment))
+    // Scheduled or put on hold: a time already gone is asked about alike.
+    if (fSendTime == TSendTime::Now || !TSendJob::HasPassed(fScheduledMoment))
         return true;
     if (!prompts.Ask(PastScheduleQuestion(fScheduledMoment)))
         return false;

@@ -46,6 +46,7 @@ QString Usage()
                       "         [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]\n"
                       "RECIPIENTS as typed in the window: entries separated by \";\", a name with the number\n"
                       "in angle brackets. \"--text -\" reads the text from standard input.\n"
+                      "--yes sends even when the history row cannot be saved.\n"
                       "--remove-duplicates sends once to numbers that reach the same handset.\n"
                       "--dry-run prints the summary and the requests and sends nothing.");
 }
@@ -148,8 +149,13 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
         err << warning << Qt::endl;
         return kRefusedInput;
     }
-    if (options->removeDuplicates)
+    if (options->removeDuplicates) {
         job.RemoveSameHandsets();
+    } else if (const QString duplicates = job.Summary().DuplicateText(); !duplicates.isEmpty() && !options->dryRun) {
+        // Each duplicate costs an SMS: never silently.
+        err << ForTerminal(duplicates) << Qt::endl
+            << Pagora::tr("Add --remove-duplicates to send once to each handset.") << Qt::endl;
+    }
     if (options->dryRun) {
         // No provider, no history row: the requests carry no id or GUID yet.
         out << ForTerminal(job.Summary().Text()) << Qt::endl;

@@ -118,7 +118,11 @@ TSendSummary TSendJob::Summary() const
 
 void TSendJob::RemoveSameHandsets()
 {
+    const qsizetype before = fNumbers.size();
     fNumbers = TSendSummary::WithoutSameHandsets(fNumbers);
+    // The history keeps what is sent, not what was typed.
+    if (fNumbers.size() < before)
+        fOrder.recipients = TSendSummary::RecipientsText(fNumbers);
 }
 
 int TSendJob::RequestCount() const

@@ -68,7 +68,8 @@ public:
     // What the send is about to do, after a successful Check; the caller
     // asks when it NeedsConfirmation().
     TSendSummary Summary() const;
-    // Keeps one number per handset (the first typed), after Check.
+    // Keeps one number per handset (the first typed), after Check; the
+    // order's recipients (what the history keeps) become the entries kept.
     void RemoveSameHandsets();
 
     // Writes the history row, not yet sent; false when it could not be

@@ -12,6 +12,9 @@ namespace {
 
 QString ShowEntry(const TRecipientAddress &address)
 {
+    // The user recognises the entry as written, not its cleaned number.
+    if (!address.Typed.isEmpty())
+        return address.Typed;
     return address.Name.isEmpty() ? address.Number : u"%1 <%2>"_s.arg(address.Name, address.Number);
 }
 
@@ -70,15 +73,33 @@ QString TSendSummary::Text() const
                      .arg(QString::number(fRecipients), segments, QString::number(TotalSMS())));
     if (!fUnusable.isEmpty())
         lines.append(Pagora::tr("Recipients without a usable number: %1").arg(ShowEntries(fUnusable, u", "_s)));
-    if (!fSameHandsets.isEmpty()) {
-        lines.append(Pagora::tr("The same handset more than once:"));
-        for (const TSameHandset &group : fSameHandsets)
-            lines.append(u"    "_s + ShowEntries(group.Entries, u" = "_s));
-        const qsizetype kept = fRecipients - Duplicates();
-        lines.append(Pagora::tr("Without the duplicates: %1 × %2 = %3")
-                         .arg(QString::number(kept), segments, QString::number(kept * fSegments.Segments)));
-    }
+    if (!fSameHandsets.isEmpty())
+        lines.append(DuplicateText());
     return lines.join(u"\r\n"_s);
+}
+
+QString TSendSummary::DuplicateText() const
+{
+    if (fSameHandsets.isEmpty())
+        return {};
+    QStringList lines;
+    lines.append(Pagora::tr("The same handset more than once:"));
+    for (const TSameHandset &group : fSameHandsets)
+        lines.append(u"    "_s + ShowEntries(group.Entries, u" = "_s));
+    const qsizetype kept = fRecipients - Duplicates();
+    const QString segments = QString::number(fSegments.Segments);
+    lines.append(Pagora::tr("Without the duplicates: %1 × %2 = %3")
+                     .arg(QString::number(kept), segments, QString::number(kept * fSegments.Segments)));
+    return lines.join(u"\r\n"_s);
+}
+
+QString TSendSummary::RecipientsText(const QList<TRecipientAddress> &numbers)
+{
+    QStringList entries;
+    entries.reserve(numbers.size());
+    for (const TRecipientAddress &address : numbers)
+        entries.append(ShowEntry(address));
+    return entries.join(u"; "_s);
 }
 
 QList<TRecipientAddress> TSendSummary::WithoutSameHandsets(const QList<TRecipientAddress> &numbers)

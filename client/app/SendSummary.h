@@ -41,6 +41,10 @@ public:
 
     // The summary in lines joined with "\r\n".
     QString Text() const;
+    // Its lines about the same handsets (part of Text()); empty without any.
+    QString DuplicateText() const;
+    // The numbers as a recipients text, each entry as it was written.
+    static QString RecipientsText(const QList<TRecipientAddress> &numbers);
 
     // The numbers with only the first entry of each handset.
     static QList<TRecipientAddress> WithoutSameHandsets(const QList<TRecipientAddress> &numbers);

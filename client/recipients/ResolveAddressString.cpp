@@ -190,7 +190,7 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
             fWrongAddresses.append(entry.toString());
             fIsCorrectAddresses = false;
         }
-        fAllAddresses.append({std::move(number), std::move(name)});
+        fAllAddresses.append({std::move(number), std::move(name), entry.toString()});
         if (firstEntries.Add(fAllAddresses, fAllAddresses.size() - 1))
             fUniqueAddresses.append(fAllAddresses.constLast());
     }

@@ -12,8 +12,15 @@ struct TRecipientAddress
 {
     QString Number;
     QString Name;
+    // The entry as the user wrote it (blanks around it removed), for messages
+    // that name it; empty when the address was not parsed from a text.
+    QString Typed{};
 
-    friend bool operator==(const TRecipientAddress &, const TRecipientAddress &) = default;
+    // The same recipient: how it was written does not matter.
+    friend bool operator==(const TRecipientAddress &a, const TRecipientAddress &b)
+    {
+        return a.Number == b.Number && a.Name == b.Name;
+    }
 };
 
 // Turns a recipients text ("Name <number>; number; ...") into phone numbers

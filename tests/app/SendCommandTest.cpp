@@ -264,7 +264,7 @@ TEST_F(SendCommand, DryRunPrintsTheSummaryAndTheRequestsAndSendsNothing)
     EXPECT_EQ(all.code, 0) << qPrintable(all.err);
     EXPECT_TRUE(all.out.startsWith(u"Recipients: 3\nSegments per SMS: 1 (UCS-2)\nSMS in all: 3 × 1 = 3\n"
                                    "The same handset more than once:\n"
-                                   "    Ann <+491711234567> = 00491711234567\n"
+                                   "    Ann <+49 171 1234567> = 0049171/1234567\n"
                                    "Without the duplicates: 2 × 1 = 2\n"_s))
         << qPrintable(all.out);
     EXPECT_TRUE(all.out.contains(u"Request 3 of 3\nTo: \"0172222\" <"_s + kGateway + u">\nSubject: “Hi”\n"_s))
@@ -283,6 +283,35 @@ TEST_F(SendCommand, DryRunPrintsTheSummaryAndTheRequestsAndSendsNothing)
     EXPECT_TRUE(fConnection->SentMails().isEmpty());
     EXPECT_EQ(fConnection->ConnectCount(), 0);
     EXPECT_TRUE(History().isEmpty());
+}
+
+// Two numbers of one handset cost two SMS: never without a word on stderr;
+// --remove-duplicates sends once and the history keeps what went.
+TEST_F(SendCommand, SameHandsetTwiceIsSaidOrRemoved)
+{
+    const QStringList arguments{u"--to"_s, u"Ann <+49 171 1234567>; 0049171/1234567; 0172 222"_s, u"--text"_s, u"hi"_s};
+    const Outcome both = Send(arguments);
+    EXPECT_EQ(both.code, 0) << qPrintable(both.err);
+    EXPECT_EQ(both.err, u"The same handset more than once:\n"
+                        "    Ann <+49 171 1234567> = 0049171/1234567\n"
+                        "Without the duplicates: 2 × 1 = 2\n"
+                        "Add --remove-duplicates to send once to each handset.\n"_s);
+    EXPECT_EQ(fConnection->SentMails().size(), 3);
+
+    const Outcome once = Send(arguments + QStringList{u"--remove-duplicates"_s});
+    EXPECT_EQ(once.code, 0);
+    EXPECT_TRUE(once.err.isEmpty()) << qPrintable(once.err);
+    EXPECT_EQ(fConnection->SentMails().size(), 5);
+    const QList<TDBSms> history = History();
+    ASSERT_EQ(history.size(), 2);
+    QStringList recipients{history[0].Recipients(), history[1].Recipients()};
+    recipients.sort();
+    EXPECT_EQ(recipients, (QStringList{u"Ann <+49 171 1234567>; 0049171/1234567; 0172 222"_s,
+                                       u"Ann <+49 171 1234567>; 0172 222"_s}));
+
+    const Outcome help = Send({u"--help"_s});
+    EXPECT_TRUE(help.out.contains(u"\n--yes "_s)) << qPrintable(help.out);
+    EXPECT_TRUE(help.out.contains(u"\n--remove-duplicates "_s));
 }
 
 // With the SMTP provider no log-in test goes first: a send to three numbers

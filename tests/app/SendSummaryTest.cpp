@@ -34,7 +34,8 @@ QList<TRecipientAddress> Numbers(const QString &recipients)
 } // namespace
 
 // The national spelling meets the international one only after the dial
-// plan, and "0049" meets "+49" only by the number key.
+// plan, and "0049" meets "+49" only by the number key; the summary names the
+// entries as they were written.
 TEST(SendSummary, FindsTheSameHandsetThroughTheDialPlan)
 {
     const QList<TRecipientAddress> numbers = Numbers(u"Ann <0171 1234567>; 0049171/1234567; Bob <0172 7654321>; 00"_s);
@@ -56,13 +57,16 @@ TEST(SendSummary, FindsTheSameHandsetThroughTheDialPlan)
                               "SMS in all: 4 × 2 = 8\r\n"
                               "Recipients without a usable number: 00\r\n"
                               "The same handset more than once:\r\n"
-                              "    Ann <+491711234567> = 00491711234567\r\n"
+                              "    Ann <0171 1234567> = 0049171/1234567\r\n"
                               "Without the duplicates: 3 × 2 = 6"_s);
 
     // The first spelling stays; a number without a key is nobody's duplicate.
     EXPECT_EQ(TSendSummary::WithoutSameHandsets(numbers),
               (QList<TRecipientAddress>{numbers[0], numbers[2], numbers[3]}));
     EXPECT_EQ(TSendSummary::WithoutSameHandsets({{u"00"_s, {}}, {u"+00"_s, {}}}).size(), 2);
+    // What the history keeps after removing them: the entries as written.
+    EXPECT_EQ(TSendSummary::RecipientsText(TSendSummary::WithoutSameHandsets(numbers)),
+              u"Ann <0171 1234567>; Bob <0172 7654321>; 00"_s);
 }
 
 TEST(SendSummary, AsksOnlyForABatchOrAnUnusableNumber)

@@ -6,14 +6,15 @@
 #include "recipients/RecipientAutocomplete.h"
 #include "recipients/ui/PhoneListForm.h"
 #include "recipients/ui/PhonesBox.h"
+#include "recipients/ui/sContactListForm.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -226,4 +227,63 @@ TEST_F(NewSMSRecipientsTest, AddressBookWindowReplacesTheRecipientsOnOk)
     button->click();
     EXPECT_EQ(w.RecipientsText(), u"Old <030 5>; John Smith <+49 171 1>"_s);
     EXPECT_TRUE(button->isEnabled());
+}
+
+// A number typed and not yet committed is part of the recipients when a tool
+// button (which takes no focus) opens the address book.
+TEST_F(NewSMSRecipientsTest, TypedNumberGoesToTheAddressBookWindow)
+{
+    TApplicationSettings::SetDefaultAddressBookIndex(0);
+    TfrmNewSMS &w = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->State() == TProviderState::Available; }, 30000));
+    w.RecipientAutocomplete().SetTimerInterval(60000);
+    TPhonesBox *box = Box();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    QTest::keyClicks(box, u"0171 999"_s);
+    EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 999"_s);
+
+    QStringList openedWith;
+    WhenModalShows<TfrmAddress>([&](TfrmAddress *address) {
+        openedWith = address->GetAddress();
+        auto *loaded = new QTimer(address);
+        loaded->setInterval(5);
+        QObject::connect(loaded, &QTimer::timeout, address, [address, loaded] {
+            if (QApplication::activeModalWidget() != address || address->ContactFilter()->rowCount() != 2)
+                return;
+            loaded->stop();
+            auto *contacts = address->findChild<QAbstractItemView *>(u"UlvContacts"_s);
+            contacts->setFocus();
+            QTest::keyClick(contacts, Qt::Key_Return);
+            address->findChild<QPushButton *>(u"UbtnOk"_s)->click();
+        });
+        loaded->start();
+    });
+    w.findChild<QToolButton *>(u"UbtnPhoneNumbers"_s)->click();
+    EXPECT_EQ(openedWith, QStringList{u"0171 999"_s});
+    EXPECT_EQ(w.RecipientsText(), u"0171 999; John Smith <+49 171 1>"_s);
+}
+
+// "-ph" numbers are entries like typed ones: each its own, all shown in the
+// caption, the last one next to the caret for Backspace.
+TEST_F(NewSMSRecipientsTest, CommandLineNumbersAreEntries)
+{
+    TfrmNewSMS &w = Show({u"-ph"_s, u"0171_1;0171_2"_s, u"-t"_s, u"Hi"_s});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TPhonesBox *box = Box();
+    EXPECT_EQ(box->GetPhones(), (QStringList{u"0171 1"_s, u"0171 2"_s}));
+    EXPECT_EQ(box->text(), u"0171 1; 0171 2"_s);
+    EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 1; 0171 2"_s);
+
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    EXPECT_TRUE(box->ContactListWnd()->isVisible());
+    QTest::keyClicks(box, u"0172"_s);
+    EXPECT_EQ(w.windowTitle(), u"SMS To: 0171 1; 0171 2; 0172"_s);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(w.windowTitle(), u"SMS To:"_s);
+    w.findChild<QWidget *>(u"UMessageText"_s)->setFocus();
+    EXPECT_TRUE(w.RecipientsText().isEmpty());
 }

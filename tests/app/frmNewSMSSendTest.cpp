@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
+#include "dialplan/DialPlanManager.h"
 #include "gateway/AbstractSMSMessage.h"
 #include "registry/Registry.h"
 #include "session/ProviderSession.h"
@@ -266,33 +267,39 @@ TEST_F(SendFromWindowTest, AScheduledTimeTheClockSkipsIsNamed)
     EXPECT_TRUE(History().isEmpty());
 }
 
+// Scheduled or put on hold, a time that has passed is asked about.
 TEST_F(SendFromWindowTest, AScheduledTimeThatHasPassedAsksToSendNow)
 {
-    TfrmNewSMS &w = Open(u"0171111"_s, u"Hi"_s);
-    auto *sendTime = w.findChild<QComboBox *>(u"UcbScheduledSMS"_s);
-    sendTime->setCurrentIndex(1);
-    const QDateTime past = QDateTime::currentDateTime().addSecs(-3600);
-    w.findChild<QDateEdit *>(u"UdtpScheduledSMSDate"_s)->setDate(past.date());
-    w.findChild<QTimeEdit *>(u"UdtpScheduledSMSTime"_s)->setTime(past.time());
+    for (const int mode : {1, 2}) { // scheduled, on hold
+        SCOPED_TRACE(mode);
+        connection = std::make_shared<FakeMailConnection>();
+        boxes.clear();
+        TfrmNewSMS &w = Open(u"0171111"_s, u"Hi"_s);
+        auto *sendTime = w.findChild<QComboBox *>(u"UcbScheduledSMS"_s);
+        sendTime->setCurrentIndex(mode);
+        const QDateTime past = QDateTime::currentDateTime().addSecs(-3600);
+        w.findChild<QDateEdit *>(u"UdtpScheduledSMSDate"_s)->setDate(past.date());
+        w.findChild<QTimeEdit *>(u"UdtpScheduledSMSTime"_s)->setTime(past.time());
 
-    // No: back to the window, nothing sent.
-    answer = QMessageBox::No;
-    Send();
-    ASSERT_TRUE(SendEnded());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
-    EXPECT_TRUE(boxes[0].text.contains(u"has already passed"_s)) << qPrintable(boxes[0].text);
-    EXPECT_TRUE(connection->SentMails().isEmpty());
-    EXPECT_EQ(sendTime->currentIndex(), 1);
+        // No: back to the window, nothing sent.
+        answer = QMessageBox::No;
+        Send();
+        ASSERT_TRUE(SendEnded());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_TRUE(boxes[0].text.contains(u"has already passed"_s)) << qPrintable(boxes[0].text);
+        EXPECT_TRUE(connection->SentMails().isEmpty());
+        EXPECT_EQ(sendTime->currentIndex(), mode);
 
-    // Yes: sent now, without the past time.
-    answer = QMessageBox::Yes;
-    Send();
-    ASSERT_TRUE(SendEnded());
-    ASSERT_EQ(connection->SentMails().size(), 1);
-    const QString pastText = TAbstractSMSMessage::SendDateText(past);
-    EXPECT_FALSE(connection->SentMails()[0].Text.contains(pastText)) << qPrintable(connection->SentMails()[0].Text);
-    EXPECT_EQ(sendTime->currentIndex(), 0);
+        // Yes: sent now, without the past time.
+        answer = QMessageBox::Yes;
+        Send();
+        ASSERT_TRUE(SendEnded());
+        ASSERT_EQ(connection->SentMails().size(), 1);
+        const QString pastText = TAbstractSMSMessage::SendDateText(past);
+        EXPECT_FALSE(connection->SentMails()[0].Text.contains(pastText)) << qPrintable(connection->SentMails()[0].Text);
+        EXPECT_EQ(sendTime->currentIndex(), 0);
+    }
 }
 
 TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)
@@ -319,19 +326,32 @@ TEST_F(SendFromWindowTest, UnsavedHistoryAsksBeforeSending)
 }
 
 // A batch is summed up once before anything is written or sent; one handset
-// typed twice (here "+49" and "0049") can go once.
+// typed twice (here once in full, once made full by the dial plan) can go
+// once, which Enter chooses.
 TEST_F(SendFromWindowTest, ABatchIsSummedUpBeforeItGoes)
 {
-    const QString recipients = u"Ann_<+49_171_1234567>;0049171/1234567;0172222"_s;
+    TDialPlanManager plan;
+    ASSERT_TRUE(
+        plan.LoadFromXmlText("<DialPlan><DialPattern Final=\"1\" Enabled=\"1\"><PatternString>1.</PatternString>"
+                             "<Rule Type=\"prefix\"><String>0049171</String></Rule></DialPattern></DialPlan>"));
+    ASSERT_TRUE(plan.SaveToXml(TApplicationSettings::GetDialPlan()));
+    const QString recipients = u"Ann_<+49_171_1234567>;1234567;0172222"_s;
     const struct
     {
         const char *name;
         QMessageBox::StandardButton choice;
         QStringList sentTo; // empty: nothing sent, the window stays
+        QString history;    // the recipients the history row keeps
     } cases[] = {
-        {"go back", QMessageBox::Cancel, {}},
-        {"send", QMessageBox::Yes, {u"+491711234567"_s, u"00491711234567"_s, u"0172222"_s}},
-        {"remove duplicates and send", QMessageBox::YesToAll, {u"+491711234567"_s, u"0172222"_s}},
+        {"go back", QMessageBox::Cancel, {}, {}},
+        {"send",
+         QMessageBox::Yes,
+         {u"+491711234567"_s, u"00491711234567"_s, u"0172222"_s},
+         u"Ann <+49 171 1234567>; 1234567; 0172222"_s},
+        {"remove duplicates and send",
+         QMessageBox::YesToAll,
+         {u"+491711234567"_s, u"0172222"_s},
+         u"Ann <+49 171 1234567>; 0172222"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,14 +366,21 @@ TEST_F(SendFromWindowTest, ABatchIsSummedUpBeforeItGoes)
         ASSERT_EQ(summaries.size(), 1);
         EXPECT_EQ(summaries[0].buttonTexts, (QStringList{u"Send"_s, u"Remove duplicates and send"_s, u"Go back"_s}));
         EXPECT_TRUE(summaries[0].text.contains(u"SMS in all: 3 × 1 = 3\r\n"_s)) << qPrintable(summaries[0].text);
-        EXPECT_TRUE(summaries[0].text.contains(u"Ann <+491711234567> = 00491711234567"_s));
+        EXPECT_EQ(summaries[0].defaultButton, QMessageBox::YesToAll);
+        // The duplicate as it was written, not as it is sent.
+        EXPECT_TRUE(summaries[0].text.contains(u"Ann <+49 171 1234567> = 1234567"_s)) << qPrintable(summaries[0].text);
 
         const QList<FakeMailConnection::SentMail> sent = connection->SentMails();
         ASSERT_EQ(sent.size(), c.sentTo.size());
         for (qsizetype i = 0; i < sent.size(); ++i)
             EXPECT_TRUE(sent[i].Text.contains(u"["_s + c.sentTo[i] + u"]]></PhoneNumber>"_s))
                 << qPrintable(sent[i].Text);
-        EXPECT_EQ(History().size(), historyBefore + (c.sentTo.isEmpty() ? 0 : 1));
+        const QList<TDBSms> history = History();
+        EXPECT_EQ(history.size(), historyBefore + (c.sentTo.isEmpty() ? 0 : 1));
+        if (!c.history.isEmpty()) {
+            EXPECT_TRUE(std::any_of(history.cbegin(), history.cend(),
+                                    [&](const TDBSms &row) { return row.Recipients() == c.history; }));
+        }
         EXPECT_EQ(w.isVisible(), c.sentTo.isEmpty());
     }
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -23,7 +25,7 @@ const TPhoneNumbers kJohnsNumbers{{u"Mobile"_s, u"+49 171 1"_s}, {u"Office"_s, u
 // A form with the box and a second edit to move the focus to.
 class PhonesBoxTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         auto *layout = new QVBoxLayout(&form);
@@ -47,7 +49,8 @@ protected:
 
     void Type(const QString &keys) { QTest::keyClicks(box, keys); }
     void Press(Qt::Key key) { QTest::keyClick(box, key); }
-    QStringList Entries() const { return box->GetPhones(); }
+    // The entries as they stand (GetPhones would commit the typed text first).
+    QStringList Entries() const { return box->ContactListWnd()->Items(); }
     TsContactListForm *EntriesWnd() const { return box->ContactListWnd(); }
     TPhoneListForm *SuggestionWnd() const { return box->PhoneListWnd(); }
 
@@ -58,35 +61,37 @@ protected:
 
 } // namespace
 
-TEST_F(PhonesBoxTest, SeparatorAtTheEndCommitsTheTypedEntry)
+// Typed key by key or pasted at once, a text gives the same entries.
+TEST_F(PhonesBoxTest, SeparatorsCommitTheEntriesTypedOrPasted)
 {
     const struct
     {
         QString typed;
-        bool pasted; // arrives as one change instead of key by key
         QStringList entries;
         QString text;
     } cases[] = {
-        {u"123;"_s, false, {u"123"_s}, QString()},
-        {u"12,"_s, false, {u"12"_s}, QString()},
-        {u"12;3"_s, false, {u"12"_s}, u"3"_s},
-        {u";"_s, false, {}, QString()},
-        {u","_s, false, {}, QString()},
-        {u"12;"_s, true, {u"12"_s}, QString()},
-        {u"12;3"_s, true, {}, u"12;3"_s},
-        // With a semicolon in the text the comma is no separator.
-        {u"1;2,"_s, true, {}, u"1;2,"_s},
+        {u"123;"_s, {u"123"_s}, QString()},
+        {u"12,"_s, {u"12"_s}, QString()},
+        {u"12;3"_s, {u"12"_s}, u"3"_s},
+        {u";"_s, {}, QString()},
+        {u","_s, {}, QString()},
+        {u"1;2,"_s, {u"1"_s, u"2"_s}, QString()},
+        {u"111; 222;333"_s, {u"111"_s, u"222"_s}, u"333"_s},
+        {u"Anna <0171 1>; Ben <0171 2>;"_s, {u"Anna <0171 1>"_s, u"Ben <0171 2>"_s}, QString()},
     };
-    for (const auto &c : cases) {
-        box->ClearContactList();
-        box->SetText(QString());
-        if (c.pasted)
-            box->insert(c.typed);
-        else
-            Type(c.typed);
-        EXPECT_EQ(Entries(), c.entries) << c.typed.toStdString();
-        EXPECT_EQ(box->text(), c.text) << c.typed.toStdString();
-        EXPECT_EQ(EntriesWnd()->isVisible(), !c.entries.isEmpty()) << c.typed.toStdString();
+    for (const bool pasted : {false, true}) {
+        for (const auto &c : cases) {
+            const std::string name = c.typed.toStdString() + (pasted ? " pasted" : " typed");
+            box->ClearContactList();
+            box->SetText(QString());
+            if (pasted)
+                box->insert(c.typed);
+            else
+                Type(c.typed);
+            EXPECT_EQ(Entries(), c.entries) << name;
+            EXPECT_EQ(box->text(), c.text) << name;
+            EXPECT_EQ(EntriesWnd()->isVisible(), !c.entries.isEmpty()) << name;
+        }
     }
 }
 
@@ -121,14 +126,15 @@ TEST_F(PhonesBoxTest, EnterCommitsAndTheEntriesShowUnderTheBox)
     EXPECT_EQ(Entries().size(), 22);
 }
 
-// +49 and 0049 are one recipient; the notice names the number by its key and
-// notices pile up, each line adding 3 seconds.
+// +49 and 0049 are one recipient; the notice names the refused number as it
+// was written (the user would not recognise its key) and notices pile up,
+// each line adding 3 seconds.
 TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
 {
     Type(u"Anna <0049 171 1234>;"_s);
     Type(u"+49 171 1234;"_s);
     EXPECT_EQ(Entries(), QStringList{u"Anna <0049 171 1234>"_s});
-    const QString line = u"Phone number \"491711234\" already exists in the list"_s;
+    const QString line = u"Phone number \"+49 171 1234\" already exists in the list"_s;
     EXPECT_EQ(box->NoticeLines(), QStringList{line});
     ASSERT_TRUE(box->NoticeWindow()->isVisible());
     EXPECT_EQ(box->NoticeWindow()->geometry().bottom() + 1, box->mapToGlobal(QPoint(0, 0)).y());
@@ -138,8 +144,9 @@ TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
     Type(u"491711234"_s);
     Press(Qt::Key_Return);
     EXPECT_EQ(box->text(), u"491711234"_s);
-    box->AddContactItem(u"(0049) 171-1234"_s);
-    EXPECT_EQ(box->NoticeLines(), (QStringList{line, line, line}));
+    box->AddContactItem(u"Ann <(0049) 171-1234>"_s);
+    EXPECT_EQ(box->NoticeLines(), (QStringList{line, u"Phone number \"491711234\" already exists in the list"_s,
+                                               u"Phone number \"(0049) 171-1234\" already exists in the list"_s}));
     EXPECT_EQ(box->NoticeDuration(), 9000);
     EXPECT_EQ(Entries().size(), 1);
 
@@ -158,9 +165,9 @@ TEST_F(PhonesBoxTest, ManyEntriesAtOnceRefuseDuplicatesLikeOneByOne)
     box->AddContactItems(
         {u"Ben<0170 1>"_s, u""_s, u"+49 171 1234"_s, u"0170-1"_s, u"Cleo <EXT 7>"_s, u"ext 7"_s, u"0172"_s});
     EXPECT_EQ(Entries(), (QStringList{u"Anna <0049 171 1234>"_s, u"Ben<0170 1>"_s, u"Cleo <EXT 7>"_s, u"0172"_s}));
-    EXPECT_EQ(box->NoticeLines(), (QStringList{u"Phone number \"491711234\" already exists in the list"_s,
-                                               u"Phone number \"01701\" already exists in the list"_s,
-                                               u"Phone number \"7\" already exists in the list"_s}));
+    EXPECT_EQ(box->NoticeLines(), (QStringList{u"Phone number \"+49 171 1234\" already exists in the list"_s,
+                                               u"Phone number \"0170-1\" already exists in the list"_s,
+                                               u"Phone number \"ext 7\" already exists in the list"_s}));
     EXPECT_EQ(box->NoticeDuration(), 9000);
 
     // Ten lines at most for one file.
@@ -196,18 +203,171 @@ TEST_F(PhonesBoxTest, LeavingTheBoxCommitsAndJoinsTheEntries)
     EXPECT_EQ(Entries().size(), 3);
 }
 
-TEST_F(PhonesBoxTest, BackspaceInAnEmptyBoxRemovesTheFirstEntry)
+// The entries come before the caret: Backspace in the empty line takes the
+// last one, says so, and Ctrl+Z puts it back once the typing's own undo is
+// used up.
+TEST_F(PhonesBoxTest, BackspaceRemovesTheEntryNextToTheCaretAndUndoPutsItBack)
 {
     QSignalSpy focusLost(box, &TPhonesBox::OnFocusLost);
-    Type(u"111;222;3"_s);
-    Press(Qt::Key_Backspace); // deletes the typed 3
-    EXPECT_EQ(Entries().size(), 2);
+    Type(u"111;222;333;4"_s);
+    Press(Qt::Key_Backspace); // deletes the typed 4
+    EXPECT_EQ(Entries().size(), 3);
+    EXPECT_TRUE(box->NoticeLines().isEmpty());
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(Entries(), QStringList{u"222"_s});
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"222"_s}));
+    EXPECT_EQ(box->NoticeLines(), QStringList{u"Removed \"333\". Ctrl+Z brings it back."_s});
+    EXPECT_TRUE(box->NoticeWindow()->isVisible());
     EXPECT_EQ(focusLost.count(), 1);
+    Press(Qt::Key_Backspace);
     Press(Qt::Key_Backspace);
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_FALSE(EntriesWnd()->isVisible());
+
+    // Typing first: Ctrl+Z takes the typing back, then the removals.
+    Type(u"5"_s);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(Entries().isEmpty());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Entries(), QStringList{u"111"_s});
+    EXPECT_TRUE(EntriesWnd()->isVisible());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // nothing more to put back
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"222"_s, u"333"_s}));
+
+    // Delete in the entries list comes back the same way, after entries added since.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Delete);
+    Type(u"666;"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"222"_s, u"333"_s, u"666"_s}));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"222"_s, u"333"_s, u"666"_s}));
+}
+
+// Ctrl+A selects the entries with the typed text; Backspace then clears both
+// for real (leaving the box does not bring them back) and Ctrl+Z brings both
+// back.
+TEST_F(PhonesBoxTest, SelectAllThenBackspaceRemovesEveryEntryUndoably)
+{
+    Type(u"111;222;33"_s);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), u"33"_s);
+    QListWidget *list = EntriesWnd()->findChild<QListWidget *>(u"ContactList"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selectedItems().size(), 2);
+    Press(Qt::Key_Backspace);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(box->NoticeLines(), QStringList{u"Removed all 2 recipients. Ctrl+Z brings them back."_s});
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), u"33"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"111"_s, u"222"_s}));
+    Focus(other);
+    EXPECT_EQ(box->text(), u"111; 222; 33"_s);
+
+    // Any other key after Ctrl+A is ordinary editing of the typed text.
+    Focus(box);
+    Type(u"44"_s);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Entries().size(), 3);
+    EXPECT_EQ(list->selectedItems().size(), 0);
+    Focus(other);
+    Focus(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Focus(other); // leaving forgets the "all"
+    Focus(box);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Entries().size(), 3);
+}
+
+// However the entries came (typed, pasted, imported from a file, given on
+// the command line), the box treats them alike: joined without the focus,
+// every one shown in the entries window with the focus, and Backspace takes
+// only the last.
+TEST_F(PhonesBoxTest, EntriesBehaveAlikeWhereverTheyCameFrom)
+{
+    const QStringList expected{u"Anna <0171 1>"_s, u"0171 2"_s, u"0171 3"_s};
+    const struct
+    {
+        const char *name;
+        std::function<void(PhonesBoxTest &)> fill;
+    } cases[] = {
+        {"typed",
+         [](PhonesBoxTest &t) {
+             Focus(t.box);
+             t.Type(u"Anna <0171 1>;0171 2;0171 3"_s);
+             Focus(t.other);
+         }},
+        {"pasted",
+         [](PhonesBoxTest &t) {
+             Focus(t.box);
+             t.box->insert(u"Anna <0171 1>; 0171 2; 0171 3"_s);
+             Focus(t.other);
+         }},
+        {"imported",
+         [](PhonesBoxTest &t) {
+             t.box->AddContactItems({u"Anna <0171 1>"_s, u"0171 2"_s, u"0171 3"_s});
+             t.box->UpdateText();
+         }},
+        {"command line", [](PhonesBoxTest &t) { t.box->SetEntriesText(u"Anna <0171 1>;0171 2; 0171 3"_s); }},
+    };
+    for (const auto &c : cases) {
+        Focus(other);
+        box->ClearContactList();
+        box->UpdateText();
+        c.fill(*this);
+        EXPECT_EQ(Entries(), expected) << c.name;
+        EXPECT_EQ(box->text(), u"Anna <0171 1>; 0171 2; 0171 3"_s) << c.name;
+        EXPECT_EQ(box->accessibleDescription(), u"Recipients: Anna <0171 1>; 0171 2; 0171 3"_s) << c.name;
+
+        Focus(box);
+        EXPECT_TRUE(box->text().isEmpty()) << c.name;
+        EXPECT_TRUE(EntriesWnd()->isVisible()) << c.name;
+        EXPECT_EQ(EntriesWnd()->height(), 3 * EntriesWnd()->ItemHeight() + 2) << c.name;
+        Press(Qt::Key_Backspace);
+        EXPECT_EQ(Entries(), expected.mid(0, 2)) << c.name;
+        Type(u"0171 4"_s);
+        EXPECT_EQ(box->ShownText(), u"Anna <0171 1>; 0171 2; 0171 4"_s) << c.name;
+        Focus(other);
+        EXPECT_EQ(box->text(), u"Anna <0171 1>; 0171 2; 0171 4"_s) << c.name;
+    }
+    box->ClearContactList();
+    EXPECT_EQ(box->accessibleDescription(), u"No recipients"_s);
+}
+
+// Callers read the entries through GetPhones and GetText, which commit the
+// typed text first: a tool button takes no focus, so the box still has it.
+TEST_F(PhonesBoxTest, ReadingTheEntriesCommitsTheTypedText)
+{
+    Type(u"111;0171 999"_s);
+    EXPECT_EQ(box->GetPhones(), (QStringList{u"111"_s, u"0171 999"_s}));
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(EntriesWnd()->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+
+    Type(u"222"_s);
+    EXPECT_EQ(box->GetText(), u"111; 0171 999; 222"_s);
+    // Nothing typed: reading changes nothing.
+    EXPECT_EQ(box->GetText(), u"111; 0171 999; 222"_s);
+    EXPECT_TRUE(box->NoticeLines().isEmpty());
+
+    // A suggestion showing goes with its number; a duplicate stays typed for
+    // correcting.
+    Type(u"Jo"_s);
+    box->ShowFoundContact(u"John Smith"_s, kJohnsNumbers, 2);
+    EXPECT_EQ(box->GetPhones().constLast(), u"John Smith <+49 171 1>"_s);
+    Type(u"0049 171 1"_s);
+    EXPECT_EQ(box->GetPhones().size(), 4);
+    EXPECT_EQ(box->text(), u"0049 171 1"_s);
+
+    // Without the focus the joined text is no typing.
+    Focus(other);
+    EXPECT_EQ(box->GetPhones().size(), 4);
+    EXPECT_EQ(box->text(), box->GetText());
 }
 
 TEST_F(PhonesBoxTest, ArrowKeysGoToTheWindowNotTheText)

@@ -56,7 +56,7 @@ bool TMessageFileCommands::SaveTemplate(const QString &fileName)
 {
     TXmlTemplatesProvider provider;
     provider.SetText(fControls.MessageText->Text());
-    provider.SetRecipients(fControls.PhoneBox->text());
+    provider.SetRecipients(fControls.PhoneBox->GetText());
     provider.SetWithDeliveryReport(fControls.DeliveryReport->isChecked());
     provider.SetAutoJournal(fControls.AutoJournal->isChecked());
     provider.SetBulkSMS(fControls.BulkSMS->isChecked());
@@ -126,7 +126,7 @@ void TMessageFileCommands::UMenuItemSaveClick()
 bool TMessageFileCommands::SaveAsText(const QString &fileName)
 {
     try {
-        TTextExport::Save(fileName, fControls.PhoneBox->text(), fControls.MessageText->Text(),
+        TTextExport::Save(fileName, fControls.PhoneBox->GetText(), fControls.MessageText->Text(),
                           QDateTime::currentDateTime());
         return true;
     } catch (const Exception &error) {

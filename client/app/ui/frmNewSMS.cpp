@@ -287,6 +287,7 @@ void TfrmNewSMS::CreateControls()
     UTo->setBuddy(UPhoneBox);
     connect(UPhoneBox, &TPhonesBox::OnFocusLost, this, &TfrmNewSMS::UPhoneBoxFocusLost);
     connect(UPhoneBox, &QLineEdit::textChanged, this, &TfrmNewSMS::UpdateCaption);
+    connect(UPhoneBox, &TPhonesBox::EntriesChanged, this, &TfrmNewSMS::UpdateCaption);
     recipients->addWidget(UTo);
     recipients->addWidget(UPhoneBox, 1);
     column->addLayout(recipients);
@@ -547,7 +548,8 @@ void TfrmNewSMS::ApplyConnectionType()
 
 void TfrmNewSMS::UpdateCaption()
 {
-    const QString recipients = UPhoneBox->text().trimmed();
+    // Every entry while typing, not just the one being typed.
+    const QString recipients = UPhoneBox->ShownText().trimmed();
     setWindowTitle(recipients.isEmpty() ? Pagora::tr("SMS To:") : Pagora::tr("SMS To: %1").arg(recipients));
 }
 
@@ -633,7 +635,7 @@ QString TfrmNewSMS::MessageText() const
 
 QString TfrmNewSMS::RecipientsText() const
 {
-    return UPhoneBox->text();
+    return UPhoneBox->GetText();
 }
 
 void TfrmNewSMS::showEvent(QShowEvent *event)
@@ -713,7 +715,7 @@ void TfrmNewSMS::ApplyCommandLine()
 void TfrmNewSMS::FillFromPhone(const TCommandLine &commandLine)
 {
     UMessageText->SetText(commandLine.MessageText());
-    UPhoneBox->setText(commandLine.RecipientsText());
+    UPhoneBox->SetEntriesText(commandLine.RecipientsText());
 }
 
 void TfrmNewSMS::FillFromReplyAddress(const TCommandLine &commandLine)
@@ -823,7 +825,9 @@ ICompositionPrompts::TBatchChoice TfrmNewSMS::ChooseBatch(const TSendSummary &su
     if (summary.Duplicates() > 0)
         choices.append({QMessageBox::YesToAll, Pagora::tr("Remove duplicates and send")});
     choices.append({QMessageBox::Cancel, Pagora::tr("Go back")});
-    switch (TMessageBox::Choose(this, summary.Text(), choices, QMessageBox::Yes)) {
+    // Enter must not pay for a handset twice.
+    const QMessageBox::StandardButton byDefault = summary.Duplicates() > 0 ? QMessageBox::YesToAll : QMessageBox::Yes;
+    switch (TMessageBox::Choose(this, summary.Text(), choices, byDefault)) {
     case QMessageBox::Yes:
         return TBatchChoice::Send;
     case QMessageBox::YesToAll:
@@ -988,7 +992,7 @@ void TfrmNewSMS::actSentMessagesClick()
         !TMessageBox::Question(
             this, Pagora::tr("Replace what you have written with the recipients and text of the sent message?")))
         return;
-    UPhoneBox->setText(again->Recipients());
+    UPhoneBox->SetEntriesText(again->Recipients());
     UMessageText->SetText(again->Text());
     UMessageText->setFocus();
 }

@@ -144,7 +144,8 @@ void TfrmDiscussionThread::UbtnSendRequestClick()
         return;
     }
     QList<TRecipientAddress> numbers;
-    if (const QString problem = ServiceRequestChecks::ThreadNumbers(UphbPhones->text(), numbers); !problem.isEmpty()) {
+    if (const QString problem = ServiceRequestChecks::ThreadNumbers(UphbPhones->GetText(), numbers);
+        !problem.isEmpty()) {
         TMessageBox::Warning(this, problem);
         return;
     }

@@ -1,7 +1,6 @@
 #include "recipients/ui/PhonesBox.h"
 
 #include "common/Pagora.h"
-#include "recipients/PhoneNumberKey.h"
 #include "recipients/ui/PhoneListForm.h"
 #include "recipients/ui/sContactListForm.h"
 
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,7 +30,45 @@ TPhonesBox::TPhonesBox(QWidget *parent) : QLineEdit(parent)
 
     connect(this, &QLineEdit::textChanged, this, &TPhonesBox::Change);
     connect(fContactListWnd, &TsContactListForm::OnDblClickItem, this, &TPhonesBox::ContactListDblClick);
+    connect(fContactListWnd, &TsContactListForm::ItemsAboutToBeDeleted, this, &TPhonesBox::RememberEntries);
+    connect(fContactListWnd, &TsContactListForm::ItemsChanged, this, &TPhonesBox::EntriesUpdated);
+    EntriesUpdated();
 }
+
+namespace {
+
+// The pieces a recipients text holds, as typing it would commit them: at ";"
+// when there is one, otherwise at ",". `rest` gets what follows the last
+// separator (the entry still being typed).
+// The number part of an entry as it was written: between "<" and ">" when
+// both stand in that order, otherwise the whole entry. The user recognises
+// this, not the key the entries are compared by.
+QString TypedNumber(const QString &item)
+{
+    const qsizetype open = item.indexOf(u'<');
+    const qsizetype close = item.indexOf(u'>', open + 1);
+    if (open >= 0 && close > open)
+        return item.mid(open + 1, close - open - 1).trimmed();
+    return item.trimmed();
+}
+
+QStringList SplitPieces(const QString &text, QString &rest)
+{
+    QStringList pieces;
+    rest = text;
+    for (;;) {
+        const QChar separator = rest.contains(u';') ? u';' : u',';
+        const qsizetype at = rest.indexOf(separator);
+        if (at < 0)
+            break;
+        if (const QString piece = rest.left(at).trimmed(); !piece.isEmpty())
+            pieces.append(piece);
+        rest = rest.mid(at + 1);
+    }
+    return pieces;
+}
+
+} // namespace
 
 TPhoneListForm *TPhonesBox::PhoneListWnd() const
 {
@@ -79,9 +117,24 @@ void TPhonesBox::AddContactItems(const QStringList &items)
         ShowDuplicateNotices(refused);
 }
 
-QString TPhonesBox::GetText() const
+QString TPhonesBox::GetText()
+{
+    CommitTyped();
+    return JoinedEntries();
+}
+
+QString TPhonesBox::JoinedEntries() const
 {
     return fContactListWnd->Items().join(u"; "_s);
+}
+
+QString TPhonesBox::ShownText() const
+{
+    QStringList shown = fContactListWnd->Items();
+    const QString typed = text().trimmed();
+    if (!typed.isEmpty() && text() != JoinedEntries())
+        shown.append(typed);
+    return shown.join(u"; "_s);
 }
 
 void TPhonesBox::SetText(const QString &str)
@@ -94,12 +147,141 @@ void TPhonesBox::SetText(const QString &str)
 
 void TPhonesBox::UpdateText()
 {
-    SetText(GetText());
+    // While the box has the focus its text is the entry being typed: the
+    // entries show in their window instead.
+    if (fEditing) {
+        if (!text().isEmpty() && text() == JoinedEntries())
+            SetText(QString());
+        ShowContactList();
+        return;
+    }
+    SetText(JoinedEntries());
 }
 
-QStringList TPhonesBox::GetPhones() const
+QStringList TPhonesBox::GetPhones()
 {
+    CommitTyped();
     return fContactListWnd->Items();
+}
+
+void TPhonesBox::CommitTyped()
+{
+    CommitText(fEditing);
+}
+
+void TPhonesBox::CommitText(bool typing)
+{
+    const QString typed = text();
+    // The entries shown joined (no focus) are no typing.
+    if (typed == JoinedEntries())
+        return;
+    QString rest;
+    QStringList pieces = SplitPieces(typed, rest);
+    if (!rest.trimmed().isEmpty())
+        pieces.append(rest.trimmed());
+    // Without the focus the text stands for every entry: a text put there
+    // from outside replaces them.
+    if (!typing) {
+        SetEntriesText(typed);
+        return;
+    }
+    if (pieces.isEmpty())
+        return;
+    fOldFoundTextLen = 0;
+    // The suggestion's number belongs to the one name it was found for.
+    if (const QString phone = SelectedSuggestion(); !phone.isEmpty() && pieces.size() == 1)
+        pieces.first() += u" <"_s + phone + u">"_s;
+    const QStringList refused = fContactListWnd->AddItems(pieces);
+    if (!refused.isEmpty())
+        ShowDuplicateNotices(refused);
+    HidePhoneList();
+    // What was refused stays for correcting while the box has the focus.
+    if (fEditing) {
+        SetText(refused.join(u"; "_s));
+        ShowContactList();
+    } else {
+        SetText(JoinedEntries());
+    }
+}
+
+void TPhonesBox::SetEntriesText(const QString &recipients)
+{
+    QString rest;
+    QStringList pieces = SplitPieces(recipients, rest);
+    if (!rest.trimmed().isEmpty())
+        pieces.append(rest.trimmed());
+    fContactListWnd->ClearItems();
+    fContactListWnd->Hide();
+    AddContactItems(pieces);
+    if (fEditing)
+        SetText(QString());
+    UpdateText();
+}
+
+void TPhonesBox::RememberRemoval(const QString &typed)
+{
+    // Each step holds every entry: a file's worth, many times over, would add up.
+    constexpr qsizetype kMostSteps = 50;
+    if (fRemovals.size() >= kMostSteps)
+        fRemovals.removeFirst();
+    fRemovals.append({fContactListWnd->Items(), typed});
+}
+
+void TPhonesBox::RememberEntries()
+{
+    RememberRemoval(QString());
+}
+
+bool TPhonesBox::UndoRemoval()
+{
+    if (fRemovals.isEmpty())
+        return false;
+    // What was added since stays, after the entries put back.
+    const TRemoval removal = fRemovals.takeLast();
+    const QStringList since = fContactListWnd->Items();
+    fContactListWnd->ClearItems();
+    fContactListWnd->AddItems(removal.entries);
+    fContactListWnd->AddItems(since);
+    if (!removal.typed.isEmpty() && text().isEmpty())
+        SetText(removal.typed);
+    HideNotice();
+    UpdateText();
+    Q_EMIT OnFocusLost();
+    return true;
+}
+
+void TPhonesBox::RemoveEntryByKey(int index)
+{
+    const QString entry = fContactListWnd->GetItemText(index);
+    RememberEntries();
+    // Ctrl+Z now means this removal, not typing before it.
+    SetText(text());
+    fContactListWnd->DeleteItem(index);
+    ShowNoticeLines({Pagora::tr("Removed \"%1\". Ctrl+Z brings it back.").arg(entry)});
+    Q_EMIT OnFocusLost();
+}
+
+void TPhonesBox::RemoveAllByKey()
+{
+    const int count = fContactListWnd->Count();
+    RememberRemoval(text());
+    // Ctrl+Z now means this removal, not typing before it.
+    SetText(QString());
+    fContactListWnd->ClearItems();
+    fContactListWnd->Hide();
+    ShowNoticeLines({Pagora::tr("Removed all %1 recipients. Ctrl+Z brings them back.").arg(count)});
+    Q_EMIT OnFocusLost();
+}
+
+void TPhonesBox::EntriesUpdated()
+{
+    const QStringList entries = fContactListWnd->Items();
+    setAccessibleDescription(entries.isEmpty() ? Pagora::tr("No recipients")
+                                               : Pagora::tr("Recipients: %1").arg(entries.join(u"; "_s)));
+    // Without the focus the text always shows every entry, whoever changed them.
+    if (!fEditing)
+        SetText(JoinedEntries());
+    Q_EMIT EntriesChanged();
 }
 
 void TPhonesBox::ClearContactList()
@@ -159,6 +341,7 @@ QString TPhonesBox::SelectedSuggestion() const
 void TPhonesBox::ChangeLanguage(const QString &Language)
 {
     fContactListWnd->SetLanguage(Language);
+    EntriesUpdated();
 }
 
 // --- typing ---
@@ -167,15 +350,24 @@ void TPhonesBox::Change()
 {
     if (fNoChanges)
         return;
+    // Without the focus the text stands for every entry: a text put there
+    // from outside replaces them.
+    if (!fEditing) {
+        SetEntriesText(text());
+        Q_EMIT OnChange();
+        return;
+    }
     const QString typed = text();
-    const QChar separator = typed.contains(u';') ? u';' : u',';
-    if (typed.size() == 1 && typed.front() == separator) {
-        setText(QString());
-    } else if (typed.indexOf(separator) == typed.size() - 1 && !typed.isEmpty()) {
-        AddContactItem(typed.left(typed.size() - 1));
-        if (fContactListWnd->Count() > 0) {
-            setText(QString());
-            ShowContactList();
+    // Typed or pasted, every piece before a separator is an entry; what
+    // follows the last one is still being typed.
+    QString rest;
+    const QStringList pieces = SplitPieces(typed, rest);
+    if (rest.size() < typed.size()) {
+        AddContactItems(pieces);
+        if (fContactListWnd->Count() > 0 || rest.isEmpty()) {
+            setText(rest.trimmed().isEmpty() ? QString() : rest);
+            if (fContactListWnd->Count() > 0)
+                ShowContactList();
         }
     }
     Q_EMIT OnChange();
@@ -184,24 +376,7 @@ void TPhonesBox::Change()
 void TPhonesBox::EnterPressed()
 {
     fOldFoundTextLen = 0;
-    QString item = text();
-    const QString phone = SelectedSuggestion();
-    if (!phone.isEmpty())
-        item += u" <"_s + phone + u">"_s;
-    if (item.isEmpty())
-        return;
-    switch (fContactListWnd->AddItem(item)) {
-    case TAddItemResult::airSuccess:
-        HidePhoneList();
-        setText(QString());
-        ShowContactList();
-        break;
-    case TAddItemResult::airAlreadyExists:
-        ShowDuplicateNotices({item});
-        break;
-    default:
-        break;
-    }
+    CommitText(true);
 }
 
 void TPhonesBox::PhoneListChosen()
@@ -252,18 +427,39 @@ void TPhonesBox::keyPressEvent(QKeyEvent *event)
         }
     }
 
+    // Removals from the keyboard come back with Ctrl+Z once the typing's own
+    // undo steps are used up.
+    if (event->matches(QKeySequence::Undo) && !isUndoAvailable() && UndoRemoval())
+        return;
+    if (event->matches(QKeySequence::SelectAll) && fContactListWnd->Count() > 0) {
+        ShowContactList();
+        fContactListWnd->SelectAllItems(true);
+        fAllSelected = true;
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const bool allSelected = std::exchange(fAllSelected, false);
+    if (allSelected)
+        fContactListWnd->SelectAllItems(false);
+
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         EnterPressed();
         break;
+    case Qt::Key_Delete:
+        if (allSelected)
+            RemoveAllByKey();
+        break;
     case Qt::Key_Backspace:
-        if (hasSelectedText() && selectionStart() > 0) {
+        if (allSelected) {
+            RemoveAllByKey();
+        } else if (hasSelectedText() && selectionStart() > 0) {
             // The suggested rest and the last typed character go together.
             setSelection(selectionStart() - 1, selectionLength() + 1);
         } else if (text().isEmpty() && fContactListWnd->Count() > 0) {
-            fContactListWnd->DeleteItem(0);
-            Q_EMIT OnFocusLost();
+            // The entries come before the caret: the last one is next to it.
+            RemoveEntryByKey(fContactListWnd->Count() - 1);
         }
         break;
     case Qt::Key_Up:
@@ -289,6 +485,14 @@ void TPhonesBox::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+void TPhonesBox::mousePressEvent(QMouseEvent *event)
+{
+    // A click places the caret: Ctrl+A's "all entries" no longer holds.
+    if (std::exchange(fAllSelected, false))
+        fContactListWnd->SelectAllItems(false);
+    QLineEdit::mousePressEvent(event);
+}
+
 void TPhonesBox::ContactListDblClick(int index)
 {
     if (index < 0 || index >= fContactListWnd->Count())
@@ -310,6 +514,7 @@ void TPhonesBox::ContactListDblClick(int index)
 
 void TPhonesBox::focusInEvent(QFocusEvent *event)
 {
+    fEditing = true;
     QLineEdit::focusInEvent(event);
     // Back from a pop-up menu (the box's own or the entries window's): the
     // user never left.
@@ -332,13 +537,10 @@ void TPhonesBox::focusOutEvent(QFocusEvent *event)
 void TPhonesBox::CommitOnFocusLost()
 {
     fOldFoundTextLen = 0;
-    if (!text().isEmpty()) {
-        QString item = text();
-        const QString phone = SelectedSuggestion();
-        if (!phone.isEmpty())
-            item += u" <%1>"_s.arg(phone);
-        AddContactItem(item);
-    }
+    fEditing = false;
+    if (std::exchange(fAllSelected, false))
+        fContactListWnd->SelectAllItems(false);
+    CommitText(true);
     UpdateText();
     fContactListWnd->Hide();
     Q_EMIT OnFocusLost();
@@ -352,10 +554,17 @@ void TPhonesBox::ShowDuplicateNotices(const QStringList &items)
 {
     // A file's worth of duplicates would make a window taller than the screen.
     constexpr qsizetype kMostLines = 10;
+    QStringList lines;
     for (const QString &item : items.mid(0, kMostLines))
-        fNoticeLines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(ItemToPhoneNumber(item)));
+        lines.append(Pagora::tr("Phone number \"%1\" already exists in the list").arg(TypedNumber(item)));
     if (items.size() > kMostLines)
-        fNoticeLines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
+        lines.append(Pagora::tr("... and %1 more numbers already in the list").arg(items.size() - kMostLines));
+    ShowNoticeLines(lines);
+}
+
+void TPhonesBox::ShowNoticeLines(const QStringList &lines)
+{
+    fNoticeLines.append(lines);
     NoticeWindow()->setText(fNoticeLines.join(u'\n'));
 
     const QFontMetrics metrics(NoticeWindow()->font());

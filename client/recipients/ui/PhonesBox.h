@@ -16,9 +16,17 @@ class TsContactListForm;
 // ("number" or "name <number>"). While it has the focus its text is only the
 // entry being typed and the entries show in a window under it; an entry is
 // committed by ";" or "," at the end, by Enter, or by leaving the box. Without
-// the focus its text is every entry joined by "; ", which is what callers
-// parse. Entries with the same number key are one recipient: a second one is
-// refused with a notice above the box.
+// the focus its text is every entry joined by "; ". Entries with the same
+// number key are one recipient: a second one is refused with a notice above
+// the box.
+//
+// Callers read the recipients through GetText or GetPhones, never text():
+// both commit the entry being typed first, so a number typed just before a
+// click on a tool button (which takes no focus) is not lost.
+//
+// Removing entries from the keyboard (Backspace in the empty line takes the
+// last entry, Ctrl+A then Backspace takes all) says so in the notice, and
+// Ctrl+Z puts them back.
 //
 // The two pop-up windows never take the keyboard focus: the box keeps it (so
 // moving between them is no leaving of the box) and hands its keys to the
@@ -40,15 +48,32 @@ public:
     // AddContactItem for many (a file's worth) at once, with one notice
     // listing every refused one.
     void AddContactItems(const QStringList &items);
-    // The entries joined by "; "; empty without entries.
-    QString GetText() const;
+    // The entries joined by "; ", after committing the typed entry; empty
+    // without entries.
+    QString GetText();
     // Sets the text as it stands: no separator processing, no OnChange.
     void SetText(const QString &str);
-    // SetText(GetText()).
+    // Shows the entries: joined as the text without the focus, in the entries
+    // window with it (the typed text stays).
     void UpdateText();
-    // The entries, in order.
-    QStringList GetPhones() const;
+    // The entries, in order, after committing the typed entry.
+    QStringList GetPhones();
     void ClearContactList();
+    // Adds the typed text (with the suggestion's number when one shows) as
+    // entries, as Enter does; nothing without typed text. Without the focus
+    // the text stands for all entries: one put there from outside replaces
+    // them.
+    void CommitTyped();
+    // Replaces the entries with the pieces of a recipients text ("a; b" or
+    // "a, b"), as if each had been typed: for texts from elsewhere (the
+    // command line, a sent message).
+    void SetEntriesText(const QString &recipients);
+    // The entries and the typed text joined by "; ", without committing:
+    // what the box holds at this moment, for captions.
+    QString ShownText() const;
+    // Puts back what the last removal from the keyboard or the entries list
+    // took; false when there is nothing to put back.
+    bool UndoRemoval();
 
     // The suggestion window: its numbers, shown beside the typed text.
     void ClearPhoneBox();
@@ -87,10 +112,13 @@ Q_SIGNALS:
     // The box committed its entries on losing the focus, or Backspace removed
     // an entry.
     void OnFocusLost();
+    // An entry was added, removed or changed.
+    void EntriesChanged();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -103,10 +131,21 @@ private:
     void Change();
     void EnterPressed();
     void CommitOnFocusLost();
+    // Commits the text as typed (added to the entries) or, without the
+    // focus, as the text that stands for all of them (replacing them).
+    void CommitText(bool typing);
     void ShowContactList();
     void ContactListDblClick(int index);
     void PhoneListChosen();
     void ShowDuplicateNotices(const QStringList &items);
+    void ShowNoticeLines(const QStringList &lines);
+    // Keeps the entries as they are for UndoRemoval.
+    void RememberEntries();
+    void RememberRemoval(const QString &typed);
+    void RemoveEntryByKey(int index);
+    void RemoveAllByKey();
+    void EntriesUpdated();
+    QString JoinedEntries() const;
     void HideNotice();
     // The suggestion's number while the suggestion window shows it.
     QString SelectedSuggestion() const;
@@ -123,6 +162,18 @@ private:
     QPointer<QWidget> fControl; // the form whose moves and size the pop-ups follow
     int fOldFoundTextLen = 0;
     bool fNoChanges = false;
+    // Between gaining the focus and committing on losing it (a pop-up menu
+    // over the box is no leaving): the text is the entry being typed.
+    bool fEditing = false;
+    // Ctrl+A with entries: the next Backspace or Delete takes them all.
+    bool fAllSelected = false;
+    // What each removal took: the entries before it and the typed text.
+    struct TRemoval
+    {
+        QStringList entries;
+        QString typed;
+    };
+    QList<TRemoval> fRemovals;
 
     mutable QLabel *fNoticeWnd = nullptr;
     QTimer *fNoticeTimer = nullptr;

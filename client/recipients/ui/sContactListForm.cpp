@@ -89,6 +89,7 @@ TAddItemResult TsContactListForm::AddItem(const QString &item)
     ContactList->addItem(row);
     if (isVisible())
         Resize();
+    Q_EMIT ItemsChanged();
     return TAddItemResult::airSuccess;
 }
 
@@ -116,6 +117,8 @@ QStringList TsContactListForm::AddItems(const QStringList &items)
     }
     if (isVisible())
         Resize();
+    if (refused.size() < items.size())
+        Q_EMIT ItemsChanged();
     return refused;
 }
 
@@ -128,24 +131,42 @@ void TsContactListForm::DeleteItem(int index)
         Hide();
     else if (isVisible())
         Resize();
+    Q_EMIT ItemsChanged();
 }
 
 void TsContactListForm::ClearItems()
 {
+    const bool hadItems = ContactList->count() > 0;
     ContactList->clear();
     if (isVisible())
         Resize();
+    if (hadItems)
+        Q_EMIT ItemsChanged();
 }
 
 void TsContactListForm::SetItem(int index, const QString &text)
 {
-    if (QListWidgetItem *row = ContactList->item(index))
+    if (QListWidgetItem *row = ContactList->item(index)) {
         row->setText(text);
+        Q_EMIT ItemsChanged();
+    }
 }
 
 void TsContactListForm::SetSelectedItem(int index)
 {
+    SelectAllItems(false);
     ContactList->setCurrentRow(index);
+}
+
+void TsContactListForm::SelectAllItems(bool all)
+{
+    if (all) {
+        ContactList->setSelectionMode(QAbstractItemView::MultiSelection);
+        ContactList->selectAll();
+    } else if (ContactList->selectionMode() != QAbstractItemView::SingleSelection) {
+        ContactList->clearSelection();
+        ContactList->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
 }
 
 QString TsContactListForm::GetItemText(int index) const
@@ -194,6 +215,7 @@ void TsContactListForm::Show(const QRect &rect)
 {
     setGeometry(rect.left(), rect.top(), rect.width(), WantedHeight());
     SetFocus(false);
+    SelectAllItems(false);
     ContactList->clearSelection();
     ContactList->setCurrentRow(-1);
     show();
@@ -272,6 +294,7 @@ void TsContactListForm::DeleteSelectedItem()
     const int index = SelectedItem();
     if (index < 0)
         return;
+    Q_EMIT ItemsAboutToBeDeleted();
     DeleteItem(index);
     // Delete, Delete, ... goes on down the list.
     if (Count() > 0)
@@ -302,6 +325,8 @@ void TsContactListForm::DeleteClick()
 
 void TsContactListForm::ClearAllClick()
 {
+    if (Count() > 0)
+        Q_EMIT ItemsAboutToBeDeleted();
     ClearItems();
     Hide();
 }

@@ -58,6 +58,9 @@ public:
     static bool TakesKey(int key);
     // Deletes the selected entry and selects the one that takes its place.
     void DeleteSelectedItem();
+    // Shows every entry as selected (the box's Ctrl+A), or goes back to the
+    // one selected entry.
+    void SelectAllItems(bool all);
 
     // At the rectangle's left and top, its width, as high as the entries need
     // (at most MaxVisibleRows rows), nothing selected.
@@ -77,6 +80,11 @@ Q_SIGNALS:
     // The entry was double-clicked, chosen with Enter or with "Edit"
     // (TDblCickItemEvent).
     void OnDblClickItem(int index);
+    // The user is about to delete entries from the list (Delete, "Delete",
+    // "Clear all").
+    void ItemsAboutToBeDeleted();
+    // An entry was added, deleted or changed.
+    void ItemsChanged();
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -184,6 +185,25 @@ TEST_F(ServiceRequestWindowsTest, DiscussionThreadChecksPeriodThenNumbers)
               u"<I><P><![CDATA[0171111]]></P><N><![CDATA[Ann]]></N></I>\r\n"
               u"<I><P><![CDATA[0172222]]></P><N><![CDATA[]]></N></I>\r\n</Interlocutors>\r\n"
               u"</DiscussionThreadRequest>"_s.arg(day));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// Enter with a number typed commits it and sends, as a click on the button
+// after leaving the box does.
+TEST_F(ServiceRequestWindowsTest, DiscussionThreadEnterSendsTheTypedNumber)
+{
+    TfrmDiscussionThread window(nullptr, store.get(), session);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *phones = Find<TPhonesBox>(window, "UphbPhones");
+    phones->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([phones] { return phones->hasFocus(); }));
+    QTest::keyClicks(phones, u"Ann <0171 111>;0172 222"_s);
+    QTest::keyClick(phones, Qt::Key_Return);
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_TRUE(connection->SentMails()[0].Text.contains(u"<I><P><![CDATA[0171111]]></P><N><![CDATA[Ann]]></N></I>"_s));
+    EXPECT_TRUE(connection->SentMails()[0].Text.contains(u"<I><P><![CDATA[0172222]]></P>"_s));
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
