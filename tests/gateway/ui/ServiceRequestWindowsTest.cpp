@@ -245,10 +245,10 @@ TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)
 
 TEST_F(ServiceRequestWindowsTest, DiscussionThreadTakesNumbersFromTheAddressBook)
 {
-    // Plain SMTP has no books: no button.
+    // Plain SMTP has no books, but the local groups are there all the same.
     {
         TfrmDiscussionThread window(nullptr, store.get(), session);
-        EXPECT_FALSE(Find<QToolButton>(window, "UbtnAddressBook")->isVisibleTo(&window));
+        EXPECT_TRUE(Find<QToolButton>(window, "UbtnAddressBook")->isVisibleTo(&window));
     }
     TProviderSession exchange;
     exchange.SetConnectionFactory([](int) { return std::make_shared<FakeMailConnection>(TProviderCode::Exchange); });
