@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 #include "addressbook/ui/FrmGroups.h"
+#include "addressbook/ui/frmAddress.h"
 #include "app/ui/MessageTextEdit.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
@@ -348,6 +349,25 @@ TEST_F(NewSMSWindowTest, GroupsEditorOpensForAProviderWithoutBooks)
     EXPECT_TRUE(noBooksShown);
     EXPECT_EQ(group, u"Default"_s);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// Without provider books the address book holds the local groups: it opens
+// even while the provider cannot be reached, with no word about the provider.
+TEST_F(NewSMSWindowTest, AddressBookOpensForAProviderWithoutBooksWhateverItsState)
+{
+    TfrmNewSMS &w = Open({}, Outcome::Raise);
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    ASSERT_EQ(session->State(), TProviderState::NotAvailable);
+    boxes.clear();
+    bool opened = false;
+    WhenModalShows<TfrmAddress>([&](TfrmAddress *address) {
+        opened = true;
+        address->reject();
+    });
+    Find<QToolButton>(u"UbtnPhoneNumbers"_s)->click();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.isEmpty() ? QString() : boxes.first().text);
 }
 
 // Another Pagora process (or the command line) chooses another provider: the
