@@ -246,7 +246,8 @@ public:
                     }
                 }
                 if (!found) {
-                    result = Refuse(fErr, Pagora::tr("\"%1\" is not in the group \"%2\".").arg(entry.text, group->Name()));
+                    result =
+                        Refuse(fErr, Pagora::tr("\"%1\" is not in the group \"%2\".").arg(entry.text, group->Name()));
                     return false;
                 }
             }
@@ -310,10 +311,10 @@ int RunGroupsCommand(const QStringList &arguments, QTextStream &out, QTextStream
         return kDone;
     }
     const qsizetype count = arguments.size();
-    const bool wellFormed = (command == "list"_L1 && count == 1) ||
-                            ((command == "show"_L1 || command == "create"_L1 || command == "delete"_L1) && count == 2) ||
-                            (command == "rename"_L1 && count == 3) ||
-                            ((command == "add"_L1 || command == "remove"_L1) && count >= 3);
+    const bool wellFormed =
+        (command == "list"_L1 && count == 1) ||
+        ((command == "show"_L1 || command == "create"_L1 || command == "delete"_L1) && count == 2) ||
+        (command == "rename"_L1 && count == 3) || ((command == "add"_L1 || command == "remove"_L1) && count >= 3);
     if (!wellFormed) {
         err << Usage() << Qt::endl;
         return kBadInput;

@@ -99,8 +99,7 @@ TEST_F(GroupsCommand, ListsAndShowsGroupsFoundAsSendingFindsThem)
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.code, c.code) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(outcome.out, c.out) << qPrintable(c.arguments.join(u' '));
-        EXPECT_TRUE(c.err.isEmpty() ? outcome.err.isEmpty() : outcome.err.startsWith(c.err))
-            << qPrintable(outcome.err);
+        EXPECT_TRUE(c.err.isEmpty() ? outcome.err.isEmpty() : outcome.err.startsWith(c.err)) << qPrintable(outcome.err);
     }
     EXPECT_TRUE(Run({u"--help"_s}).out.contains(u"groups remove NAME ENTRY..."_s));
 }
@@ -120,9 +119,13 @@ TEST_F(GroupsCommand, ChangesFollowTheEditorsRules)
         {{u"create"_s, u"  "_s}, 2, u"A group needs a name.\n"_s, {u"Field team"_s, u"Office"_s}},
         {{u"rename"_s, u"office"_s, u"Back office"_s}, 0, {}, {u"Field team"_s, u"Back office"_s}},
         {{u"rename"_s, u"Office"_s, u"Office"_s}, 0, {}, {u"Field team"_s, u"Office"_s}},
-        {{u"rename"_s, u"Office"_s, u"FIELD TEAM"_s}, 2, u"FIELD TEAM group already exists.\n"_s,
+        {{u"rename"_s, u"Office"_s, u"FIELD TEAM"_s},
+         2,
+         u"FIELD TEAM group already exists.\n"_s,
          {u"Field team"_s, u"Office"_s}},
-        {{u"rename"_s, u"Office"_s, u"OFFICE"_s}, 2, u"OFFICE group already exists.\n"_s,
+        {{u"rename"_s, u"Office"_s, u"OFFICE"_s},
+         2,
+         u"OFFICE group already exists.\n"_s,
          {u"Field team"_s, u"Office"_s}},
         {{u"rename"_s, u"Depot"_s, u"Store"_s}, 2, u"There is no group \"Depot\".\n"_s, {u"Field team"_s, u"Office"_s}},
         {{u"delete"_s, u"field team"_s}, 0, {}, {u"Office"_s}},
