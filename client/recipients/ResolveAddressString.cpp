@@ -209,9 +209,10 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
     fUniqueAddresses.reserve(expected);
     TFirstEntries firstEntries(expected);
 
-    const auto add = [&](TParsedEntry parsed, QString wrongAs) {
+    // `wrongText` gives the text to show for a wrong entry; it runs only then.
+    const auto add = [&](TParsedEntry parsed, const auto &wrongText) {
         if (!parsed.valid) {
-            fWrongAddresses.append(std::move(wrongAs));
+            fWrongAddresses.append(wrongText());
             fIsCorrectAddresses = false;
         }
         fAllAddresses.append({std::move(parsed.number), std::move(parsed.name)});
@@ -235,7 +236,7 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
         // looked up among the groups.
         const TDBGroup *group = parsed.valid || groups.IsEmpty() ? nullptr : groups.Find(entry);
         if (!group) {
-            add(std::move(parsed), entry.toString());
+            add(std::move(parsed), [entry] { return entry.toString(); });
             continue;
         }
         if (group->Contacts().isEmpty() && !fEmptyGroups.contains(group->Name()))
@@ -245,10 +246,13 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
             TParsedEntry memberEntry = ParseEntry(TrimBlanks(member.PhoneNumber()), dialPlan);
             if (!member.Dispalayname().isEmpty())
                 memberEntry.name = member.Dispalayname();
-            const QString shown = memberEntry.name.isEmpty() || member.PhoneNumber().contains(u'<')
-                                      ? member.PhoneNumber()
-                                      : memberEntry.name + u" <"_s + member.PhoneNumber() + u'>';
-            add(std::move(memberEntry), group->Name() + u": "_s + shown);
+            const QString name = memberEntry.name;
+            add(std::move(memberEntry), [&] {
+                const QString &number = member.PhoneNumber();
+                const QString shown =
+                    name.isEmpty() || number.contains(u'<') ? number : QString(name + u" <"_s + number + u'>');
+                return QString(group->Name() + u": "_s + shown);
+            });
         }
     }
 }
