@@ -2677,5 +2677,53 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>No recipients</source>
         <translation>Keine Empfänger</translation>
     </message>
+    <message>
+        <source>  groups list | show NAME | create NAME | rename NAME NEW | delete NAME
+  groups add NAME ENTRY... | remove NAME ENTRY...
+                                  the local groups, whose names send to their members</source>
+        <translation>  groups list | show NAME | create NAME | rename NAME NEU | delete NAME
+  groups add NAME EINTRAG... | remove NAME EINTRAG...
+                                  die lokalen Gruppen, deren Namen an ihre Mitglieder senden</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli groups list
+       pagora-cli groups show NAME
+       pagora-cli groups create NAME
+       pagora-cli groups rename NAME NEW
+       pagora-cli groups add NAME ENTRY...
+       pagora-cli groups remove NAME ENTRY...
+       pagora-cli groups delete NAME
+show prints one member a line, the name and the number separated by a tab. An ENTRY
+is a number or a name with the number in angle brackets, as in the To box; remove
+finds members by the digits of their number. Deleting the last group leaves an
+empty group &quot;Default&quot;, as the groups editor does.</source>
+        <translation>Aufruf: pagora-cli groups list
+        pagora-cli groups show NAME
+        pagora-cli groups create NAME
+        pagora-cli groups rename NAME NEU
+        pagora-cli groups add NAME EINTRAG...
+        pagora-cli groups remove NAME EINTRAG...
+        pagora-cli groups delete NAME
+show gibt ein Mitglied je Zeile aus, Name und Nummer durch einen Tabulator getrennt. Ein
+EINTRAG ist eine Nummer oder ein Name mit der Nummer in spitzen Klammern, wie im Feld An;
+remove findet Mitglieder an den Ziffern ihrer Nummer. Wird die letzte Gruppe gelöscht,
+bleibt eine leere Gruppe &quot;Default&quot;, wie im Gruppeneditor.</translation>
+    </message>
+    <message>
+        <source>There is no group &quot;%1&quot;.</source>
+        <translation>Es gibt keine Gruppe „%1“.</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Eine Gruppe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the group &quot;%2&quot;.</source>
+        <translation>„%1“ ist nicht in der Gruppe „%2“.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; has no members.</source>
+        <translation>Die Gruppe „%1“ hat keine Mitglieder.</translation>
+    </message>
 </context>
 </TS>

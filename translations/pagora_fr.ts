@@ -2677,5 +2677,53 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>No recipients</source>
         <translation>Aucun destinataire</translation>
     </message>
+    <message>
+        <source>  groups list | show NAME | create NAME | rename NAME NEW | delete NAME
+  groups add NAME ENTRY... | remove NAME ENTRY...
+                                  the local groups, whose names send to their members</source>
+        <translation>  groups list | show NOM | create NOM | rename NOM NOUVEAU | delete NOM
+  groups add NOM ENTRÉE... | remove NOM ENTRÉE...
+                                  les groupes locaux, dont le nom envoie à leurs membres</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli groups list
+       pagora-cli groups show NAME
+       pagora-cli groups create NAME
+       pagora-cli groups rename NAME NEW
+       pagora-cli groups add NAME ENTRY...
+       pagora-cli groups remove NAME ENTRY...
+       pagora-cli groups delete NAME
+show prints one member a line, the name and the number separated by a tab. An ENTRY
+is a number or a name with the number in angle brackets, as in the To box; remove
+finds members by the digits of their number. Deleting the last group leaves an
+empty group &quot;Default&quot;, as the groups editor does.</source>
+        <translation>Usage : pagora-cli groups list
+        pagora-cli groups show NOM
+        pagora-cli groups create NOM
+        pagora-cli groups rename NOM NOUVEAU
+        pagora-cli groups add NOM ENTRÉE...
+        pagora-cli groups remove NOM ENTRÉE...
+        pagora-cli groups delete NOM
+show affiche un membre par ligne, le nom et le numéro séparés par une tabulation. Une
+ENTRÉE est un numéro ou un nom suivi du numéro entre chevrons, comme dans le champ À ;
+remove trouve les membres par les chiffres de leur numéro. Supprimer le dernier groupe
+laisse un groupe vide « Default », comme le fait l&apos;éditeur de groupes.</translation>
+    </message>
+    <message>
+        <source>There is no group &quot;%1&quot;.</source>
+        <translation>Il n&apos;y a pas de groupe « %1 ».</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Un groupe doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the group &quot;%2&quot;.</source>
+        <translation>« %1 » ne fait pas partie du groupe « %2 ».</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; has no members.</source>
+        <translation>Le groupe « %1 » n&apos;a aucun membre.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/DialPlanCommand.h"
+#include "app/GroupsCommand.h"
 #include "app/SendCommand.h"
 #include "app/ServiceRequestCommand.h"
 #include "app/SigninCommand.h"
@@ -54,6 +55,10 @@ int Usage(QTextStream &err)
         << Pagora::tr("  history [--from DATE] [--to DATE] [--search TEXT] [--json]\n"
                       "                                  list the SMS sent from this computer, newest first")
         << '\n'
+        << Pagora::tr("  groups list | show NAME | create NAME | rename NAME NEW | delete NAME\n"
+                      "  groups add NAME ENTRY... | remove NAME ENTRY...\n"
+                      "                                  the local groups, whose names send to their members")
+        << '\n'
         << Pagora::tr("  addin register|unregister [LIBRARY]\n"
                       "                                  register the groupware add-in for every user of this\n"
                       "                                  computer, or remove it")
@@ -98,6 +103,8 @@ int main(int argc, char *argv[])
         return RunScheduledCommand(arguments.mid(1), out, err);
     if (command == "contacts"_L1)
         return RunContactsCommand(arguments.mid(1), out, err);
+    if (command == "groups"_L1)
+        return RunGroupsCommand(arguments.mid(1), out, err);
     if (command == "dialplan"_L1)
         return RunDialPlanCommand(arguments.mid(1), out, err);
     if (command == "config"_L1)

@@ -143,9 +143,24 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     TProviderSession session;
     if (connection)
         session.SetConnectionFactory([connection](int) { return connection; });
-    TSendJob job(session, nullptr, options->order);
+    // Opened before the checks: a name in --to may be one of its groups.
+    std::unique_ptr<TDBConnection> store;
+    QString storeError;
+    bool storeDamaged = false;
+    try {
+        store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
+    } catch (const TDamagedStore &e) {
+        storeError = e.Message();
+        storeDamaged = true;
+    } catch (const Exception &e) {
+        storeError = e.Message();
+    }
+    TSendJob job(session, store.get(), options->order);
     const QString warning = job.Check();
     if (!warning.isEmpty()) {
+        // Without the store no group's name is known: say why.
+        if (!storeError.isEmpty())
+            err << storeError << Qt::endl;
         err << warning << Qt::endl;
         return kRefusedInput;
     }
@@ -181,18 +196,13 @@ int RunSendCommand(const QStringList &arguments, QTextStream &in, QTextStream &o
     bool loggedIn = session.Connected();
     bool noConnection = false;
 
-    std::unique_ptr<TDBConnection> store;
-    try {
-        store = std::make_unique<TDBConnection>(TApplicationSettings::GetDbPath());
-    } catch (const TDamagedStore &e) {
+    if (!storeError.isEmpty()) {
+        err << storeError << Qt::endl;
         // More than the one missing row --yes accepts: the user hears of it
         // before anything is sent.
-        err << e.Message() << Qt::endl;
-        return kNotSent;
-    } catch (const Exception &e) {
-        err << e.Message() << Qt::endl;
+        if (storeDamaged)
+            return kNotSent;
     }
-    job.SetStore(store.get());
     if (!job.SaveHistory() && !options->yes) {
         err << TSendJob::CannotSaveQuestion() << Qt::endl
             << Pagora::tr("Nothing was sent. Add --yes to send without the history row.") << Qt::endl;

@@ -44,7 +44,8 @@ QString TSendJob::Check()
     }
 
     try {
-        const TResolveAddressString parsed(fOrder.recipients);
+        // A group's name stands for its members, whatever the provider.
+        const TResolveAddressString parsed(fOrder.recipients, TRecipientGroups::FromStore(fStore));
         // A plan that exists but cannot be read would let numbers go out
         // unconverted, perhaps to someone else: send nothing.
         if (!parsed.DialPlanLoadError().isEmpty()) {
@@ -52,6 +53,8 @@ QString TSendJob::Check()
                        .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError()) +
                    u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
         }
+        if (const QString empty = parsed.EmptyGroupsMessage(); !empty.isEmpty())
+            return empty;
         if (parsed.UniqueAddresses().isEmpty())
             return Pagora::tr("Please fill in the \"To\" before sending this SMS.");
         if (!parsed.IsCorrectAddresses()) {

@@ -50,7 +50,8 @@ public:
     TSendJob(TProviderSession &session, TDBConnection *store, TSMSOrder order, QObject *parent = nullptr);
 
     const TSMSOrder &Order() const { return fOrder; }
-    // The store for the history row; null: none (the row is not saved).
+    // The store for the history row and the local groups; null: none (the
+    // row is not saved, a group's name is no recipient).
     void SetStore(TDBConnection *store) { fStore = store; }
 
     // The checks before anything is written or sent, in their order: gateway

@@ -220,10 +220,22 @@ int RunThreadCommand(const QStringList &arguments, QTextStream &out, QTextStream
         return Refuse(err, error);
     if (const QString problem = ServiceRequestChecks::Period(*from, *to); !problem.isEmpty())
         return Refuse(err, problem);
+    // A name in the numbers may be one of the local groups.
+    TRecipientGroups groups;
+    QString storeError;
+    try {
+        TDBConnection store(TApplicationSettings::GetDbPath());
+        groups = TRecipientGroups::FromStore(&store);
+    } catch (const Exception &e) {
+        storeError = e.Message();
+    }
     QList<TRecipientAddress> numbers;
-    if (const QString problem = ServiceRequestChecks::ThreadNumbers(options.Value(u"--to-numbers"_s), numbers);
-        !problem.isEmpty())
+    if (const QString problem = ServiceRequestChecks::ThreadNumbers(options.Value(u"--to-numbers"_s), numbers, groups);
+        !problem.isEmpty()) {
+        if (!storeError.isEmpty())
+            err << storeError << Qt::endl;
         return Refuse(err, ForTerminal(problem));
+    }
     const TDiscussionThreadRequest request(*from, *to, numbers);
     return Send(TDiscussionThreadRequest::Subject(), request.ToXmlString(),
                 Line(QT_TRANSLATE_NOOP("Pagora", "Discussion thread request was sent successfully."), kCheckMailbox),

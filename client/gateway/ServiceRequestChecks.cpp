@@ -43,16 +43,19 @@ QString ServiceRequestChecks::GuidText(const QString &text)
     return {};
 }
 
-QString ServiceRequestChecks::ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers)
+QString ServiceRequestChecks::ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers,
+                                            const TRecipientGroups &groups)
 {
     numbers.clear();
     try {
-        const TResolveAddressString parsed(text);
+        const TResolveAddressString parsed(text, groups);
         if (!parsed.DialPlanLoadError().isEmpty()) {
             return Pagora::tr("The dial plan \"%1\" cannot be read: %2")
                        .arg(TApplicationSettings::GetDialPlan(), parsed.DialPlanLoadError()) +
                    u"\r\n"_s + Pagora::tr("Please check settings or contact your system administrator.");
         }
+        if (const QString empty = parsed.EmptyGroupsMessage(); !empty.isEmpty())
+            return empty;
         if (parsed.UniqueAddresses().isEmpty())
             return Pagora::tr("Please fill in the \"Phone Numbers\" before sending a request.");
         if (!parsed.IsCorrectAddresses()) {

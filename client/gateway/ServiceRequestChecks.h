@@ -19,7 +19,9 @@ QString Period(const QDate &from, const QDate &to);
 // typed, so it must hold no markup that would end its element early.
 QString GuidText(const QString &text);
 // The numbers of a discussion thread as typed (dial plan applied): the
-// distinct numbers with their names in `numbers`.
-QString ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers);
+// distinct numbers with their names in `numbers`; a name of `groups` stands
+// for the group's members.
+QString ThreadNumbers(const QString &text, QList<TRecipientAddress> &numbers,
+                      const TRecipientGroups &groups = TRecipientGroups());
 
 } // namespace ServiceRequestChecks

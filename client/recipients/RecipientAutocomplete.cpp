@@ -65,7 +65,9 @@ void TRecipientAutocomplete::BoxChanged()
 
 void TRecipientAutocomplete::USearchTimerTimer()
 {
-    if (!fHost.ProviderAvailable() || !fHost.BoxFocused())
+    const QStringList books = TApplicationSettings::GetAddressBooks();
+    // The groups are local: they need no provider.
+    if (!fHost.BoxFocused() || (!books.isEmpty() && !fHost.ProviderAvailable()))
         return;
     fSearchTimer.stop();
     Q_EMIT HidePhoneList();
@@ -79,7 +81,15 @@ void TRecipientAutocomplete::USearchTimerTimer()
     if (!search)
         return;
 
-    const QStringList books = TApplicationSettings::GetAddressBooks();
+    if (fHost.Groups) {
+        for (const QString &name : fHost.Groups().NamesStartingWith(boxText.trimmed())) {
+            TContact group;
+            group.DisplayName = name;
+            fContactList.append(group);
+        }
+        if (!fContactList.isEmpty())
+            ShowContactAt(0);
+    }
     if (books.isEmpty() || !fSession.CheckMailConnection(false, false))
         return;
 
@@ -91,7 +101,6 @@ void TRecipientAutocomplete::USearchTimerTimer()
             [this, operation] { SearchDone(operation->Result<QList<TContact>>()); });
     connect(operation, &TProviderOperation::Failed, this, [this](const QString &error) {
         fSearch = nullptr;
-        fContactList.clear();
         Q_EMIT SearchBusy(false);
         Q_EMIT SearchFailed(error);
     });
@@ -101,8 +110,11 @@ void TRecipientAutocomplete::SearchDone(const QList<TContact> &contacts)
 {
     fSearch = nullptr;
     Q_EMIT SearchBusy(false);
-    fContactList = contacts;
-    if (!fContactList.isEmpty())
+    // The groups offered meanwhile stay first; the box shows the first
+    // contact only when no group is shown already.
+    const bool showFirst = fContactList.isEmpty();
+    fContactList.append(contacts);
+    if (showFirst && !fContactList.isEmpty())
         ShowContactAt(0);
 }
 

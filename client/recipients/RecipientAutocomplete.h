@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/Contact.h"
+#include "recipients/RecipientGroups.h"
 
 #include <QList>
 #include <QObject>
@@ -14,9 +15,10 @@ class TProviderOperation;
 class TProviderSession;
 
 // Autocomplete of the composition window's recipient box: after a pause in
-// typing it searches the address books chosen in the settings for the typed
-// name and offers the first contact found; the arrow keys step through the
-// others. It decides; the box shows: what to show goes out as signals, what
+// typing it offers the local groups whose name begins with the typed text,
+// then the contacts of the address books chosen in the settings; the arrow
+// keys step through them. A group comes without numbers: its name is the
+// entry, which sending expands. It decides; the box shows: what to show goes out as signals, what
 // it needs from the window comes in through THost.
 class TRecipientAutocomplete : public QObject
 {
@@ -31,6 +33,8 @@ public:
         std::function<bool()> ProviderAvailable;
         std::function<bool()> BoxFocused;
         std::function<QString()> BoxText;
+        // The local groups; none when not set.
+        std::function<TRecipientGroups()> Groups;
     };
 
     // Searches run on `session`; the object must outlive this one.
@@ -46,9 +50,10 @@ public:
     // The box's text changed (not by SetText): the suggestion goes, the pause
     // starts again, and a search still running is dropped.
     void BoxChanged();
-    // The pause ran out. Waits (the timer keeps running) until the provider is
-    // available and the box has the focus, then starts a search; its result
-    // is shown when it arrives.
+    // The pause ran out. Waits (the timer keeps running) until the box has
+    // the focus and, when books are to be searched, the provider is
+    // available; then shows the first group found and starts the books'
+    // search, whose contacts follow the groups when they arrive.
     void USearchTimerTimer();
     // Step through the contacts found, wrapping at either end.
     void ArrowDown();

@@ -1,5 +1,6 @@
 #include "recipients/ResolveAddressString.h"
 
+#include "common/Pagora.h"
 #include "dialplan/DialPlanManager.h"
 #include "settings/ApplicationSettings.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,8 +83,9 @@ private:
 };
 
 // The entries whose number came first, found by number: open addressing over
-// indexes into the entry list. Sized once for the most entries a text can
-// give, it neither copies a number nor allocates per entry.
+// indexes into the entry list. Sized once for the entries a text's
+// separators allow, it neither copies a number nor allocates per entry; only
+// groups' members can make it grow.
 class TFirstEntries
 {
 public:
@@ -98,6 +101,8 @@ public:
     // Whether entries[index] is the first entry with its number.
     bool Add(const QList<TRecipientAddress> &entries, qsizetype index)
     {
+        if ((fCount + 1) * 2 > fSlots.size())
+            Grow(entries);
         const QString &number = entries[index].Number;
         size_t slot = Hash(number) & fMask;
         while (fSlots[slot] >= 0) {
@@ -106,10 +111,25 @@ public:
             slot = (slot + 1) & fMask;
         }
         fSlots[slot] = index;
+        ++fCount;
         return true;
     }
 
 private:
+    void Grow(const QList<TRecipientAddress> &entries)
+    {
+        const std::vector<qsizetype> old = std::exchange(fSlots, std::vector<qsizetype>(fSlots.size() * 2, -1));
+        fMask = fSlots.size() - 1;
+        for (const qsizetype index : old) {
+            if (index < 0)
+                continue;
+            size_t slot = Hash(entries[index].Number) & fMask;
+            while (fSlots[slot] >= 0)
+                slot = (slot + 1) & fMask;
+            fSlots[slot] = index;
+        }
+    }
+
     static size_t Hash(QStringView text)
     {
         quint64 hash = 14695981039346656037ULL; // FNV-1a
@@ -122,6 +142,16 @@ private:
 
     std::vector<qsizetype> fSlots;
     size_t fMask = 0;
+    size_t fCount = 0;
+};
+
+// One entry split and converted: the number as it will go, the name, and
+// whether the number is valid.
+struct TParsedEntry
+{
+    QString number;
+    QString name;
+    bool valid = false;
 };
 
 const TCharacterSet &CleaningCharacters()
@@ -130,29 +160,66 @@ const TCharacterSet &CleaningCharacters()
     return set;
 }
 
+TParsedEntry ParseEntry(QStringView entry, const TDialPlanManager &dialPlan)
+{
+    TParsedEntry parsed;
+    const qsizetype open = entry.indexOf(u'<');
+    const qsizetype close = entry.indexOf(u'>');
+    const bool bracketed = open >= 0 && close > open;
+    const bool bare = open < 0 && close < 0;
+    if (bare || bracketed) {
+        QStringView typed = entry;
+        if (bracketed) {
+            parsed.name = TrimBlanks(entry.first(open)).toString();
+            typed = entry.sliced(open + 1, close - open - 1);
+        }
+        parsed.number = dialPlan.ConvertNumber(CleaningCharacters().RemoveFrom(typed));
+        parsed.valid = IsValidNumber(parsed.number);
+    } else {
+        // Only one bracket, or ">" first: wrong as it stands, neither
+        // cleaned nor converted.
+        parsed.number = entry.toString();
+    }
+    return parsed;
+}
+
 } // namespace
 
-TResolveAddressString::TResolveAddressString(const QString &addresses)
+TResolveAddressString::TResolveAddressString(const QString &addresses, const TRecipientGroups &groups)
 {
     TDialPlanManager dialPlan;
     const QString path = TApplicationSettings::GetDialPlan();
     if (!path.isEmpty() && QFileInfo::exists(path) && !dialPlan.LoadFromXml(path))
         fDialPlanLoadError = dialPlan.LastError();
-    Parse(addresses, dialPlan);
+    Parse(addresses, dialPlan, groups);
 }
 
-TResolveAddressString::TResolveAddressString(const QString &addresses, const TDialPlanManager &dialPlan)
+TResolveAddressString::TResolveAddressString(const QString &addresses, const TDialPlanManager &dialPlan,
+                                             const TRecipientGroups &groups)
 {
-    Parse(addresses, dialPlan);
+    Parse(addresses, dialPlan, groups);
 }
 
-void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManager &dialPlan)
+void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManager &dialPlan,
+                                  const TRecipientGroups &groups)
 {
     const auto *const units = reinterpret_cast<const char16_t *>(addresses.constData());
     const qsizetype expected = std::count(units, units + addresses.size(), u';') + 1;
     fAllAddresses.reserve(expected);
     fUniqueAddresses.reserve(expected);
     TFirstEntries firstEntries(expected);
+
+    // `typed` is the entry as written; `wrongText` gives the text to show for
+    // a wrong entry, and runs only then.
+    const auto add = [&](TParsedEntry parsed, QString typed, const auto &wrongText) {
+        if (!parsed.valid) {
+            fWrongAddresses.append(wrongText());
+            fIsCorrectAddresses = false;
+        }
+        fAllAddresses.append({std::move(parsed.number), std::move(parsed.name), std::move(typed)});
+        if (firstEntries.Add(fAllAddresses, fAllAddresses.size() - 1))
+            fUniqueAddresses.append(fAllAddresses.constLast());
+    };
 
     const QStringView text(addresses);
     qsizetype start = 0;
@@ -165,35 +232,35 @@ void TResolveAddressString::Parse(const QString &addresses, const TDialPlanManag
         const QStringView entry = TrimBlanks(text.sliced(start, end - start));
         start = end + 1;
 
-        const qsizetype open = entry.indexOf(u'<');
-        const qsizetype close = entry.indexOf(u'>');
-        const bool bracketed = open >= 0 && close > open;
-        const bool bare = open < 0 && close < 0;
-        QString name;
-        QString number;
-        bool valid = false;
-        if (bare || bracketed) {
-            QStringView typed = entry;
-            if (bracketed) {
-                name = TrimBlanks(entry.first(open)).toString();
-                typed = entry.sliced(open + 1, close - open - 1);
-            }
-            number = dialPlan.ConvertNumber(CleaningCharacters().RemoveFrom(typed));
-            valid = IsValidNumber(number);
-        } else {
-            // Only one bracket, or ">" first: wrong as it stands, neither
-            // cleaned nor converted.
-            number = entry.toString();
+        TParsedEntry parsed = ParseEntry(entry, dialPlan);
+        // A number stays a number: only what could not be sent anyway is
+        // looked up among the groups.
+        const TDBGroup *group = parsed.valid || groups.IsEmpty() ? nullptr : groups.Find(entry);
+        if (!group) {
+            add(std::move(parsed), entry.toString(), [entry] { return entry.toString(); });
+            continue;
         }
-
-        if (!valid) {
-            fWrongAddresses.append(entry.toString());
-            fIsCorrectAddresses = false;
+        if (group->Contacts().isEmpty() && !fEmptyGroups.contains(group->Name()))
+            fEmptyGroups.append(group->Name());
+        for (const TDBContact &member : group->Contacts()) {
+            // A member typed in by hand may carry its name in the number.
+            TParsedEntry memberEntry = ParseEntry(TrimBlanks(member.PhoneNumber()), dialPlan);
+            if (!member.Dispalayname().isEmpty())
+                memberEntry.name = member.Dispalayname();
+            const QString &number = member.PhoneNumber();
+            const QString shown = memberEntry.name.isEmpty() || number.contains(u'<')
+                                      ? number
+                                      : QString(memberEntry.name + u" <"_s + number + u'>');
+            add(std::move(memberEntry), shown, [&] { return QString(group->Name() + u": "_s + shown); });
         }
-        fAllAddresses.append({std::move(number), std::move(name), entry.toString()});
-        if (firstEntries.Add(fAllAddresses, fAllAddresses.size() - 1))
-            fUniqueAddresses.append(fAllAddresses.constLast());
     }
+}
+
+QString TResolveAddressString::EmptyGroupsMessage() const
+{
+    if (fEmptyGroups.isEmpty())
+        return {};
+    return Pagora::tr("The group \"%1\" has no members.").arg(fEmptyGroups.constFirst());
 }
 
 QString TResolveAddressString::GetWrongAddressAsString(const QString &delimeter, int maxCount) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recipients/RecipientGroups.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,11 @@ struct TRecipientAddress
 // Turns a recipients text ("Name <number>; number; ...") into phone numbers
 // for the gateway. Each number is cleaned of punctuation, rewritten by the
 // dial plan and checked: after one optional leading "+", digits only.
+// With local groups given, an entry that is no valid number but a group's
+// name stands for the group's members, each parsed as an entry of its own
+// (a member's number that is not valid is a wrong entry, shown with the
+// group's name); a group without members gives no number and shows in
+// EmptyGroups().
 //
 // Made for one parse: construct from the text, read the results. Entries that
 // are not valid numbers do not make the parse fail; they show in
@@ -38,9 +45,10 @@ public:
     // Uses the dial plan file of the settings, read afresh; a missing or
     // unreadable file means an empty plan (see DialPlanLoadError()).
     // Throws Exception when a dial plan pattern is not a valid expression.
-    explicit TResolveAddressString(const QString &addresses);
+    explicit TResolveAddressString(const QString &addresses, const TRecipientGroups &groups = TRecipientGroups());
     // Uses the given plan. Throws as above.
-    TResolveAddressString(const QString &addresses, const TDialPlanManager &dialPlan);
+    TResolveAddressString(const QString &addresses, const TDialPlanManager &dialPlan,
+                          const TRecipientGroups &groups = TRecipientGroups());
 
     // True when every entry gave a valid number; also for a text without entries.
     bool IsCorrectAddresses() const { return fIsCorrectAddresses; }
@@ -51,6 +59,11 @@ public:
     const QList<TRecipientAddress> &AllAddresses() const { return fAllAddresses; }
     // The wrong entries as typed, blanks around them removed.
     const QStringList &WrongAddresses() const { return fWrongAddresses; }
+    // The groups named in the text that have no members, as the store spells
+    // them; each once.
+    const QStringList &EmptyGroups() const { return fEmptyGroups; }
+    // The warning for the first of EmptyGroups(); empty when there is none.
+    QString EmptyGroupsMessage() const;
 
     // The message of the dial plan file that exists but could not be loaded;
     // empty when it loaded or does not exist.
@@ -69,11 +82,12 @@ public:
     static const QString CleaningSet;
 
 private:
-    void Parse(const QString &addresses, const TDialPlanManager &dialPlan);
+    void Parse(const QString &addresses, const TDialPlanManager &dialPlan, const TRecipientGroups &groups);
 
     bool fIsCorrectAddresses = true;
     QList<TRecipientAddress> fUniqueAddresses;
     QList<TRecipientAddress> fAllAddresses;
     QStringList fWrongAddresses;
+    QStringList fEmptyGroups;
     QString fDialPlanLoadError;
 };

@@ -82,6 +82,12 @@ public:
     bool IsGroupExist(const QString &Name);
     bool IsContactExistInGroup(const QString &GroupName, const QString &PhoneNumber);
 
+    // Runs `work` in one transaction (or in the caller's, when one is open);
+    // commits when it returns true, rolls back otherwise, so that a check and
+    // the changes it allows, or several changes, are one. The writes above
+    // join it.
+    bool InTransaction(const std::function<bool()> &work);
+
     // History. Stores one request about to be sent, stamped with the current
     // UTC time and a new GUID in braced upper-case form ("{8-4-4-4-12}", 38
     // characters), which is returned in smsGUID (empty if none could be made)
@@ -137,9 +143,6 @@ private:
     TStatement Statement(std::string_view sql);
     // Runs a statement, swallowing any error; true when it completed.
     bool ExecQuietly(TStatement &statement);
-    // Runs `work` in one transaction (or in the caller's, when one is open);
-    // commits when it returns true, rolls back otherwise.
-    bool InTransaction(const std::function<bool()> &work);
     qint64 FindPhoneBookId(const QString &bookName);
     qint64 FindUserId(const QString &userEmail);
     qint64 FindGroupIdIgnoringCase(const QString &name);

@@ -415,3 +415,66 @@ TEST(SendCommandOverSmtp, TheServersAnswerAndAClearTextLogInAreReported)
     EXPECT_EQ(sent.err, QString());
     EXPECT_EQ(startTls.Mails().size(), 1);
 }
+
+namespace {
+
+// The PhoneNumber element of each mail the server took, in order.
+QStringList SentNumbers(const SmtpTestServer &server)
+{
+    QStringList numbers;
+    for (const SmtpTestServer::Mail &mail : server.Mails()) {
+        const QString content = QString::fromUtf8(mail.Content);
+        const qsizetype begin = content.indexOf(u"<PhoneNumber><![CDATA["_s);
+        const qsizetype end = content.indexOf(u"]]></PhoneNumber>"_s);
+        numbers.append(begin < 0 || end < begin ? QString() : content.mid(begin + 22, end - begin - 22));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// Over plain SMTP, a provider without address books, a local group's name in
+// --to, in any letter case, sends to its members; with a number beside it the
+// number is one more request and a member with that number goes once. A name
+// that is no group, and a group without members, are refused before anything
+// goes.
+TEST(SendCommandOverSmtp, ALocalGroupsNameSendsToItsMembers)
+{
+    TempSettingsStore store;
+    SmtpTestServer server({.Auth = {u"PLAIN"_s}, .User = u"sms@example.com"_s, .Password = u"secret"_s});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    StoreSmtpSettings(server.Port());
+    {
+        TDBConnection groups(TApplicationSettings::GetDbPath());
+        ASSERT_TRUE(groups.CreateGroup(u"Field team"_s));
+        ASSERT_TRUE(groups.AddContactsToGroup(
+            u"Field team"_s, {TDBContact(u"Ann"_s, u"0171 111"_s), TDBContact(u"Bob"_s, u"0172-222"_s)}));
+        ASSERT_TRUE(groups.CreateGroup(u"Office"_s));
+    }
+
+    const Outcome group = SendOverSmtp(u"field TEAM"_s);
+    EXPECT_EQ(group.code, 0) << qPrintable(group.err);
+    EXPECT_EQ(SentNumbers(server), (QStringList{u"0171111"_s, u"0172222"_s}));
+    EXPECT_TRUE(server.Mails().first().Content.contains("Ann"));
+
+    const Outcome withNumber = SendOverSmtp(u"Field team; 0171 4445556; 0171/111"_s);
+    EXPECT_EQ(withNumber.code, 0) << qPrintable(withNumber.err);
+    EXPECT_EQ(SentNumbers(server).mid(2), (QStringList{u"0171111"_s, u"0172222"_s, u"01714445556"_s}));
+
+    const struct
+    {
+        QString to;
+        QString message;
+    } refused[] = {
+        {u"Feld team; 0171"_s,
+         u"List of recipients contains wrong phone number(s) (only numerals are allowed): \r\n\"Feld team\""_s},
+        {u"office; 0171"_s, u"The group \"Office\" has no members."_s},
+    };
+    for (const auto &c : refused) {
+        const Outcome outcome = SendOverSmtp(c.to);
+        EXPECT_EQ(outcome.code, 2) << qPrintable(c.to);
+        EXPECT_EQ(outcome.err, c.message + u'\n') << qPrintable(outcome.err);
+    }
+    EXPECT_EQ(server.Mails().size(), 5);
+    EXPECT_EQ(server.Sessions(), 2);
+}

@@ -148,6 +148,24 @@ TEST_F(ServiceRequestCommand, EachKindReachesTheGateway)
                           u"</NewSendDate>\r\n<GuidList>{A} {B}</GuidList>\r\n</ScheduledSmsCommand>"_s);
 }
 
+// A local group's name in --to-numbers asks for the thread with its members.
+TEST_F(ServiceRequestCommand, AThreadWithALocalGroup)
+{
+    {
+        TDBConnection groups(TApplicationSettings::GetDbPath());
+        ASSERT_TRUE(groups.CreateGroup(u"Field team"_s));
+        ASSERT_TRUE(groups.AddContactsToGroup(u"Field team"_s, {TDBContact(u"Bob"_s, u"0172 222"_s)}));
+    }
+    const Outcome outcome = Execute(Thread, {u"--from"_s, u"2026-12-01"_s, u"--to"_s, u"2026-12-01"_s,
+                                             u"--to-numbers"_s, u"FIELD TEAM; 0171 111"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_TRUE(LastBody().contains(u"<Interlocutors><I><P><![CDATA[0172222]]></P><N><![CDATA[Bob]]></N></I>\r\n"
+                                    u"<I><P><![CDATA[0171111]]></P><N><![CDATA[]]></N></I>\r\n</Interlocutors>"_s))
+        << qPrintable(LastBody());
+    EXPECT_EQ(Execute(Thread, {u"--to-numbers"_s, u"Feld team"_s}).code, 2);
+    EXPECT_EQ(server.Mails().size(), 1);
+}
+
 TEST_F(ServiceRequestCommand, AnUnreachableProviderIsExitCodeOne)
 {
     ASSERT_TRUE(TApplicationSettings::SetSMTPPort(u"1"_s));

@@ -140,6 +140,29 @@ TEST_F(SendFromWindowTest, OneMailPerDistinctNumberThenTheWindowCloses)
     EXPECT_EQ(History()[0].State(), TDBSms::TState::Sent);
 }
 
+// Plain SMTP has no books, yet a local group's name in the box sends to its
+// members, beside a typed number.
+TEST_F(SendFromWindowTest, ALocalGroupsNameSendsToItsMembers)
+{
+    {
+        TDBConnection groups(TApplicationSettings::GetDbPath());
+        ASSERT_TRUE(groups.CreateGroup(u"Field team"_s));
+        ASSERT_TRUE(groups.AddContactsToGroup(
+            u"Field team"_s, {TDBContact(u"Ann"_s, u"0171 111"_s), TDBContact(u"Bob"_s, u"0172 222"_s)}));
+    }
+    Open(u"field_team;0173333"_s, u"Hello"_s);
+    Send();
+    ASSERT_TRUE(SendEnded());
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.isEmpty() ? QString() : boxes.first().text);
+    const QList<FakeMailConnection::SentMail> sent = connection->SentMails();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_TRUE(sent[0].Text.contains(u"[0171111]]>"_s));
+    EXPECT_TRUE(sent[1].Text.contains(u"[0172222]]>"_s));
+    EXPECT_TRUE(sent[2].Text.contains(u"[0173333]]>"_s));
+    ASSERT_EQ(History().size(), 1);
+    EXPECT_EQ(History()[0].State(), TDBSms::TState::Sent);
+}
+
 TEST_F(SendFromWindowTest, ARefusedRequestIsReportedAndTheRestAreSent)
 {
     connection->RefuseMailsContaining(u"0172222"_s);

@@ -142,7 +142,8 @@ TEST_F(SettingsFromWindowTest, SavedProviderChangeReconnectsAndShowsTheAddressBo
 {
     window->show();
     ASSERT_TRUE(StateBecomes(TProviderState::Available));
-    EXPECT_FALSE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
+    // The local groups make the address book useful without provider books.
+    EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
 
     OpenSettings([&](TfrmSettings &settings) {
         settings.findChild<QComboBox *>(u"UcmbProvider"_s)->setCurrentIndex(S::ConnectionGroupWise - 1);

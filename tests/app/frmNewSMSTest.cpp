@@ -1,5 +1,6 @@
 #include "app/ui/frmNewSMS.h"
 #include "addressbook/ui/FrmGroups.h"
+#include "addressbook/ui/frmAddress.h"
 #include "app/ui/MessageTextEdit.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
@@ -318,14 +319,14 @@ TEST_F(NewSMSWindowTest, SendTimeChoiceShowsTheSendOnPanel)
     EXPECT_TRUE(panel->sizePolicy().retainSizeWhenHidden());
 }
 
-TEST_F(NewSMSWindowTest, AddressBookCommandsAreHiddenForPlainSmtpButGroupsStay)
+// Plain SMTP has no books, yet the address book offers its local groups.
+TEST_F(NewSMSWindowTest, AddressBookAndGroupsCommandsShowForEveryProvider)
 {
     for (const int type : {TApplicationSettings::ConnectionSMTP, TApplicationSettings::ConnectionGmail}) {
         TApplicationSettings::SetConnectionType(type);
         Open();
-        const bool shown = type != TApplicationSettings::ConnectionSMTP;
-        EXPECT_EQ(!Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden(), shown) << type;
-        EXPECT_EQ(Find<QAction>(u"UMenuItemAddressBook"_s)->isVisible(), shown) << type;
+        EXPECT_FALSE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden()) << type;
+        EXPECT_TRUE(Find<QAction>(u"UMenuItemAddressBook"_s)->isVisible()) << type;
         EXPECT_TRUE(Find<QAction>(u"UMenuItemGroups"_s)->isVisible()) << type << ": local groups need no books";
         EXPECT_TRUE(Find<QAction>(u"Exporttocsv1"_s)->isVisible()) << type;
     }
@@ -350,20 +351,37 @@ TEST_F(NewSMSWindowTest, GroupsEditorOpensForAProviderWithoutBooks)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+// Without provider books the address book holds the local groups: it opens
+// even while the provider cannot be reached, with no word about the provider.
+TEST_F(NewSMSWindowTest, AddressBookOpensForAProviderWithoutBooksWhateverItsState)
+{
+    TfrmNewSMS &w = Open({}, Outcome::Raise);
+    w.show();
+    ASSERT_TRUE(AttemptEnded());
+    ASSERT_EQ(session->State(), TProviderState::NotAvailable);
+    boxes.clear();
+    bool opened = false;
+    WhenModalShows<TfrmAddress>([&](TfrmAddress *address) {
+        opened = true;
+        address->reject();
+    });
+    Find<QToolButton>(u"UbtnPhoneNumbers"_s)->click();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.isEmpty() ? QString() : boxes.first().text);
+}
+
 // Another Pagora process (or the command line) chooses another provider: the
 // window follows without being touched.
 TEST_F(NewSMSWindowTest, FollowsAProviderChosenElsewhere)
 {
     Open();
     EXPECT_EQ(Panel(3), u" SMTP: unknown "_s);
-    EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden());
 
     QProcess cli;
     cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"config"_s, u"set"_s, u"ConnectionType"_s, u"2"_s});
     ASSERT_TRUE(cli.waitForFinished(30000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Panel(3) == u" GMail: unknown "_s; }, 10000)) << qPrintable(Panel(3));
-    EXPECT_FALSE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isHidden());
 }
 
 TEST_F(NewSMSWindowTest, BusyDisablesToolButtonsOnly)

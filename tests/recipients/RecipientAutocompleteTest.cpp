@@ -62,6 +62,7 @@ protected:
             [this] { return available; },
             [this] { return focused; },
             [this] { return text; },
+            [this] { return groups; },
         };
     }
 
@@ -91,6 +92,7 @@ protected:
     bool focused = true;
     bool reachable = true;
     QString text;
+    TRecipientGroups groups;
 };
 
 } // namespace
@@ -260,7 +262,8 @@ TEST(RecipientAutocompleteFailure, SearchErrorReportsAndLeavesNothingFound)
     TProviderSession session;
     session.SetConnectionFactory([&](int) { return TMailConnectionPtr(connection); });
     ASSERT_TRUE(session.CheckMailConnection(false, true));
-    TRecipientAutocomplete autocomplete({[] { return true; }, [] { return true; }, [] { return u"Jo"_s; }}, session);
+    TRecipientAutocomplete autocomplete({[] { return true; }, [] { return true; }, [] { return u"Jo"_s; }, {}},
+                                        session);
     QSignalSpy failed(&autocomplete, &TRecipientAutocomplete::SearchFailed);
     QSignalSpy running(&autocomplete, &TRecipientAutocomplete::SearchBusy);
     QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
@@ -273,5 +276,42 @@ TEST(RecipientAutocompleteFailure, SearchErrorReportsAndLeavesNothingFound)
     EXPECT_TRUE(running.at(0).at(0).toBool());
     EXPECT_FALSE(running.at(1).at(0).toBool());
     EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(autocomplete.ContactList().isEmpty());
+}
+
+// The local groups whose name begins with the typed text come first, in the
+// store's order and without numbers, the books' contacts after them; without
+// books (a provider that has none) the groups are offered all the same, even
+// while the provider is not available.
+TEST_F(RecipientAutocompleteTest, GroupsAreOfferedBesideTheContacts)
+{
+    groups = TRecipientGroups({TDBGroup(u"Field team"_s, u"1"_s, {TDBContact(u"Ann"_s, u"0171 1"_s)}),
+                               TDBGroup(u"Office"_s, u"2"_s, {}), TDBGroup(u"JOURNALISTS"_s, u"3"_s, {})});
+    TRecipientAutocomplete autocomplete(Host(), session);
+    QSignalSpy shown(&autocomplete, &TRecipientAutocomplete::ShowContact);
+    TypeAndSearch(autocomplete, u"jo"_s);
+    ASSERT_EQ(autocomplete.ContactList().size(), 4);
+    EXPECT_EQ(autocomplete.ContactList().at(0).DisplayName, u"JOURNALISTS"_s);
+    EXPECT_EQ(autocomplete.ContactList().at(1).DisplayName, u"John Smith"_s);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().at(0).toString(), u"JOURNALISTS"_s);
+    EXPECT_TRUE(shown.first().at(1).value<TPhoneNumbers>().isEmpty());
+    EXPECT_EQ(shown.first().at(2).toInt(), 2);
+    autocomplete.ArrowDown();
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown.last().at(0).toString(), u"John Smith"_s);
+
+    TApplicationSettings::SetAddressBooks({});
+    available = false;
+    shown.clear();
+    TypeAndSearch(autocomplete, u"Fi"_s);
+    EXPECT_FALSE(autocomplete.SearchPending());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().at(0).toString(), u"Field team"_s);
+    EXPECT_EQ(autocomplete.ContactList().size(), 1);
+    EXPECT_EQ(connection->Searches().size(), 1);
+
+    // Nothing begins so: nothing is offered.
+    TypeAndSearch(autocomplete, u"Zed"_s);
     EXPECT_TRUE(autocomplete.ContactList().isEmpty());
 }

@@ -162,3 +162,79 @@ TEST(ResolveAddressString, ClearsNumbersOfTheGivenCharacters)
     EXPECT_EQ(TResolveAddressString::GetClearPhoneNumberString(u"a1é2a"_s, u"aé"_s), u"12"_s);
     EXPECT_EQ(TResolveAddressString::GetClearPhoneNumberString(u"12"_s, QString()), u"12"_s);
 }
+
+// A name that is no number but a local group's name, in any letter case,
+// stands for the group's members, each converted like a typed number; a
+// member typed with its name in angle brackets keeps the group's name for it.
+// Numbers stay numbers, and a name that is no group stays wrong.
+TEST(ResolveAddressString, ExpandsLocalGroupsByName)
+{
+    const TRecipientGroups groups({
+        TDBGroup(u"Field team"_s, u"1"_s,
+                 {TDBContact(u"Ann"_s, u"0171 111"_s), TDBContact(u"Bob"_s, u"Robert <0172/222>"_s),
+                  TDBContact(QString(), u"0173 333"_s)}),
+        TDBGroup(u"112"_s, u"2"_s, {TDBContact(u"Not me"_s, u"0999"_s)}),
+        TDBGroup(u"Office"_s, u"3"_s, {}),
+        TDBGroup(u"Broken"_s, u"4"_s, {TDBContact(u"Cy"_s, u"12a4"_s), TDBContact(u"Di"_s, u"0175"_s)}),
+    });
+    const TDialPlanManager plan = PrefixPlan(u"0."_s, u"+49"_s);
+
+    const TResolveAddressString parsed(u"0172 222; FIELD TEAM ; 112; 0180 5"_s, plan, groups);
+    EXPECT_TRUE(parsed.IsCorrectAddresses());
+    EXPECT_TRUE(parsed.EmptyGroups().isEmpty());
+    EXPECT_EQ(parsed.EmptyGroupsMessage(), QString());
+    EXPECT_EQ(parsed.AllAddresses(), (Addresses{{u"+490172222"_s, {}},
+                                                {u"+490171111"_s, u"Ann"_s},
+                                                {u"+490172222"_s, u"Bob"_s},
+                                                {u"+490173333"_s, {}},
+                                                {u"112"_s, {}},
+                                                {u"+4901805"_s, {}}}));
+    // The typed number came first: the member with the same number is a
+    // duplicate, as any typed twice.
+    EXPECT_EQ(parsed.UniqueAddresses().size(), 5);
+    EXPECT_EQ(parsed.UniqueAddresses().at(0), (TRecipientAddress{u"+490172222"_s, {}}));
+
+    const TResolveAddressString unknown(u"Field team; Feld team"_s, plan, groups);
+    EXPECT_FALSE(unknown.IsCorrectAddresses());
+    EXPECT_EQ(unknown.WrongAddresses(), QStringList{u"Feld team"_s});
+    // Without groups given the name is a wrong number, as it always was.
+    EXPECT_EQ(TResolveAddressString(u"Field team"_s, plan).WrongAddresses(), QStringList{u"Field team"_s});
+
+    const TResolveAddressString empty(u"office; 0171; Office"_s, plan, groups);
+    EXPECT_TRUE(empty.IsCorrectAddresses());
+    EXPECT_EQ(empty.EmptyGroups(), QStringList{u"Office"_s});
+    EXPECT_EQ(empty.EmptyGroupsMessage(), u"The group \"Office\" has no members."_s);
+    EXPECT_EQ(empty.UniqueAddresses().size(), 1);
+
+    // A member that is no valid number is wrong, named with its group.
+    const TResolveAddressString broken(u"Broken"_s, plan, groups);
+    EXPECT_FALSE(broken.IsCorrectAddresses());
+    EXPECT_EQ(broken.WrongAddresses(), QStringList{u"Broken: Cy <12a4>"_s});
+    EXPECT_EQ(broken.UniqueAddresses().size(), 2);
+}
+
+// The name spelt exactly wins over one differing in letter case only.
+TEST(ResolveAddressString, AGroupSpeltExactlyWinsOverOneInOtherLetters)
+{
+    const TRecipientGroups groups({TDBGroup(u"TEAM"_s, u"1"_s, {TDBContact(u"A"_s, u"111"_s)}),
+                                   TDBGroup(u"Team"_s, u"2"_s, {TDBContact(u"B"_s, u"222"_s)})});
+    EXPECT_EQ(TResolveAddressString(u"Team"_s, TDialPlanManager(), groups).UniqueAddresses(),
+              (Addresses{{u"222"_s, u"B"_s}}));
+    EXPECT_EQ(TResolveAddressString(u"team"_s, TDialPlanManager(), groups).UniqueAddresses(),
+              (Addresses{{u"111"_s, u"A"_s}}));
+}
+
+// A group named many times, with many members, outgrows the table sized for
+// the text's entries without losing the first-entry order.
+TEST(ResolveAddressString, ManyMembersKeepTheFirstOfEachNumber)
+{
+    QList<TDBContact> members;
+    for (int i = 0; i < 500; ++i)
+        members.append(TDBContact(u"M%1"_s.arg(i), QString::number(1000 + i)));
+    const TRecipientGroups groups({TDBGroup(u"Big"_s, u"1"_s, members)});
+    const TResolveAddressString parsed(u"Big; 1499; big"_s, TDialPlanManager(), groups);
+    EXPECT_TRUE(parsed.IsCorrectAddresses());
+    EXPECT_EQ(parsed.AllAddresses().size(), 1001);
+    ASSERT_EQ(parsed.UniqueAddresses().size(), 500);
+    EXPECT_EQ(parsed.UniqueAddresses().last(), (TRecipientAddress{u"1499"_s, u"M499"_s}));
+}

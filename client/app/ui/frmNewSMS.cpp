@@ -453,6 +453,7 @@ void TfrmNewSMS::CreateAutocomplete()
                                                    [this] { return fSession.State() == TProviderState::Available; },
                                                    [this] { return UPhoneBox->hasFocus(); },
                                                    [this] { return UPhoneBox->text(); },
+                                                   [this] { return TRecipientGroups::FromStore(fDatabase.get()); },
                                                },
                                                fSession, this);
     connect(UPhoneBox, &TPhonesBox::OnChange, fAutocomplete, &TRecipientAutocomplete::BoxChanged);
@@ -539,10 +540,10 @@ void TfrmNewSMS::ArrangeControls()
 
 void TfrmNewSMS::ApplyConnectionType()
 {
-    const bool hasAddressBooks = fSession.Capabilities().HasAddressBooks;
-    UbtnPhoneNumbers->setVisible(hasAddressBooks);
-    actAddressBook->setVisible(hasAddressBooks);
-    // Local groups need no provider books: members can be typed in by hand.
+    // Local groups need no provider books: members can be typed in by hand,
+    // and the address book window offers the groups with every provider.
+    UbtnPhoneNumbers->setVisible(true);
+    actAddressBook->setVisible(true);
     actGroupsEditor->setVisible(true);
 }
 
@@ -874,7 +875,10 @@ void TfrmNewSMS::tbPhoneNumbersClick()
 {
     SetBusy(true);
     fSession.StopReconnectTimer();
-    if (CheckMailConnection(true, false)) {
+    // Without provider books the window holds the local groups only: it opens
+    // whatever the provider's state.
+    const bool providerBooks = fSession.Capabilities().HasAddressBooks;
+    if (!providerBooks || CheckMailConnection(true, false)) {
         TfrmAddress address(this, fSession, UPhoneBox->GetPhones(), Database());
         if (address.exec() == QDialog::Accepted) {
             UPhoneBox->ClearContactList();
@@ -883,7 +887,7 @@ void TfrmNewSMS::tbPhoneNumbersClick()
             UPhoneBox->UpdateText();
             UMessageText->setFocus();
         }
-        if (!fSession.Connected()) {
+        if (providerBooks && !fSession.Connected()) {
             fSession.SetState(TProviderState::NotAvailable);
             UpdateStatusBar();
             ShowError(Pagora::tr("Error occured while working with address books.") + u"\r\n"_s +

@@ -34,8 +34,8 @@ TfrmDiscussionThread::TfrmDiscussionThread(QWidget *owner, TDBConnection *databa
     UbtnAddressBook = new QToolButton(this);
     UbtnAddressBook->setObjectName(u"UbtnAddressBook"_s);
     UbtnAddressBook->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    // As in the composition window: only for a provider with address books.
-    UbtnAddressBook->setVisible(fSession.Capabilities().HasAddressBooks);
+    // The local groups are there with every provider.
+    UbtnAddressBook->setVisible(true);
     UdtpFrom = new QDateEdit(this);
     UdtpFrom->setObjectName(u"UdtpFrom"_s);
     UdtpFrom->setCalendarPopup(true);
@@ -70,6 +70,7 @@ TfrmDiscussionThread::TfrmDiscussionThread(QWidget *owner, TDBConnection *databa
                                                    [] { return true; },
                                                    [this] { return UphbPhones->hasFocus(); },
                                                    [this] { return UphbPhones->text(); },
+                                                   [this] { return TRecipientGroups::FromStore(fDatabase); },
                                                },
                                                fSession, this);
     connect(UphbPhones, &TPhonesBox::OnChange, fAutocomplete, &TRecipientAutocomplete::BoxChanged);
@@ -144,7 +145,8 @@ void TfrmDiscussionThread::UbtnSendRequestClick()
         return;
     }
     QList<TRecipientAddress> numbers;
-    if (const QString problem = ServiceRequestChecks::ThreadNumbers(UphbPhones->GetText(), numbers);
+    if (const QString problem =
+            ServiceRequestChecks::ThreadNumbers(UphbPhones->GetText(), numbers, TRecipientGroups::FromStore(fDatabase));
         !problem.isEmpty()) {
         TMessageBox::Warning(this, problem);
         return;

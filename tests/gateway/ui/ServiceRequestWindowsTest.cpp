@@ -207,6 +207,31 @@ TEST_F(ServiceRequestWindowsTest, DiscussionThreadEnterSendsTheTypedNumber)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// A local group's name, in any letter case, asks for the thread with its
+// members; an empty group is named, not taken for a wrong number.
+TEST_F(ServiceRequestWindowsTest, DiscussionThreadTakesALocalGroupByName)
+{
+    ASSERT_TRUE(store->CreateGroup(u"Field team"_s));
+    ASSERT_TRUE(store->AddContactsToGroup(u"Field team"_s, {TDBContact(u"Bob"_s, u"0172 222"_s)}));
+    ASSERT_TRUE(store->CreateGroup(u"Office"_s));
+    TfrmDiscussionThread window(nullptr, store.get(), session);
+    auto *phones = Find<QLineEdit>(window, "UphbPhones");
+
+    phones->setText(u"0171 111; OFFICE"_s);
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"The group \"Office\" has no members."_s);
+    EXPECT_TRUE(connection->SentMails().isEmpty());
+
+    phones->setText(u"0171 111; field team"_s);
+    window.UbtnSendRequestClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_TRUE(connection->SentMails()[0].Text.contains(
+        u"<I><P><![CDATA[0171111]]></P><N><![CDATA[]]></N></I>\r\n"
+        u"<I><P><![CDATA[0172222]]></P><N><![CDATA[Bob]]></N></I>\r\n</Interlocutors>"_s))
+        << qPrintable(connection->SentMails()[0].Text);
+}
+
 TEST_F(ServiceRequestWindowsTest, ScheduledListWithOpenBoundsAndARefusal)
 {
     connection->SetSendResult(false);
@@ -265,10 +290,10 @@ TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)
 
 TEST_F(ServiceRequestWindowsTest, DiscussionThreadTakesNumbersFromTheAddressBook)
 {
-    // Plain SMTP has no books: no button.
+    // Plain SMTP has no books, but the local groups are there all the same.
     {
         TfrmDiscussionThread window(nullptr, store.get(), session);
-        EXPECT_FALSE(Find<QToolButton>(window, "UbtnAddressBook")->isVisibleTo(&window));
+        EXPECT_TRUE(Find<QToolButton>(window, "UbtnAddressBook")->isVisibleTo(&window));
     }
     TProviderSession exchange;
     exchange.SetConnectionFactory([](int) { return std::make_shared<FakeMailConnection>(TProviderCode::Exchange); });
