@@ -7,12 +7,14 @@
 #include "common/ui/MessageBox.h"
 #include "history/SentMessagesExport.h"
 #include "history/SentMessagesModel.h"
+#include "history/ui/SendTimeDialog.h"
 #include "history/ui/SentStateDelegate.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -190,6 +193,26 @@ TEST_F(SentMessagesWindowTest, ScheduledAndHeldMessagesTakeCommandsFromTheList)
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
     EXPECT_EQ(store->GetHistoryRow(window.SelectedRow()->Id())->LastCommand(), u"hold"_s);
+}
+
+// A new send time in the hour a clock change skips is refused with the
+// summer-time message; the window stays for another time.
+TEST_F(SentMessagesWindowTest, ANewSendTimeTheClockSkipsIsRefused)
+{
+    ScopedTimeZone berlin("Europe/Berlin");
+    TSendTimeDialog dialog(nullptr, QDateTime(QDate(2027, 3, 28), QTime(2, 30)));
+    dialog.show();
+    dialog.accept();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(u"2027-03-28 02:30"_s)) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    Find<QTimeEdit>(dialog, "UdtpTime")->setTime(QTime(3, 30));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Moment(), QDateTime(QDate(2027, 3, 28), QTime(3, 30)));
 }
 
 TEST_F(SentMessagesWindowTest, ActionsOnTheChosenMessage)
