@@ -930,14 +930,6 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Nichts zu tun: Geben Sie --new-date oder eine der Optionen --delete, --hold und --release an.</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
-       pagora-cli scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                                    [--delete | --hold | --release]</source>
-        <translation>Aufruf: pagora-cli scheduled list [--from DATUM] [--to DATUM]
-        pagora-cli scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
-                                     [--delete | --hold | --release]</translation>
-    </message>
-    <message>
         <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
         <translation>Das Datum „Bis“ muss nach dem Datum „Von“ liegen.</translation>
     </message>
@@ -1578,58 +1570,6 @@ Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;,
     <message>
         <source>Error occured while working with address books.</source>
         <translation>Beim Arbeiten mit den Adressbüchern ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  dialplan test [--file FILE] NUMBER...
-                                  print how the dial plan converts each number,
-                                  one step a line
-  dialplan check [FILE]           check that every pattern of a dial plan is valid
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting
-  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
-        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
-Befehle:
-  send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
-  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
-                                  ausgeben, die UCS-2 erzwingen
-  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
-                                  das Journal gesendeter SMS beim Gateway anfordern
-  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
-                                  die mit Nummern ausgetauschten Nachrichten anfordern
-  scheduled list [--from DATUM] [--to DATUM]
-  scheduled command --guid TEXT [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  geplante SMS beim Gateway auflisten oder ändern
-  contacts books | list BUCH | search TEXT [--book BUCH ...]
-                                  die Adressbücher und Kontakte des Anbieters
-  dialplan test [--file DATEI] NUMMER...
-                                  zeigen, wie der Wählplan jede Nummer umwandelt,
-                                  ein Schritt je Zeile
-  dialplan check [DATEI]          prüfen, ob jedes Muster eines Wählplans gültig ist
-  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
-  config set [--machine] NAME WERT
-                                  eine Einstellung schreiben (--machine: für alle Benutzer)
-  config list                     alle Einstellungen ausgeben
-  signin google [--no-browser]    im Browser bei Google anmelden (für den Gmail-Anbieter)</translation>
     </message>
     <message>
         <source>Usage: pagora-cli signin google [--no-browser]
@@ -2724,6 +2664,172 @@ bleibt eine leere Gruppe &quot;Default&quot;, wie im Gruppeneditor.</translation
     <message>
         <source>The group &quot;%1&quot; has no members.</source>
         <translation>Die Gruppe „%1“ hat keine Mitglieder.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command (--guid TEXT | --id N) [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting
+  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
+        <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
+Befehle:
+  send --to EMPFÄNGER --text TEXT [OPTIONEN]
+                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+  count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
+                                  ausgeben, die UCS-2 erzwingen
+  journal [--from DATUM] [--to DATUM] (--all | --id N ...)
+                                  das Journal gesendeter SMS beim Gateway anfordern
+  thread [--from DATUM] [--to DATUM] --to-numbers TEXT
+                                  die mit Nummern ausgetauschten Nachrichten anfordern
+  scheduled list [--from DATUM] [--to DATUM]
+  scheduled command (--guid TEXT | --id N) [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  geplante SMS beim Gateway auflisten oder ändern
+  contacts books | list BUCH | search TEXT [--book BUCH ...]
+                                  die Adressbücher und Kontakte des Anbieters
+  dialplan test [--file DATEI] NUMMER...
+                                  zeigen, wie der Wählplan jede Nummer umwandelt,
+                                  ein Schritt je Zeile
+  dialplan check [DATEI]          prüfen, ob jedes Muster eines Wählplans gültig ist
+  config get NAME                 eine Einstellung so ausgeben, wie das Programm sie liest
+  config set [--machine] NAME WERT
+                                  eine Einstellung schreiben (--machine: für alle Benutzer)
+  config list                     alle Einstellungen ausgeben
+  signin google [--no-browser]    im Browser bei Google anmelden (für den Gmail-Anbieter)</translation>
+    </message>
+    <message>
+        <source>Give either --guid TEXT or the id of an SMS in the history (--id N).</source>
+        <translation>Geben Sie entweder --guid TEXT oder die Nummer einer SMS im Verlauf an (--id N).</translation>
+    </message>
+    <message>
+        <source>No SMS with the id %1 is in the history.</source>
+        <translation>Im Verlauf gibt es keine SMS mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <source>The SMS with the id %1 was not sent, so the gateway does not keep it.</source>
+        <translation>Die SMS mit der Nummer %1 wurde nicht gesendet; das Gateway hält sie also nicht vor.</translation>
+    </message>
+    <message>
+        <source>The history could not note the command.</source>
+        <translation>Der Verlauf konnte den Befehl nicht vermerken.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
+       pagora-cli scheduled command (--guid TEXT | --id N)
+                                    [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--delete | --hold | --release]</source>
+        <translation>Aufruf: pagora-cli scheduled list [--from DATUM] [--to DATUM]
+        pagora-cli scheduled command (--guid TEXT | --id N)
+                                    [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                                    [--delete | --hold | --release]</translation>
+    </message>
+    <message>
+        <source>Release the SMS &quot;%1&quot; now?</source>
+        <translation>Die SMS „%1“ jetzt freigeben?</translation>
+    </message>
+    <message>
+        <source>Hold the SMS &quot;%1&quot; at the gateway until it is released?</source>
+        <translation>Die SMS „%1“ im Gateway zurückhalten, bis sie freigegeben wird?</translation>
+    </message>
+    <message>
+        <source>Delete the SMS &quot;%1&quot; at the gateway? It will not be sent.</source>
+        <translation>Die SMS „%1“ im Gateway löschen? Sie wird dann nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Send the SMS &quot;%1&quot; at %2 instead?</source>
+        <translation>Die SMS „%1“ stattdessen am %2 senden?</translation>
+    </message>
+    <message>
+        <source>Released %1</source>
+        <translation>Freigegeben %1</translation>
+    </message>
+    <message>
+        <source>Held %1</source>
+        <translation>Zurückgehalten %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Gelöscht %1</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Verschoben %1</translation>
+    </message>
+    <message>
+        <source>No scheduled or held SMS in the history</source>
+        <translation>Keine geplanten oder zurückgehaltenen SMS im Verlauf</translation>
+    </message>
+    <message>
+        <source>Type or paste a GUID below, or choose an SMS</source>
+        <translation>GUID unten eingeben oder einfügen, oder eine SMS wählen</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>Zurückgehalten</translation>
+    </message>
+    <message>
+        <source>&amp;Scheduled SMS</source>
+        <translation>&amp;Geplante SMS</translation>
+    </message>
+    <message>
+        <source>Scheduled for</source>
+        <translation>Geplant für</translation>
+    </message>
+    <message>
+        <source>Sc&amp;heduled and held</source>
+        <translation>Ge&amp;plant und zurückgehalten</translation>
+    </message>
+    <message>
+        <source>Sche&amp;duled SMS</source>
+        <translation>Gepl&amp;ante SMS</translation>
+    </message>
+    <message>
+        <source>Release, move, hold or delete the chosen SMS at the gateway</source>
+        <translation>Die gewählte SMS im Gateway freigeben, verschieben, zurückhalten oder löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Release now</source>
+        <translation>Jetzt &amp;freigeben</translation>
+    </message>
+    <message>
+        <source>&amp;Change send time...</source>
+        <translation>Sendezeit ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Zurückhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Change send time</source>
+        <translation>Sendezeit ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Send on:</source>
+        <translation>&amp;Senden am:</translation>
     </message>
 </context>
 </TS>

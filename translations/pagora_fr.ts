@@ -930,14 +930,6 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>Rien à faire : indiquez --new-date ou l&apos;une des options --delete, --hold et --release.</translation>
     </message>
     <message>
-        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
-       pagora-cli scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                                    [--delete | --hold | --release]</source>
-        <translation>Usage : pagora-cli scheduled list [--from DATE] [--to DATE]
-        pagora-cli scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
-                                     [--delete | --hold | --release]</translation>
-    </message>
-    <message>
         <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
         <translation>La date « au » doit être postérieure à la date « Du ».</translation>
     </message>
@@ -1578,58 +1570,6 @@ Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x
     <message>
         <source>Error occured while working with address books.</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;utilisation des carnets d&apos;adresses.</translation>
-    </message>
-    <message>
-        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
-Commands:
-  send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
-  count --text TEXT               print the encoding, the SMS segments and the
-                                  characters that force UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  ask the gateway for the journal of SMS sent
-  thread [--from DATE] [--to DATE] --to-numbers TEXT
-                                  ask for the messages exchanged with numbers
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXT [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  list or change scheduled SMS at the gateway
-  contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
-  dialplan test [--file FILE] NUMBER...
-                                  print how the dial plan converts each number,
-                                  one step a line
-  dialplan check [FILE]           check that every pattern of a dial plan is valid
-  config get NAME                 print a setting as the program reads it
-  config set [--machine] NAME VALUE
-                                  write a setting (--machine: for every user)
-  config list                     print every setting
-  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
-        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
-Commandes :
-  send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
-  count --text TEXTE              afficher le codage, les segments SMS et les
-                                  caractères qui imposent UCS-2
-  journal [--from DATE] [--to DATE] (--all | --id N ...)
-                                  demander à la passerelle le journal des SMS envoyés
-  thread [--from DATE] [--to DATE] --to-numbers TEXTE
-                                  demander les messages échangés avec des numéros
-  scheduled list [--from DATE] [--to DATE]
-  scheduled command --guid TEXTE [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
-                    [--delete | --hold | --release]
-                                  lister ou modifier les SMS planifiés à la passerelle
-  contacts books | list CARNET | search TEXTE [--book CARNET ...]
-                                  les carnets d&apos;adresses et les contacts du fournisseur
-  dialplan test [--file FICHIER] NUMÉRO...
-                                  montrer comment le plan de numérotation convertit
-                                  chaque numéro, une étape par ligne
-  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
-  config get NOM                  afficher un paramètre tel que le programme le lit
-  config set [--machine] NOM VALEUR
-                                  écrire un paramètre (--machine : pour tous les utilisateurs)
-  config list                     afficher tous les paramètres
-  signin google [--no-browser]    se connecter à Google dans le navigateur (pour le fournisseur Gmail)</translation>
     </message>
     <message>
         <source>Usage: pagora-cli signin google [--no-browser]
@@ -2724,6 +2664,172 @@ laisse un groupe vide « Default », comme le fait l&apos;éditeur de groupes.</
     <message>
         <source>The group &quot;%1&quot; has no members.</source>
         <translation>Le groupe « %1 » n&apos;a aucun membre.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli COMMAND [ARGUMENTS]
+Commands:
+  send --to RECIPIENTS --text TEXT [OPTIONS]
+                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+  count --text TEXT               print the encoding, the SMS segments and the
+                                  characters that force UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  ask the gateway for the journal of SMS sent
+  thread [--from DATE] [--to DATE] --to-numbers TEXT
+                                  ask for the messages exchanged with numbers
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command (--guid TEXT | --id N) [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  list or change scheduled SMS at the gateway
+  contacts books | list BOOK | search TEXT [--book BOOK ...]
+                                  the provider&apos;s address books and contacts
+  dialplan test [--file FILE] NUMBER...
+                                  print how the dial plan converts each number,
+                                  one step a line
+  dialplan check [FILE]           check that every pattern of a dial plan is valid
+  config get NAME                 print a setting as the program reads it
+  config set [--machine] NAME VALUE
+                                  write a setting (--machine: for every user)
+  config list                     print every setting
+  signin google [--no-browser]    sign in to Google in the browser for the Gmail provider</source>
+        <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
+Commandes :
+  send --to DESTINATAIRES --text TEXTE [OPTIONS]
+                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+  count --text TEXTE              afficher le codage, les segments SMS et les
+                                  caractères qui imposent UCS-2
+  journal [--from DATE] [--to DATE] (--all | --id N ...)
+                                  demander à la passerelle le journal des SMS envoyés
+  thread [--from DATE] [--to DATE] --to-numbers TEXTE
+                                  demander les messages échangés avec des numéros
+  scheduled list [--from DATE] [--to DATE]
+  scheduled command (--guid TEXTE | --id N) [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                    [--delete | --hold | --release]
+                                  lister ou modifier les SMS planifiés à la passerelle
+  contacts books | list CARNET | search TEXTE [--book CARNET ...]
+                                  les carnets d&apos;adresses et les contacts du fournisseur
+  dialplan test [--file FICHIER] NUMÉRO...
+                                  montrer comment le plan de numérotation convertit
+                                  chaque numéro, une étape par ligne
+  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
+  config get NOM                  afficher un paramètre tel que le programme le lit
+  config set [--machine] NOM VALEUR
+                                  écrire un paramètre (--machine : pour tous les utilisateurs)
+  config list                     afficher tous les paramètres
+  signin google [--no-browser]    se connecter à Google dans le navigateur (pour le fournisseur Gmail)</translation>
+    </message>
+    <message>
+        <source>Give either --guid TEXT or the id of an SMS in the history (--id N).</source>
+        <translation>Indiquez soit --guid TEXTE, soit le numéro d’un SMS de l’historique (--id N).</translation>
+    </message>
+    <message>
+        <source>No SMS with the id %1 is in the history.</source>
+        <translation>Aucun SMS portant le numéro %1 dans l’historique.</translation>
+    </message>
+    <message>
+        <source>The SMS with the id %1 was not sent, so the gateway does not keep it.</source>
+        <translation>Le SMS numéro %1 n’a pas été envoyé ; la passerelle ne le conserve donc pas.</translation>
+    </message>
+    <message>
+        <source>The history could not note the command.</source>
+        <translation>L’historique n’a pas pu noter la commande.</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
+       pagora-cli scheduled command (--guid TEXT | --id N)
+                                    [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--delete | --hold | --release]</source>
+        <translation>Usage : pagora-cli scheduled list [--from DATE] [--to DATE]
+        pagora-cli scheduled command (--guid TEXTE | --id N)
+                                    [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                                    [--delete | --hold | --release]</translation>
+    </message>
+    <message>
+        <source>Release the SMS &quot;%1&quot; now?</source>
+        <translation>Libérer le SMS « %1 » maintenant ?</translation>
+    </message>
+    <message>
+        <source>Hold the SMS &quot;%1&quot; at the gateway until it is released?</source>
+        <translation>Retenir le SMS « %1 » à la passerelle jusqu’à sa libération ?</translation>
+    </message>
+    <message>
+        <source>Delete the SMS &quot;%1&quot; at the gateway? It will not be sent.</source>
+        <translation>Supprimer le SMS « %1 » à la passerelle ? Il ne sera pas envoyé.</translation>
+    </message>
+    <message>
+        <source>Send the SMS &quot;%1&quot; at %2 instead?</source>
+        <translation>Envoyer plutôt le SMS « %1 » le %2 ?</translation>
+    </message>
+    <message>
+        <source>Released %1</source>
+        <translation>Libéré %1</translation>
+    </message>
+    <message>
+        <source>Held %1</source>
+        <translation>Retenu %1</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Supprimé %1</translation>
+    </message>
+    <message>
+        <source>Moved %1</source>
+        <translation>Déplacé %1</translation>
+    </message>
+    <message>
+        <source>No scheduled or held SMS in the history</source>
+        <translation>Aucun SMS planifié ou retenu dans l’historique</translation>
+    </message>
+    <message>
+        <source>Type or paste a GUID below, or choose an SMS</source>
+        <translation>Saisissez ou collez un GUID ci-dessous, ou choisissez un SMS</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation>Retenu</translation>
+    </message>
+    <message>
+        <source>&amp;Scheduled SMS</source>
+        <translation>SMS &amp;planifiés</translation>
+    </message>
+    <message>
+        <source>Scheduled for</source>
+        <translation>Planifié pour</translation>
+    </message>
+    <message>
+        <source>Sc&amp;heduled and held</source>
+        <translation>Pla&amp;nifiés et retenus</translation>
+    </message>
+    <message>
+        <source>Sche&amp;duled SMS</source>
+        <translation>SMS plani&amp;fiés</translation>
+    </message>
+    <message>
+        <source>Release, move, hold or delete the chosen SMS at the gateway</source>
+        <translation>Libérer, déplacer, retenir ou supprimer le SMS choisi à la passerelle</translation>
+    </message>
+    <message>
+        <source>&amp;Release now</source>
+        <translation>&amp;Libérer maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Change send time...</source>
+        <translation>&amp;Changer l’heure d’envoi...</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Retenir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Change send time</source>
+        <translation>Changer l’heure d’envoi</translation>
+    </message>
+    <message>
+        <source>&amp;Send on:</source>
+        <translation>&amp;Envoyer le :</translation>
     </message>
 </context>
 </TS>

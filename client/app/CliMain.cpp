@@ -33,7 +33,7 @@ int Usage(QTextStream &err)
                       "  thread [--from DATE] [--to DATE] --to-numbers TEXT\n"
                       "                                  ask for the messages exchanged with numbers\n"
                       "  scheduled list [--from DATE] [--to DATE]\n"
-                      "  scheduled command --guid TEXT [--new-date \"YYYY-MM-DD HH:MM\"]\n"
+                      "  scheduled command (--guid TEXT | --id N) [--new-date \"YYYY-MM-DD HH:MM\"]\n"
                       "                    [--delete | --hold | --release]\n"
                       "                                  list or change scheduled SMS at the gateway\n"
                       "  contacts books | list BOOK | search TEXT [--book BOOK ...]\n"

@@ -89,7 +89,8 @@ bool TSendJob::SaveHistory()
 {
     fSaved = {};
     if (fStore)
-        fSaved.id = fStore->SaveHistory(fOrder.text, fOrder.recipients, fOrder.deliveryReport, fSaved.guid);
+        fSaved.id = fStore->SaveHistory(fOrder.text, fOrder.recipients, fOrder.deliveryReport, fSaved.guid,
+                                        fOrder.sendDate, fOrder.putOnHold);
     // Without a row the gateway still gets an identifier for the request.
     if (fSaved.guid.isEmpty())
         fSaved.guid = TDBConnection::NewSmsGuid();

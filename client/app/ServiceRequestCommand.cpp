@@ -6,6 +6,7 @@
 #include "gateway/DiscussionThreadRequest.h"
 #include "gateway/Journal.h"
 #include "gateway/ScheduledListRequest.h"
+#include "gateway/ScheduledRowCommand.h"
 #include "gateway/ScheduledSmsCommand.h"
 #include "gateway/ServiceRequestChecks.h"
 #include "session/ProviderSession.h"
@@ -262,9 +263,31 @@ int RunScheduledCommand(const QStringList &arguments, QTextStream &out, QTextStr
     }
     if (what == "command"_L1) {
         const QStringList commands = {u"--delete"_s, u"--hold"_s, u"--release"_s};
-        if (!options.Parse(arguments.mid(1), {u"--guid"_s, u"--new-date"_s}, commands, error))
+        if (!options.Parse(arguments.mid(1), {u"--guid"_s, u"--id"_s, u"--new-date"_s}, commands, error))
             return Refuse(err, error);
-        const QString guids = options.Value(u"--guid"_s);
+        if (options.Has(u"--guid"_s) && options.Has(u"--id"_s))
+            return Refuse(err, Pagora::tr("Give either --guid TEXT or the id of an SMS in the history (--id N)."));
+        // By id: the history row gives the GUID and records the command.
+        std::optional<TDBSms> row;
+        if (options.Has(u"--id"_s)) {
+            const QString id = options.Value(u"--id"_s).trimmed();
+            bool isNumber = false;
+            const qint64 number = id.toLongLong(&isNumber);
+            try {
+                TDBConnection store(TApplicationSettings::GetDbPath());
+                if (isNumber)
+                    row = store.GetHistoryRow(number);
+            } catch (const Exception &e) {
+                err << e.Message() << Qt::endl;
+                return kNotSent;
+            }
+            if (!row)
+                return Refuse(err, Pagora::tr("No SMS with the id %1 is in the history.").arg(id));
+            if (!row->IsSent() || row->GUID().isEmpty())
+                return Refuse(
+                    err, Pagora::tr("The SMS with the id %1 was not sent, so the gateway does not keep it.").arg(id));
+        }
+        const QString guids = row ? row->GUID() : options.Value(u"--guid"_s);
         if (const QString message = ServiceRequestChecks::GuidText(guids); !message.isEmpty())
             return Refuse(err, message);
         if (options.FlagCount(commands) > 1)
@@ -291,10 +314,27 @@ int RunScheduledCommand(const QStringList &arguments, QTextStream &out, QTextStr
             command = TScheduledCommand::sscRelease;
         if (command == TScheduledCommand::sscUnknown && !newSendDate.isValid())
             return Refuse(err, Pagora::tr("Nothing to do: give --new-date or one of --delete, --hold and --release."));
-        const TScheduledSmsCommand request(command, newSendDate, guids);
-        return Send(TScheduledSmsCommand::Subject(), request.ToXmlString(), accepted, refused, out, err, connection);
+        if (!row) {
+            const TScheduledSmsCommand request(command, newSendDate, guids);
+            return Send(TScheduledSmsCommand::Subject(), request.ToXmlString(), accepted, refused, out, err,
+                        connection);
+        }
+        const TScheduledRowCommand rowCommand(*row, command, newSendDate);
+        const int result = Send(TScheduledSmsCommand::Subject(), rowCommand.Request().ToXmlString(), accepted, refused,
+                                out, err, connection);
+        if (result == kSent) {
+            try {
+                TDBConnection store(TApplicationSettings::GetDbPath());
+                if (!rowCommand.Record(store))
+                    err << Pagora::tr("The history could not note the command.") << Qt::endl;
+            } catch (const Exception &e) {
+                err << e.Message() << Qt::endl;
+            }
+        }
+        return result;
     }
     return Refuse(err, Pagora::tr("Usage: pagora-cli scheduled list [--from DATE] [--to DATE]\n"
-                                  "       pagora-cli scheduled command --guid TEXT [--new-date \"YYYY-MM-DD HH:MM\"]\n"
+                                  "       pagora-cli scheduled command (--guid TEXT | --id N)\n"
+                                  "                                    [--new-date \"YYYY-MM-DD HH:MM\"]\n"
                                   "                                    [--delete | --hold | --release]"));
 }

@@ -14,7 +14,7 @@
 //       the messages exchanged with the numbers (typed as in the window)
 //   scheduled list [--from DATE] [--to DATE]
 //       the scheduled SMS created in the period (no bound when left out)
-//   scheduled command --guid TEXT [--new-date "YYYY-MM-DD HH:MM"] [--delete | --hold | --release]
+//   scheduled command (--guid TEXT | --id N) [--new-date "YYYY-MM-DD HH:MM"] [--delete | --hold | --release]
 // DATE is YYYY-MM-DD. Input is checked before the provider is asked. Exit
 // codes as for "send": 0 sent; 1 provider not available or request refused;
 // 2 input refused. `connection` replaces the configured provider (tests).

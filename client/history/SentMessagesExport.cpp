@@ -20,6 +20,11 @@ QString LocalTimeText(const QDateTime &moment)
     return moment.isValid() ? moment.toString(u"yyyy-MM-dd HH:mm:ss"_s) : QString();
 }
 
+QString IsoText(const QDateTime &moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 QString Escaped(const QString &value)
 {
     QString text;
@@ -57,12 +62,13 @@ QString StateWord(TDBSms::TState state)
 QByteArray Csv(const QList<TDBSms> &rows)
 {
     TCsvWriter writer;
-    writer.WriteRecord(
-        {u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s, u"status"_s, u"reason"_s});
+    writer.WriteRecord({u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s, u"status"_s,
+                        u"reason"_s, u"scheduled_for"_s, u"on_hold"_s});
     for (const TDBSms &row : rows) {
         writer.WriteRecord({LocalTimeText(row.DateTime()), row.Recipients(), row.Text(),
                             row.WithDeliveryReport() ? u"1"_s : u"0"_s, QString::number(row.Id()), row.GUID(),
-                            StateWord(row.State()), row.FailureReason()});
+                            StateWord(row.State()), row.FailureReason(), LocalTimeText(row.ScheduledFor()),
+                            row.OnHold() ? u"1"_s : u"0"_s});
     }
     return writer.ToUtf8();
 }
@@ -80,9 +86,10 @@ void WriteCsvFile(const QString &path, const QList<TDBSms> &rows)
 QString TabSeparatedLine(const TDBSms &row)
 {
     return QStringList{
-        QString::number(row.Id()), LocalTimeText(row.DateTime()), row.WithDeliveryReport() ? u"1"_s : u"0"_s,
-        Escaped(row.Recipients()), Escaped(row.Text()),           Escaped(row.GUID()),
-        StateWord(row.State()),    Escaped(row.FailureReason())}
+        QString::number(row.Id()),     LocalTimeText(row.DateTime()), row.WithDeliveryReport() ? u"1"_s : u"0"_s,
+        Escaped(row.Recipients()),     Escaped(row.Text()),           Escaped(row.GUID()),
+        StateWord(row.State()),        Escaped(row.FailureReason()),  LocalTimeText(row.ScheduledFor()),
+        row.OnHold() ? u"1"_s : u"0"_s}
         .join(u'\t');
 }
 
@@ -91,13 +98,14 @@ QString JsonLine(const TDBSms &row)
     const QDateTime &moment = row.DateTime();
     QJsonObject object{
         {u"id"_s, row.Id()},
-        {u"time"_s, moment.isValid() ? QJsonValue(moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
-                                     : QJsonValue()},
+        {u"time"_s, moment.isValid() ? QJsonValue(IsoText(moment)) : QJsonValue()},
         {u"recipients"_s, row.Recipients()},
         {u"text"_s, row.Text()},
         {u"deliveryReport"_s, row.WithDeliveryReport()},
         {u"guid"_s, row.GUID()},
         {u"status"_s, StateWord(row.State())},
+        {u"scheduledFor"_s, row.ScheduledFor().isValid() ? QJsonValue(IsoText(row.ScheduledFor())) : QJsonValue()},
+        {u"onHold"_s, row.OnHold()},
     };
     if (row.State() == TDBSms::TState::Failed)
         object.insert(u"reason"_s, row.FailureReason());

@@ -16,19 +16,22 @@ namespace SentMessagesExport {
 QString StateWord(TDBSms::TState state);
 
 // A header record ("time,recipients,text,delivery_report,id,guid,status,
-// reason") and one record per row, UTF-8; the reason is empty unless failed.
+// reason,scheduled_for,on_hold") and one record per row, UTF-8; the reason is
+// empty unless failed, the send time asked for empty when none.
 QByteArray Csv(const QList<TDBSms> &rows);
 // Writes Csv(rows) to `path`, replacing the file as a whole and readable by
 // the user only. Throws Exception with a readable message when it cannot.
 void WriteCsvFile(const QString &path, const QList<TDBSms> &rows);
 
 // id, time, delivery report (1 or 0), recipients, text, GUID, status,
-// reason (empty unless failed), separated by tabs; a tab, line break or
-// backslash in a value is written \t, \n, \r, \\. The last two came later,
-// so scripts reading the first six by position keep working.
+// reason (empty unless failed), send time asked for (empty when none), on
+// hold (1 or 0), separated by tabs; a tab, line break or backslash in a
+// value is written \t, \n, \r, \\. The last four came later, so scripts
+// reading the first six by position keep working.
 QString TabSeparatedLine(const TDBSms &row);
 // One compact JSON object: id, time (ISO 8601 with the UTC offset),
-// recipients, text, deliveryReport, guid, status, and reason for a failed row.
+// recipients, text, deliveryReport, guid, status, scheduledFor (ISO 8601 with
+// the UTC offset, null when none), onHold, and reason for a failed row.
 QString JsonLine(const TDBSms &row);
 
 } // namespace SentMessagesExport

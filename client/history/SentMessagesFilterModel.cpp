@@ -41,6 +41,16 @@ void TSentMessagesFilterModel::SetSearchText(const QString &text)
     endResetModel();
 }
 
+void TSentMessagesFilterModel::SetScheduledOnly(bool only)
+{
+    if (only == fScheduledOnly)
+        return;
+    beginResetModel();
+    fScheduledOnly = only;
+    Refilter();
+    endResetModel();
+}
+
 void TSentMessagesFilterModel::Refilter()
 {
     fRows.clear();
@@ -49,9 +59,15 @@ void TSentMessagesFilterModel::Refilter()
     const QList<TDBSms> &rows = fMessages->Rows();
     const int count = int(rows.size());
     fRows.reserve(std::size_t(count));
+    // Asked for a send time or a hold, whatever became of it since.
+    auto scheduled = [this](const TDBSms &row) {
+        return !fScheduledOnly || row.ScheduledFor().isValid() || row.OnHold() || !row.LastCommand().isEmpty();
+    };
     if (fSearch.IsEmpty()) {
-        for (int row = 0; row < count; ++row)
-            fRows.push_back(row);
+        for (int row = 0; row < count; ++row) {
+            if (scheduled(rows.at(row)))
+                fRows.push_back(row);
+        }
         return;
     }
     const bool byNumber = !fSearch.NumberKey().isEmpty();
@@ -62,7 +78,8 @@ void TSentMessagesFilterModel::Refilter()
             fNumberKeys.append(TSentMessageSearch::NumberKeys(row.Recipients()));
     }
     for (int row = 0; row < count; ++row) {
-        if (fSearch.Matches(rows.at(row), byNumber ? QStringView(fNumberKeys.at(row)) : QStringView()))
+        if (scheduled(rows.at(row)) &&
+            fSearch.Matches(rows.at(row), byNumber ? QStringView(fNumberKeys.at(row)) : QStringView()))
             fRows.push_back(row);
     }
 }

@@ -28,6 +28,8 @@ public:
 
     void SetSearchText(const QString &text);
     const QString &SearchText() const { return fText; }
+    // Only the rows that asked for a send time or a hold, or every row.
+    void SetScheduledOnly(bool only);
 
     // The history row shown in `row`; null when there is none.
     const TDBSms *RowAt(int row) const;
@@ -40,6 +42,7 @@ private:
 
     TSentMessagesModel *fMessages = nullptr;
     QString fText;
+    bool fScheduledOnly = false;
     TSentMessageSearch fSearch{QString()};
     QList<QString> fNumberKeys; // per source row; empty until the first number search
 };

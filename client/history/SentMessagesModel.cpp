@@ -1,6 +1,7 @@
 #include "history/SentMessagesModel.h"
 
 #include "common/Pagora.h"
+#include "gateway/ScheduledRowCommand.h"
 #include "history/SentMessagesPeriod.h"
 #include "settings/TranslationCatalogue.h"
 #include "store/DBConnection.h"
@@ -49,6 +50,8 @@ QVariant TSentMessagesModel::data(const QModelIndex &index, int role) const
             return FirstLine(row.Text());
         case StateColumn:
             return StateText(row.State());
+        case ScheduledColumn:
+            return ScheduleText(row);
         default:
             return {};
         }
@@ -60,6 +63,10 @@ QVariant TSentMessagesModel::data(const QModelIndex &index, int role) const
         if (index.column() == StateColumn) {
             const QString tip = StateToolTip(row);
             return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
+        if (index.column() == ScheduledColumn) {
+            const QString text = ScheduleText(row);
+            return text.isEmpty() ? QVariant() : QVariant(text);
         }
         return {};
     case StateRole:
@@ -88,9 +95,26 @@ QVariant TSentMessagesModel::headerData(int section, Qt::Orientation orientation
         return Pagora::tr("Delivery report");
     case StateColumn:
         return Pagora::tr("Status");
+    case ScheduledColumn:
+        return Pagora::tr("Scheduled for");
     default:
         return {};
     }
+}
+
+QString TSentMessagesModel::ScheduleText(const TDBSms &row)
+{
+    QStringList parts;
+    if (row.ScheduledFor().isValid()) {
+        const QDateTime local = row.ScheduledFor().toLocalTime();
+        parts.append(QLocale(TTranslationCatalogue::CurrentLanguage()).toString(local, QLocale::ShortFormat) + u' ' +
+                     local.timeZoneAbbreviation());
+    }
+    if (row.OnHold())
+        parts.append(Pagora::tr("On hold"));
+    if (const QString command = TScheduledRowCommand::Description(row); !command.isEmpty())
+        parts.append(command);
+    return parts.join(u" · "_s);
 }
 
 QString TSentMessagesModel::RecipientNames(const QString &recipients)

@@ -19,7 +19,15 @@ class TSentMessagesModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, RecipientsColumn, TextColumn, DeliveryReportColumn, StateColumn, ColumnCount };
+    enum Column {
+        TimeColumn,
+        RecipientsColumn,
+        TextColumn,
+        DeliveryReportColumn,
+        StateColumn,
+        ScheduledColumn,
+        ColumnCount
+    };
     // Every cell answers it with the row's TDBSms::TState as an int, so that
     // a view can mark the rows that were not sent.
     static constexpr int StateRole = Qt::UserRole + 1;
@@ -47,6 +55,10 @@ public:
     // The tool tip of the state: why a send failed, or what an unconfirmed
     // row means; empty for a sent one.
     static QString StateToolTip(const TDBSms &row);
+    // The send time asked for, in local time with its zone ("14.12.26 09:00
+    // CET"), "On hold" for a held SMS, and the last command sent for it;
+    // empty for a send at once.
+    static QString ScheduleText(const TDBSms &row);
 
 private:
     QList<TDBSms> fRows;

@@ -32,7 +32,8 @@ constexpr std::array<TTableDefinition, 7> kTables{{
      "CREATE TABLE Contacts (id INTEGER PRIMARY KEY, group_id NUMERIC, displayname TEXT, phone_number TEXT)"},
     {"history", "CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
                 "with_delivery_report INTEGER, guid TEXT, send_state TEXT NOT NULL DEFAULT 'sent', "
-                "failure_reason TEXT)"},
+                "failure_reason TEXT, scheduled_for TEXT, on_hold INTEGER NOT NULL DEFAULT 0, last_command TEXT, "
+                "last_command_at TEXT)"},
     {"gwphonebooks", "CREATE TABLE GWPhoneBooks (id INTEGER PRIMARY KEY, name TEXT)"},
     {"gwusers", "CREATE TABLE GWUsers (id INTEGER PRIMARY KEY, book_id INTEGER, display_name TEXT, email TEXT)"},
     {"gwphonefields", "CREATE TABLE GWPhoneFields (id INTEGER PRIMARY KEY)"},
@@ -213,6 +214,15 @@ void TDBConnection::SetUpSchema()
                 exec("ALTER TABLE History ADD send_state TEXT NOT NULL DEFAULT 'sent'");
             if (!ColumnExists("history", "failure_reason"))
                 exec("ALTER TABLE History ADD failure_reason TEXT");
+            // Older rows never asked for a send time or a hold.
+            if (!ColumnExists("history", "scheduled_for"))
+                exec("ALTER TABLE History ADD scheduled_for TEXT");
+            if (!ColumnExists("history", "on_hold"))
+                exec("ALTER TABLE History ADD on_hold INTEGER NOT NULL DEFAULT 0");
+            if (!ColumnExists("history", "last_command"))
+                exec("ALTER TABLE History ADD last_command TEXT");
+            if (!ColumnExists("history", "last_command_at"))
+                exec("ALTER TABLE History ADD last_command_at TEXT");
         }
     }
     // The journal reads History by period; keep that fast on a long history.

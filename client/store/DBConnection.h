@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 struct sqlite3;
@@ -94,7 +95,10 @@ public:
     // whether or not the row was saved. The row is Pending until
     // SetHistoryState records the provider's answer. Returns the new row id,
     // or -1 when the insert failed.
-    qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport, QString &smsGUID);
+    // `scheduledFor` (invalid: at once) and `onHold` are what the request asks
+    // of the gateway.
+    qint64 SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport, QString &smsGUID,
+                       const QDateTime &scheduledFor = {}, bool onHold = false);
     // Records what became of the send of row `id` (Sent or Failed, with the
     // reason the user was told); false when it did not reach the file.
     bool SetHistoryState(qint64 id, TDBSms::TState state, const QString &failureReason = {});
@@ -107,6 +111,16 @@ public:
     // including, the start of the local day periodEnd; newest first. The
     // journal passes its "to" date plus one day as periodEnd.
     QList<TDBSms> GetHistoryForPeriod(const QDate &periodBegin, const QDate &periodEnd);
+    // The sent rows that asked for a send time or a hold, of any age, newest
+    // first.
+    QList<TDBSms> GetScheduledHistory();
+    // Row `id`; nothing when there is none (or the store cannot be read).
+    std::optional<TDBSms> GetHistoryRow(qint64 id);
+    // A command on scheduled SMS was accepted for row `id`: records its fixed
+    // name ("release", "hold", "delete", "move") and the current time, and
+    // what the gateway now keeps of the SMS (`scheduledFor` invalid: no send
+    // time). False when it did not reach the file.
+    bool NoteScheduledCommand(qint64 id, const QString &command, const QDateTime &scheduledFor, bool onHold);
 
     // Phone-field priorities (field ids are the MAPI tags of the phone kinds).
     // The order for this user in this book, else for any user in this book,
@@ -147,6 +161,7 @@ private:
     qint64 FindUserId(const QString &userEmail);
     qint64 FindGroupIdIgnoringCase(const QString &name);
     QList<TDBContact> ReadContacts(TStatement &statement);
+    QList<TDBSms> ReadHistory(TStatement &statement);
 
     std::unique_ptr<sqlite3, TDatabaseCloser> fDatabase;
     // Prepared once per statement text; destroyed before the database closes.

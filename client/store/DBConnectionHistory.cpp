@@ -107,6 +107,12 @@ private:
 
 } // namespace
 
+// The columns ReadHistory reads, as a literal: prepared statements are kept
+// by their text, which must outlive the connection.
+#define PAGORA_HISTORY_SELECT                                                                                          \
+    "select id, sms_text, recipients, date_time, with_delivery_report, guid, send_state, failure_reason, "             \
+    "scheduled_for, on_hold, last_command, last_command_at from History "
+
 QString TDBConnection::NewSmsGuid()
 {
     const QUuid guid = QUuid::createUuid();
@@ -114,7 +120,7 @@ QString TDBConnection::NewSmsGuid()
 }
 
 qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients, bool withDeliveryReport,
-                                  QString &smsGUID)
+                                  QString &smsGUID, const QDateTime &scheduledFor, bool onHold)
 {
     smsGUID = NewSmsGuid();
 
@@ -124,13 +130,16 @@ qint64 TDBConnection::SaveHistory(const QString &text, const QString &recipients
 
     // Pending, not the column's default: a send cut short must not read as sent.
     TStatement statement =
-        Statement("insert into History (sms_text, recipients, with_delivery_report, date_time, guid, send_state) "
-                  "values(:sms_text, :recipients, :with_delivery_report, :date_time, :guid, 'pending')");
+        Statement("insert into History (sms_text, recipients, with_delivery_report, date_time, guid, send_state, "
+                  "scheduled_for, on_hold) values(:sms_text, :recipients, :with_delivery_report, :date_time, :guid, "
+                  "'pending', :scheduled_for, :on_hold)");
     statement.Bind(":sms_text", text);
     statement.Bind(":recipients", recipients);
     statement.Bind(":with_delivery_report", qint64(withDeliveryReport ? 1 : 0));
     statement.Bind(":date_time", UtcStampText(now));
     statement.Bind(":guid", smsGUID);
+    statement.Bind(":scheduled_for", scheduledFor.isValid() ? UtcStampText(scheduledFor) : QString());
+    statement.Bind(":on_hold", qint64(onHold ? 1 : 0));
     if (!ExecQuietly(statement))
         return -1;
     return sqlite3_last_insert_rowid(fDatabase.get());
@@ -163,17 +172,62 @@ QList<TDBSms> TDBConnection::GetHistoryForPeriod(const QDate &periodBegin, const
     // with UTC texts of the local day starts keeps a message sent near
     // midnight on the day the user saw.
     TStatement statement =
-        Statement("select id, sms_text, recipients, date_time, with_delivery_report, guid, send_state, "
-                  "failure_reason from History "
-                  "where date_time >= :period_begin and date_time < :period_end order by date_time DESC");
+        Statement(PAGORA_HISTORY_SELECT "where date_time >= :period_begin and date_time < :period_end "
+                                        "order by date_time DESC");
     statement.Bind(":period_begin", UtcStampText(periodBegin.startOfDay()));
     statement.Bind(":period_end", UtcStampText(periodEnd.startOfDay()));
+    return ReadHistory(statement);
+}
+
+QList<TDBSms> TDBConnection::GetScheduledHistory()
+{
+    TStatement statement = Statement(PAGORA_HISTORY_SELECT "where send_state='sent' and "
+                                                           "(ifnull(scheduled_for, '') <> '' or on_hold = 1) "
+                                                           "order by date_time DESC");
+    return ReadHistory(statement);
+}
+
+std::optional<TDBSms> TDBConnection::GetHistoryRow(qint64 id)
+{
+    TStatement statement = Statement(PAGORA_HISTORY_SELECT "where id=:id");
+    statement.Bind(":id", id);
+    const QList<TDBSms> rows = ReadHistory(statement);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+bool TDBConnection::NoteScheduledCommand(qint64 id, const QString &command, const QDateTime &scheduledFor, bool onHold)
+{
+    QDateTime now = fClock ? fClock() : QDateTime();
+    if (!now.isValid())
+        now = QDateTime::currentDateTimeUtc();
+    TStatement statement = Statement("update History set last_command=:command, last_command_at=:at, "
+                                     "scheduled_for=:scheduled_for, on_hold=:on_hold where id=:id");
+    statement.Bind(":command", command);
+    statement.Bind(":at", UtcStampText(now));
+    statement.Bind(":scheduled_for", scheduledFor.isValid() ? UtcStampText(scheduledFor) : QString());
+    statement.Bind(":on_hold", qint64(onHold ? 1 : 0));
+    statement.Bind(":id", id);
+    return ExecQuietly(statement) && sqlite3_changes(fDatabase.get()) == 1;
+}
+
+QList<TDBSms> TDBConnection::ReadHistory(TStatement &statement)
+{
+    QList<TDBSms> rows;
     TLocalClock localClock;
     while (statement.Next()) {
-        rows.emplaceBack(statement.Integer(0), statement.Text(1), statement.Text(2),
-                         localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)), statement.IsTextOne(4),
-                         statement.Text(5), StateFromText(QByteArrayView(statement.RawText(6), statement.Bytes(6))),
-                         statement.Text(7));
+        TDBSms &row =
+            rows.emplaceBack(statement.Integer(0), statement.Text(1), statement.Text(2),
+                             localClock.FromUtcStamp(statement.RawText(3), statement.Bytes(3)), statement.IsTextOne(4),
+                             statement.Text(5), StateFromText(QByteArrayView(statement.RawText(6), statement.Bytes(6))),
+                             statement.Text(7));
+        // Most rows ask for neither: no clock for them.
+        if (statement.Bytes(8) > 0 || statement.Integer(9) != 0)
+            row.SetSchedule(localClock.FromUtcStamp(statement.RawText(8), statement.Bytes(8)),
+                            statement.Integer(9) != 0);
+        if (statement.Bytes(10) > 0)
+            row.SetLastCommand(statement.Text(10), localClock.FromUtcStamp(statement.RawText(11), statement.Bytes(11)));
     }
     return rows;
 }

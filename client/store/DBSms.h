@@ -40,6 +40,29 @@ public:
     // Why a Failed row was not sent, as the user was told; may be empty.
     const QString &FailureReason() const { return fFailureReason; }
 
+    // The send time asked for (local wall clock), invalid for a send at once;
+    // and whether the gateway was asked to hold the SMS. Rows from before
+    // they were kept have neither.
+    const QDateTime &ScheduledFor() const { return fScheduledFor; }
+    bool OnHold() const { return fOnHold; }
+    // A sent row the gateway may still keep waiting: commands on scheduled
+    // SMS apply to it.
+    bool IsScheduledOrHeld() const { return IsSent() && (fScheduledFor.isValid() || fOnHold); }
+    void SetSchedule(QDateTime scheduledFor, bool onHold)
+    {
+        fScheduledFor = std::move(scheduledFor);
+        fOnHold = onHold;
+    }
+    // The last command on scheduled SMS sent for this row (a fixed name, see
+    // TDBConnection::NoteScheduledCommand) and when; empty when none.
+    const QString &LastCommand() const { return fLastCommand; }
+    const QDateTime &LastCommandAt() const { return fLastCommandAt; }
+    void SetLastCommand(QString command, QDateTime at)
+    {
+        fLastCommand = std::move(command);
+        fLastCommandAt = std::move(at);
+    }
+
     // The fixed name of a state ("pending", "sent", "failed"): as the store
     // keeps it and as exports and the command line write it.
     static QString StateName(TState state)
@@ -64,6 +87,10 @@ private:
     QString fGUID;
     TState fState = TState::Sent;
     QString fFailureReason;
+    QDateTime fScheduledFor;
+    bool fOnHold = false;
+    QString fLastCommand;
+    QDateTime fLastCommandAt;
 };
 
 Q_DECLARE_TYPEINFO(TDBSms, Q_RELOCATABLE_TYPE);

@@ -97,6 +97,8 @@ TEST_F(ServiceRequestCommand, BadInputIsRefusedBeforeTheProviderIsAsked)
         {Scheduled, {u"command"_s, u"--guid"_s, u"{A}"_s, u"--delete"_s, u"--hold"_s}, u"--delete"_s},
         {Scheduled, {u"command"_s, u"--guid"_s, u"{A}"_s, u"--new-date"_s, u"tomorrow"_s}, u"tomorrow"_s},
         {Scheduled, {u"list"_s, u"--to"_s}, u"--to"_s},
+        {Scheduled, {u"command"_s, u"--id"_s, u"999"_s, u"--hold"_s}, u"No SMS with the id 999 is in the history"_s},
+        {Scheduled, {u"command"_s, u"--id"_s, u"1"_s, u"--guid"_s, u"{A}"_s, u"--hold"_s}, u"either --guid"_s},
         {Scheduled, {u"delete"_s}, u"Usage"_s},
     };
     for (const auto &c : cases) {
@@ -164,6 +166,37 @@ TEST_F(ServiceRequestCommand, AThreadWithALocalGroup)
         << qPrintable(LastBody());
     EXPECT_EQ(Execute(Thread, {u"--to-numbers"_s, u"Feld team"_s}).code, 2);
     EXPECT_EQ(server.Mails().size(), 1);
+}
+
+// By history id: the row gives the GUID, and the accepted command is noted
+// in it; an SMS that never went is refused before the provider is asked.
+TEST_F(ServiceRequestCommand, ACommandByHistoryIdIsNotedInItsRow)
+{
+    QString guid, failedGuid;
+    const QDateTime asked(QDate(2030, 1, 2), QTime(8, 30));
+    {
+        TDBConnection history(TApplicationSettings::GetDbPath());
+        history.SetHistoryState(history.SaveHistory(u"later"_s, u"0171"_s, false, guid, asked), TDBSms::TState::Sent);
+        history.SetHistoryState(history.SaveHistory(u"refused"_s, u"0172"_s, false, failedGuid, asked),
+                                TDBSms::TState::Failed, u"550 relay denied"_s);
+    }
+    Outcome outcome = Execute(Scheduled, {u"command"_s, u"--id"_s, u"1"_s, u"--hold"_s});
+    ASSERT_EQ(outcome.code, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(LastBody(), u"<ScheduledSmsCommand>\r\n<Command>2</Command>\r\n<NewSendDate>0</NewSendDate>\r\n"
+                          u"<GuidList>%1</GuidList>\r\n</ScheduledSmsCommand>"_s.arg(guid));
+    {
+        TDBConnection history(TApplicationSettings::GetDbPath());
+        const TDBSms row = *history.GetHistoryRow(1);
+        EXPECT_EQ(row.LastCommand(), u"hold"_s);
+        EXPECT_TRUE(row.OnHold());
+        EXPECT_EQ(row.ScheduledFor(), asked);
+    }
+
+    const qsizetype mails = server.Mails().size();
+    outcome = Execute(Scheduled, {u"command"_s, u"--id"_s, u"2"_s, u"--release"_s});
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_TRUE(outcome.err.contains(u"The SMS with the id 2 was not sent"_s)) << qPrintable(outcome.err);
+    EXPECT_EQ(server.Mails().size(), mails);
 }
 
 TEST_F(ServiceRequestCommand, AnUnreachableProviderIsExitCodeOne)

@@ -76,9 +76,9 @@ TEST_F(HistoryCommand, TabSeparatedRowsNewestFirstWithFiltersApplied)
     EXPECT_EQ(all.code, 0) << all.err.toStdString();
     // The state and the reason follow the columns of before.
     EXPECT_EQ(all.out, u"2\t2026-12-05 13:00:00\t1\t+49 160 5550000\tLunch?\t"_s + guids[1] +
-                           u"\tfailed\t550 relay\\tdenied"
+                           u"\tfailed\t550 relay\\tdenied\t\t0"
                            u"\n1\t2026-12-01 08:00:00\t1\tTeam <0049171/1234567>\tRoom change\\tto 3.14\\nat ten\t"_s +
-                           guids[0] + u"\tsent\t\n"_s);
+                           guids[0] + u"\tsent\t\t\t0\n"_s);
 
     const struct
     {

@@ -84,7 +84,7 @@ TEST_F(SentMessages, ModelShowsNewestFirstWithNamesFirstLinesAndDeliveryReport)
     TSentMessagesModel model;
     model.Load(store, PeriodDays(TSentMessagesPeriod::All, QDate(2026, 12, 13)));
     ASSERT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.columnCount(), 6);
 
     const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
         return model.index(row, column).data(role);
@@ -208,22 +208,28 @@ TEST_F(SentMessages, ExportFormatsKeepEveryCharacter)
     ASSERT_EQ(rows.size(), 4);
 
     const QString csv = QString::fromUtf8(SentMessagesExport::Csv({rows.at(3), rows.at(2)}));
-    EXPECT_EQ(csv, u"time,recipients,text,delivery_report,id,guid,status,reason\r\n"
+    EXPECT_EQ(csv, u"time,recipients,text,delivery_report,id,guid,status,reason,scheduled_for,on_hold\r\n"
                    "2026-12-10 09:00:00,Team <0049171/1234567>; +44 20 7946 0000,"
                    "\"Room change: 3.14 today\r\nPlease pass it on\",1,1,"_s +
                        rows.at(3).GUID() +
-                       u",sent,\r\n2026-12-12 00:30:00,+49 160 5550000,\"Late \"\"quote\"\", with comma\",0,2,"_s +
-                       rows.at(2).GUID() + u",failed,\"550 \"\"relay\"\"\tdenied\"\r\n"_s);
+                       u",sent,,,0\r\n2026-12-12 00:30:00,+49 160 5550000,\"Late \"\"quote\"\", with comma\",0,2,"_s +
+                       rows.at(2).GUID() + u",failed,\"550 \"\"relay\"\"\tdenied\",,0\r\n"_s);
 
     // The state comes after the columns scripts already read by position.
     EXPECT_EQ(SentMessagesExport::TabSeparatedLine(rows.at(3)),
               u"1\t2026-12-10 09:00:00\t1\tTeam <0049171/1234567>; +44 20 7946 0000\t"
               "Room change: 3.14 today\\r\\nPlease pass it on\t"_s +
-                  rows.at(3).GUID() + u"\tsent\t"_s);
+                  rows.at(3).GUID() + u"\tsent\t\t\t0"_s);
     EXPECT_EQ(SentMessagesExport::TabSeparatedLine(rows.at(2)),
               u"2\t2026-12-12 00:30:00\t0\t+49 160 5550000\tLate \"quote\", with comma\t"_s + rows.at(2).GUID() +
-                  u"\tfailed\t550 \"relay\"\\tdenied"_s);
-    EXPECT_TRUE(SentMessagesExport::TabSeparatedLine(rows.at(0)).endsWith(u"\tpending\t"_s));
+                  u"\tfailed\t550 \"relay\"\\tdenied\t\t0"_s);
+    EXPECT_TRUE(SentMessagesExport::TabSeparatedLine(rows.at(0)).endsWith(u"\tpending\t\t\t0"_s));
+    TDBSms held = rows.at(1);
+    held.SetSchedule(QDateTime(QDate(2026, 12, 14), QTime(9, 0)), true);
+    EXPECT_TRUE(SentMessagesExport::TabSeparatedLine(held).endsWith(u"\tsent\t\t2026-12-14 09:00:00\t1"_s));
+    const QJsonObject heldJson = QJsonDocument::fromJson(SentMessagesExport::JsonLine(held).toUtf8()).object();
+    EXPECT_EQ(heldJson.value(u"scheduledFor"_s).toString(), u"2026-12-14T09:00:00+01:00"_s);
+    EXPECT_TRUE(heldJson.value(u"onHold"_s).toBool());
 
     const QJsonObject json = QJsonDocument::fromJson(SentMessagesExport::JsonLine(rows.at(1)).toUtf8()).object();
     EXPECT_EQ(json.value(u"id"_s).toInteger(), 3);
@@ -234,6 +240,8 @@ TEST_F(SentMessages, ExportFormatsKeepEveryCharacter)
     EXPECT_EQ(json.value(u"guid"_s).toString(), rows.at(1).GUID());
     EXPECT_EQ(json.value(u"status"_s).toString(), u"sent"_s);
     EXPECT_FALSE(json.contains(u"reason"_s));
+    EXPECT_TRUE(json.value(u"scheduledFor"_s).isNull());
+    EXPECT_FALSE(json.value(u"onHold"_s).toBool());
     EXPECT_FALSE(SentMessagesExport::JsonLine(rows.at(1)).contains(u'\n'));
     const QJsonObject failed = QJsonDocument::fromJson(SentMessagesExport::JsonLine(rows.at(2)).toUtf8()).object();
     EXPECT_EQ(failed.value(u"status"_s).toString(), u"failed"_s);

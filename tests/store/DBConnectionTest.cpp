@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -305,6 +307,64 @@ TEST_F(DBConnectionTest, StoreWithoutSendStateReadsBackAsSent)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].Text(), u"old writer"_s);
     EXPECT_EQ(rows[0].State(), TDBSms::TState::Sent);
+}
+
+// The previous version's store: its rows asked for no send time or hold;
+// rows written now keep theirs, and a command noted on a row changes them.
+TEST_F(DBConnectionTest, ThePreviousStoreGainsSendTimeAndHold)
+{
+    ScopedTimeZone berlin("Europe/Berlin");
+    {
+        RawDb raw(Path());
+        raw.Exec("CREATE TABLE History (id INTEGER PRIMARY KEY, date_time DATETIME, recipients TEXT, sms_text TEXT, "
+                 "with_delivery_report INTEGER, guid TEXT, send_state TEXT NOT NULL DEFAULT 'sent', "
+                 "failure_reason TEXT)");
+        raw.Exec("insert into History (date_time, recipients, sms_text, with_delivery_report, guid, send_state) values"
+                 "('2024-03-10 08:00:00', '+491', 'old', 0, '{00000000-0000-0000-0000-000000000001}', 'sent')");
+    }
+    TDBConnection db(Path());
+    const std::optional<TDBSms> old = db.GetHistoryRow(1);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->Text(), u"old"_s);
+    EXPECT_FALSE(old->ScheduledFor().isValid());
+    EXPECT_FALSE(old->OnHold());
+    EXPECT_FALSE(old->IsScheduledOrHeld());
+    EXPECT_TRUE(old->LastCommand().isEmpty());
+
+    // Summer time began in Berlin the day before.
+    const QDateTime at(QDate(2024, 4, 1), QTime(9, 0));
+    QString guid;
+    const qint64 scheduled = db.SaveHistory(u"scheduled"_s, u"+492"_s, false, guid, at);
+    const qint64 held = db.SaveHistory(u"held"_s, u"+493"_s, false, guid, {}, true);
+    const qint64 unsent = db.SaveHistory(u"unsent"_s, u"+494"_s, false, guid, at);
+    for (const qint64 id : {scheduled, held})
+        ASSERT_TRUE(db.SetHistoryState(id, TDBSms::TState::Sent));
+    ASSERT_TRUE(db.SetHistoryState(unsent, TDBSms::TState::Failed, u"refused"_s));
+
+    QStringList waiting;
+    for (const TDBSms &row : db.GetScheduledHistory())
+        waiting.append(row.Text());
+    EXPECT_EQ(waiting, (QStringList{u"held"_s, u"scheduled"_s})) << "sent ones only, newest first";
+    const TDBSms row = *db.GetHistoryRow(scheduled);
+    EXPECT_EQ(row.ScheduledFor(), at);
+    EXPECT_EQ(row.ScheduledFor().offsetFromUtc(), 7200) << "summer time on that day";
+    EXPECT_TRUE(row.IsScheduledOrHeld());
+
+    ASSERT_TRUE(db.NoteScheduledCommand(held, u"release"_s, {}, false));
+    const TDBSms released = *db.GetHistoryRow(held);
+    EXPECT_EQ(released.LastCommand(), u"release"_s);
+    EXPECT_TRUE(released.LastCommandAt().isValid());
+    EXPECT_FALSE(released.OnHold());
+    EXPECT_FALSE(db.NoteScheduledCommand(999, u"release"_s, {}, false)) << "no such row";
+    EXPECT_FALSE(db.GetHistoryRow(999));
+
+    // An older copy of the program still writes rows without the new columns.
+    RawDb raw(Path());
+    raw.Exec("insert into History (date_time, recipients, sms_text, with_delivery_report, guid) "
+             "values('2024-03-10 10:00:00', '+495', 'old writer', 0, '')");
+    const QList<TDBSms> rows = db.GetHistoryForPeriod(QDate(2024, 3, 10), QDate(2024, 3, 11));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(rows[0].IsScheduledOrHeld());
 }
 
 // A row is written before its requests go: until the answer is recorded it

@@ -978,7 +978,7 @@ void TfrmNewSMS::UmniScheduledSMSesClick()
 
 void TfrmNewSMS::UmniEditscheduledSMSClick()
 {
-    ShowServiceRequestWindow<TFormScheduledSmsCommand>(fSession);
+    ShowServiceRequestWindow<TFormScheduledSmsCommand>(fSession, Database());
 }
 
 void TfrmNewSMS::actSentMessagesClick()

@@ -4,16 +4,21 @@
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"
+#include "gateway/ScheduledRowCommand.h"
+#include "gateway/ServiceRequestChecks.h"
 #include "gateway/ui/ServiceRequestSending.h"
 #include "history/SentMessagesExport.h"
 #include "history/SentMessagesFilterModel.h"
 #include "history/SentMessagesModel.h"
 #include "history/SentMessagesPeriod.h"
+#include "history/ui/SendTimeDialog.h"
 #include "history/ui/SentStateDelegate.h"
 #include "settings/TranslationCatalogue.h"
 #include "store/DBConnection.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -68,6 +74,9 @@ TfrmSentMessages::TfrmSentMessages(QWidget *owner, TDBConnection *database, TPro
     filters->addSpacing(12);
     filters->addWidget(UlSearch);
     filters->addWidget(UedtSearch, 1);
+    UchbScheduledOnly = new QCheckBox(this);
+    UchbScheduledOnly->setObjectName(u"UchbScheduledOnly"_s);
+    filters->addWidget(UchbScheduledOnly);
 
     UlvMessages = new QTreeView(this);
     UlvMessages->setObjectName(u"UlvMessages"_s);
@@ -83,7 +92,9 @@ TfrmSentMessages::TfrmSentMessages(QWidget *owner, TDBConnection *database, TPro
     UlvMessages->setColumnWidth(TSentMessagesModel::RecipientsColumn, 180);
     UlvMessages->setColumnWidth(TSentMessagesModel::TextColumn, 320);
     UlvMessages->setColumnWidth(TSentMessagesModel::DeliveryReportColumn, 110);
+    UlvMessages->setColumnWidth(TSentMessagesModel::StateColumn, 110);
     UlvMessages->header()->setStretchLastSection(true);
+    UlvMessages->setContextMenuPolicy(Qt::CustomContextMenu);
 
     UbtnSendAgain = new QPushButton(this);
     UbtnSendAgain->setObjectName(u"UbtnSendAgain"_s);
@@ -95,12 +106,22 @@ TfrmSentMessages::TfrmSentMessages(QWidget *owner, TDBConnection *database, TPro
     UbtnExport->setObjectName(u"UbtnExport"_s);
     UbtnClose = new QPushButton(this);
     UbtnClose->setObjectName(u"UbtnClose"_s);
+    UbtnScheduled = new QPushButton(this);
+    UbtnScheduled->setObjectName(u"UbtnScheduled"_s);
+    fScheduledMenu = new QMenu(this);
+    actRelease = fScheduledMenu->addAction(QString());
+    actChangeSendTime = fScheduledMenu->addAction(QString());
+    actHold = fScheduledMenu->addAction(QString());
+    fScheduledMenu->addSeparator();
+    actDelete = fScheduledMenu->addAction(QString());
+    UbtnScheduled->setMenu(fScheduledMenu);
     UlCount = new QLabel(this);
     UlCount->setObjectName(u"UlCount"_s);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(UbtnSendAgain);
     buttons->addWidget(UbtnCopyText);
     buttons->addWidget(UbtnJournal);
+    buttons->addWidget(UbtnScheduled);
     buttons->addWidget(UbtnExport);
     buttons->addStretch(1);
     buttons->addWidget(UlCount);
@@ -132,6 +153,12 @@ TfrmSentMessages::TfrmSentMessages(QWidget *owner, TDBConnection *database, TPro
     connect(UbtnCopyText, &QPushButton::clicked, this, &TfrmSentMessages::UbtnCopyTextClick);
     connect(UbtnJournal, &QPushButton::clicked, this, &TfrmSentMessages::UbtnJournalClick);
     connect(UbtnExport, &QPushButton::clicked, this, &TfrmSentMessages::UbtnExportClick);
+    connect(UchbScheduledOnly, &QCheckBox::toggled, fFilter, &TSentMessagesFilterModel::SetScheduledOnly);
+    connect(actRelease, &QAction::triggered, this, [this] { ApplyScheduledCommand(TScheduledCommand::sscRelease); });
+    connect(actChangeSendTime, &QAction::triggered, this, &TfrmSentMessages::ChangeSendTimeClick);
+    connect(actHold, &QAction::triggered, this, [this] { ApplyScheduledCommand(TScheduledCommand::sscPutOnHold); });
+    connect(actDelete, &QAction::triggered, this, [this] { ApplyScheduledCommand(TScheduledCommand::sscDelete); });
+    connect(UlvMessages, &QWidget::customContextMenuRequested, this, &TfrmSentMessages::ShowListMenu);
     connect(UbtnClose, &QPushButton::clicked, this, &QDialog::reject);
     UcbPeriodChange();
     UedtSearch->setFocus();
@@ -155,6 +182,13 @@ void TfrmSentMessages::Translate()
     UbtnJournal->setText(Pagora::tr("Request &journal"));
     UbtnJournal->setToolTip(Pagora::tr("Ask the gateway for its journal of this message"));
     UbtnExport->setText(Pagora::tr("&Export to CSV..."));
+    UchbScheduledOnly->setText(Pagora::tr("Sc&heduled and held"));
+    UbtnScheduled->setText(Pagora::tr("Sche&duled SMS"));
+    UbtnScheduled->setToolTip(Pagora::tr("Release, move, hold or delete the chosen SMS at the gateway"));
+    actRelease->setText(Pagora::tr("&Release now"));
+    actChangeSendTime->setText(Pagora::tr("&Change send time..."));
+    actHold->setText(Pagora::tr("&Hold"));
+    actDelete->setText(Pagora::tr("&Delete"));
     UbtnClose->setText(Pagora::tr("Close"));
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     for (QDateEdit *picker : {UdtpFrom, UdtpTo}) {
@@ -204,6 +238,13 @@ void TfrmSentMessages::UpdateActions()
     UbtnCopyText->setEnabled(chosen);
     // The gateway keeps a journal only of what it got.
     UbtnJournal->setEnabled(chosen && row->IsSent());
+    // Commands reach only what the gateway may still keep waiting.
+    const bool waiting = chosen && row->IsScheduledOrHeld() && !row->GUID().isEmpty();
+    UbtnScheduled->setEnabled(waiting);
+    actRelease->setEnabled(waiting);
+    actChangeSendTime->setEnabled(waiting);
+    actHold->setEnabled(waiting && !row->OnHold());
+    actDelete->setEnabled(waiting);
     UbtnExport->setEnabled(fFilter->rowCount() > 0);
 }
 
@@ -242,6 +283,56 @@ void TfrmSentMessages::UbtnJournalClick()
                            Pagora::tr("Please check your mailbox."),
                        Pagora::tr("Journal request could not be sent.") + u"\r\n"_s +
                            Pagora::tr("Please check settings or contact your system administrator."));
+}
+
+void TfrmSentMessages::ShowListMenu(const QPoint &position)
+{
+    if (UbtnScheduled->isEnabled())
+        fScheduledMenu->popup(UlvMessages->viewport()->mapToGlobal(position));
+}
+
+void TfrmSentMessages::ChangeSendTimeClick()
+{
+    const TDBSms *row = SelectedRow();
+    if (!row)
+        return;
+    const QDateTime start =
+        row->ScheduledFor().isValid() ? row->ScheduledFor().toLocalTime() : QDateTime::currentDateTime().addSecs(3600);
+    TSendTimeDialog dialog(this, start);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyScheduledCommand(TScheduledCommand::sscUnknown, dialog.Moment());
+}
+
+bool TfrmSentMessages::ApplyScheduledCommand(TScheduledCommand command, const QDateTime &newSendDate)
+{
+    const TDBSms *chosen = SelectedRow();
+    if (!chosen || !chosen->IsScheduledOrHeld() || !fDB)
+        return false;
+    const TDBSms row = *chosen; // the list is read again below
+    if (const QString message = ServiceRequestChecks::GuidText(row.GUID()); !message.isEmpty()) {
+        TMessageBox::Information(this, message);
+        return false;
+    }
+    const TScheduledRowCommand rowCommand(row, command, newSendDate);
+    if (!TMessageBox::Question(this, rowCommand.Confirmation()))
+        return false;
+    if (!SendServiceRequest(this, fSession, TScheduledSmsCommand::Subject(), rowCommand.Request().ToXmlString(),
+                            Pagora::tr("Request was sent successfully.") + u"\r\n"_s +
+                                Pagora::tr("Please check your mailbox."),
+                            Pagora::tr("Request could not be sent.") + u"\r\n"_s +
+                                Pagora::tr("Please check settings or contact your system administrator.")))
+        return false;
+    if (!rowCommand.Record(*fDB))
+        TMessageBox::Warning(this, Pagora::tr("The history could not note the command."));
+    LoadHistory();
+    // The same message stays chosen.
+    for (int shown = 0; shown < fFilter->rowCount(); ++shown) {
+        if (fFilter->RowAt(shown)->Id() == row.Id()) {
+            UlvMessages->setCurrentIndex(fFilter->index(shown, 0));
+            break;
+        }
+    }
+    return true;
 }
 
 void TfrmSentMessages::UbtnExportClick()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "gateway/ScheduledSmsCommand.h"
 #include "store/DBSms.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QMenu;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -46,6 +49,11 @@ public:
     void UbtnExportClick();
     // Writes the rows shown to `path`; false after telling the user why not.
     bool ExportCsv(const QString &path);
+    // Sends a command on the chosen scheduled or held SMS after one
+    // confirmation, and notes it in its row once the mailbox took it;
+    // `newSendDate` invalid: the send time stays. False when nothing went.
+    bool ApplyScheduledCommand(TScheduledCommand command, const QDateTime &newSendDate = {});
+    void ChangeSendTimeClick();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -56,6 +64,8 @@ private:
     void UcbPeriodChange();
     void ShowCounts();
     void UpdateActions();
+    // The context menu of the list: the scheduled commands.
+    void ShowListMenu(const QPoint &position);
 
     TDBConnection *fDB;
     TProviderSession &fSession;
@@ -75,5 +85,12 @@ private:
     QPushButton *UbtnCopyText = nullptr;
     QPushButton *UbtnJournal = nullptr;
     QPushButton *UbtnExport = nullptr;
+    QCheckBox *UchbScheduledOnly = nullptr;
+    QPushButton *UbtnScheduled = nullptr; // its menu: the commands below
+    QMenu *fScheduledMenu = nullptr;
+    QAction *actRelease = nullptr;
+    QAction *actChangeSendTime = nullptr;
+    QAction *actHold = nullptr;
+    QAction *actDelete = nullptr;
     QPushButton *UbtnClose = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -275,6 +276,37 @@ TEST_F(ServiceRequestWindowsTest, ScheduledCommandTakesTheGuidsAsTyped)
               u"<ScheduledSmsCommand>\r\n<Command>0</Command>\r\n<NewSendDate>0</NewSendDate>\r\n<GuidList>"_s + typed +
                   u"</GuidList>\r\n</ScheduledSmsCommand>"_s);
     EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"<Command>3</Command>\r\n<NewSendDate>0</NewSendDate>"_s));
+}
+
+// The user's scheduled and held SMS are offered: picking one fills its GUID
+// and time, and the command sent on it is noted in its history row.
+TEST_F(ServiceRequestWindowsTest, ScheduledCommandOffersTheScheduledSmsOfTheHistory)
+{
+    Saved(u"at once"_s, u"0171 111"_s);
+    QString guid;
+    const QDateTime at(QDate::currentDate().addDays(2), QTime(7, 45));
+    const qint64 id = store->SaveHistory(u"Later"_s, u"Ann <0171 222>"_s, false, guid, at);
+    ASSERT_TRUE(store->SetHistoryState(id, TDBSms::TState::Sent));
+
+    TFormScheduledSmsCommand window(nullptr, session, store.get());
+    window.show();
+    auto *rows = Find<QComboBox>(window, "UcbScheduledRows");
+    ASSERT_EQ(rows->count(), 2) << "a hint, then the one scheduled SMS";
+    EXPECT_TRUE(rows->itemText(1).contains(u"Later"_s)) << qPrintable(rows->itemText(1));
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    EXPECT_EQ(Find<QLineEdit>(window, "UedtGuid")->text(), guid);
+    EXPECT_EQ(Find<QTimeEdit>(window, "UdtpTime")->time(), QTime(7, 45));
+
+    Find<QCheckBox>(window, "UchbChangeSendDate")->setChecked(false);
+    Find<QCheckBox>(window, "UchbApplyCommand")->setChecked(true);
+    Find<QComboBox>(window, "UcbCommand")->setCurrentIndex(2); // Release
+    window.UbtnSendClick();
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<ScheduledSmsCommand>\r\n<Command>3</Command>\r\n<NewSendDate>0</NewSendDate>\r\n<GuidList>"_s + guid +
+                  u"</GuidList>\r\n</ScheduledSmsCommand>"_s);
+    EXPECT_EQ(store->GetHistoryRow(id)->LastCommand(), u"release"_s);
 }
 
 TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)

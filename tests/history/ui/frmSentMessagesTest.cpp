@@ -7,16 +7,19 @@
 #include "common/ui/MessageBox.h"
 #include "history/SentMessagesExport.h"
 #include "history/SentMessagesModel.h"
+#include "history/ui/SendTimeDialog.h"
 #include "history/ui/SentStateDelegate.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TempSettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -60,10 +64,10 @@ protected:
     }
 
     void Save(const QString &text, const QString &recipients, TDBSms::TState state = TDBSms::TState::Sent,
-              const QString &reason = {})
+              const QString &reason = {}, const QDateTime &scheduledFor = {}, bool onHold = false)
     {
         QString guid;
-        const qint64 id = store->SaveHistory(text, recipients, false, guid);
+        const qint64 id = store->SaveHistory(text, recipients, false, guid, scheduledFor, onHold);
         ASSERT_GT(id, 0);
         if (state != TDBSms::TState::Pending) {
             ASSERT_TRUE(store->SetHistoryState(id, state, reason));
@@ -134,6 +138,81 @@ TEST_F(SentMessagesWindowTest, SearchFiltersAsTheUserTypes)
     Find<QDateEdit>(window, "UdtpFrom")->setDate(QDate::currentDate().addDays(-2));
     EXPECT_TRUE(ShownTexts(window).isEmpty());
     EXPECT_FALSE(Find<QPushButton>(window, "UbtnExport")->isEnabled());
+}
+
+// Scheduled and held SMS are changed where they are listed: one question,
+// the command with the row's GUID, and the row notes what was done.
+TEST_F(SentMessagesWindowTest, ScheduledAndHeldMessagesTakeCommandsFromTheList)
+{
+    const QDateTime tomorrow(QDate::currentDate().addDays(1), QTime(9, 0));
+    Save(u"Meeting moved"_s, u"0171 111"_s, TDBSms::TState::Sent, {}, tomorrow);
+    Save(u"Held back"_s, u"0171 222"_s, TDBSms::TState::Sent, {}, {}, true);
+    Save(u"Never went"_s, u"0171 333"_s, TDBSms::TState::Failed, u"refused"_s, tomorrow);
+    TfrmSentMessages window(nullptr, store.get(), session);
+    window.show();
+    auto *commands = Find<QPushButton>(window, "UbtnScheduled");
+    Choose(window, 0); // "Never went": the gateway never got it
+    EXPECT_FALSE(commands->isEnabled());
+
+    Find<QCheckBox>(window, "UchbScheduledOnly")->setChecked(true);
+    EXPECT_EQ(ShownTexts(window), (QStringList{u"Never went"_s, u"Held back"_s, u"Meeting moved"_s}));
+    auto *view = Find<QTreeView>(window, "UlvMessages");
+    const auto scheduleCell = [view](int row) {
+        return view->model()->index(row, TSentMessagesModel::ScheduledColumn).data().toString();
+    };
+    EXPECT_TRUE(scheduleCell(1).contains(u"On hold"_s)) << qPrintable(scheduleCell(1));
+    EXPECT_TRUE(scheduleCell(2).contains(u"9:00"_s)) << qPrintable(scheduleCell(2));
+
+    Choose(window, 2);
+    EXPECT_TRUE(commands->isEnabled());
+    const QString guid = window.SelectedRow()->GUID();
+    answer = QMessageBox::No;
+    EXPECT_FALSE(window.ApplyScheduledCommand(TScheduledCommand::sscPutOnHold));
+    EXPECT_TRUE(connection->SentMails().isEmpty()) << "no without the user's yes";
+
+    answer = QMessageBox::Yes;
+    boxes.clear();
+    ASSERT_TRUE(window.ApplyScheduledCommand(TScheduledCommand::sscPutOnHold));
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Subject, u"Scheduled SMS command"_s);
+    EXPECT_EQ(connection->SentMails()[0].Text, u"<ScheduledSmsCommand>\r\n<Command>2</Command>\r\n<NewSendDate>0"
+                                               u"</NewSendDate>\r\n<GuidList>"_s +
+                                                   guid + u"</GuidList>\r\n</ScheduledSmsCommand>"_s);
+    ASSERT_EQ(boxes.size(), 2); // the question, then the mailbox's acceptance
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    ASSERT_NE(window.SelectedRow(), nullptr);
+    EXPECT_EQ(window.SelectedRow()->GUID(), guid) << "the same message stays chosen";
+    EXPECT_TRUE(window.SelectedRow()->OnHold());
+    EXPECT_EQ(window.SelectedRow()->LastCommand(), u"hold"_s);
+    EXPECT_TRUE(scheduleCell(2).contains(u"Held"_s)) << qPrintable(scheduleCell(2));
+
+    // A refused command keeps the row as it was and says why.
+    connection->RefuseMailsContaining(u"<Command>1</Command>"_s);
+    boxes.clear();
+    EXPECT_FALSE(window.ApplyScheduledCommand(TScheduledCommand::sscDelete));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(store->GetHistoryRow(window.SelectedRow()->Id())->LastCommand(), u"hold"_s);
+}
+
+// A new send time in the hour a clock change skips is refused with the
+// summer-time message; the window stays for another time.
+TEST_F(SentMessagesWindowTest, ANewSendTimeTheClockSkipsIsRefused)
+{
+    ScopedTimeZone berlin("Europe/Berlin");
+    TSendTimeDialog dialog(nullptr, QDateTime(QDate(2027, 3, 28), QTime(2, 30)));
+    dialog.show();
+    dialog.accept();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(u"2027-03-28 02:30"_s)) << qPrintable(boxes[0].text);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    Find<QTimeEdit>(dialog, "UdtpTime")->setTime(QTime(3, 30));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Moment(), QDateTime(QDate(2027, 3, 28), QTime(3, 30)));
 }
 
 TEST_F(SentMessagesWindowTest, ActionsOnTheChosenMessage)
