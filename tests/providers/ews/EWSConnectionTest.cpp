@@ -467,12 +467,14 @@ TEST_F(EWSConnectionTest, ATricklingServerEndsAtTheRequestOrCallLimitWhichTheMes
         int requestMs;
         int callMs; // 0: outside a call
     };
-    for (const Case &c : {Case{1500, 0}, Case{TEWSTimeouts().TotalMs, 1200}}) {
+    // The message rounds the limit up to whole seconds: a call budget of 1.8 s
+    // still reads "2 s" when the machine is slow to start the request.
+    for (const Case &c : {Case{1500, 0}, Case{TEWSTimeouts().TotalMs, 1800}}) {
+        auto connection = Connect();
+        connection->SetTimeouts({.ConnectMs = 2000, .SilenceMs = 30000, .TotalMs = c.requestMs});
         std::optional<TTimeLimits::CallScope> budget;
         if (c.callMs > 0)
             budget.emplace(c.callMs);
-        auto connection = Connect();
-        connection->SetTimeouts({.ConnectMs = 2000, .SilenceMs = 30000, .TotalMs = c.requestMs});
         QString message;
         EXPECT_EQ(TransportError([&] { connection->CheckConnection(message); }),
                   u"no complete answer within 2 s from 127.0.0.1"_s)
