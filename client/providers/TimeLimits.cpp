@@ -74,9 +74,11 @@ bool TTimeLimits::CallHasTimeFor(int seconds)
     return remaining < 0 || static_cast<qint64>(std::max(seconds, 0)) * 1000 < remaining;
 }
 
-QString TTimeLimits::NoAnswerMessage(int requestMs, const QString &url)
+QString TTimeLimits::NoAnswerMessage(int requestMs, int limitMs, const QString &url)
 {
-    const int limitMs = CallRemainingMs() == 0 ? tCallLength : requestMs;
+    // Asking the clock again here could find a little budget left after the
+    // transfer was cut at its end, and name the wrong limit.
+    limitMs = limitMs < requestMs ? tCallLength : requestMs;
     const QString host = QUrl(url.trimmed()).host();
     return Pagora::tr("no complete answer within %1 s from %2")
         .arg(QString::number((std::max(limitMs, 0) + 999) / 1000), host.isEmpty() ? url.trimmed() : host);

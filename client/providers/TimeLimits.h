@@ -45,7 +45,8 @@ public:
     // it within the call's budget.
     static bool CallHasTimeFor(int seconds);
 
-    // "no complete answer within N s from HOST": the call's limit once its
-    // budget is spent, else `requestMs`, rounded up to seconds.
-    static QString NoAnswerMessage(int requestMs, const QString &url);
+    // "no complete answer within N s from HOST", rounded up to seconds: the
+    // call's limit when its budget cut the request's (`limitMs`, what
+    // RequestLimitMs gave, below `requestMs`), else `requestMs`.
+    static QString NoAnswerMessage(int requestMs, int limitMs, const QString &url);
 };

@@ -185,7 +185,7 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
         throw EEWSTransportError(EWSCancelledMessage());
     const int limitMs = TTimeLimits::RequestLimitMs(fTimeouts.TotalMs);
     if (limitMs <= 0)
-        throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, fURL));
+        throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, limitMs, fURL));
     TTransport &transport = Transport();
     CURL *curl = transport.Handle;
 
@@ -221,7 +221,7 @@ QByteArray TEWSConnection::GetData(const QString &sXmlMsg)
         if (exchange.Cancelled)
             throw EEWSTransportError(EWSCancelledMessage());
         if (CurlTransferOverTime(exchange, code, limitMs))
-            throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, fURL));
+            throw EEWSTransportError(TTimeLimits::NoAnswerMessage(fTimeouts.TotalMs, limitMs, fURL));
         if (exchange.Silent)
             throw EEWSTransportError(Pagora::tr("The Exchange server did not answer within %1 seconds.")
                                          .arg((exchange.SilenceMs + 999) / 1000));

@@ -108,7 +108,7 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
             throw Exception(Pagora::tr("A request header holds a line break; nothing was sent."));
     const int limitMs = TTimeLimits::RequestLimitMs(TotalMs);
     if (limitMs <= 0)
-        throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, url));
+        throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, limitMs, url));
     TCurlLibrary::Initialise();
     TCurlHandle handle;
     CURL *curl = handle.Handle;
@@ -175,7 +175,7 @@ QByteArray THttpClient::Perform(const QString &url, const THeaders &headers, con
         if (exchange.Cancelled)
             throw Exception(Pagora::tr("The operation was cancelled."));
         if (CurlTransferOverTime(exchange, code, limitMs))
-            throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, url));
+            throw Exception(TTimeLimits::NoAnswerMessage(TotalMs, limitMs, url));
         if (exchange.Silent)
             throw Exception(
                 Pagora::tr("The server did not answer within %1 seconds.").arg((exchange.SilenceMs + 999) / 1000));
