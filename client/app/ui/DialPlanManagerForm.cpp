@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -240,6 +241,28 @@ void TDialPlanConfigForm::CreateActions()
     UtbLeft->addAction(actMoveDown);
     UtbRight->addAction(actExportList);
     UtbRight->addAction(actImportList);
+    for (QToolBar *bar : {UtbLeft, UtbRight}) {
+        // In the Tab order like any button, and never folded behind a chevron:
+        // the window is as wide as the translated texts need.
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action))
+                button->setFocusPolicy(Qt::TabFocus);
+        }
+        bar->setMinimumWidth(bar->sizeHint().width());
+    }
+
+    // The menu shows every command with its key, Insert included.
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"UmnuDialPlan"_s);
+    QMenu *rules = menuBar->addMenu(Pagora::tr("&Rules"));
+    rules->setObjectName(u"UmnuRules"_s);
+    rules->addActions({actAddRule, actEditRule, actDeleteRules});
+    rules->addSeparator();
+    rules->addActions({actMoveUp, actMoveDown});
+    QMenu *list = menuBar->addMenu(Pagora::tr("&List"));
+    list->setObjectName(u"UmnuList"_s);
+    list->addActions({actImportList, actExportList});
+    layout()->setMenuBar(menuBar);
 
     // The list's pop-up menu.
     auto *separator = new QAction(lvAllPatterns);

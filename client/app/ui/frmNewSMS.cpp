@@ -14,6 +14,7 @@
 #include "app/ui/RecipientsCsvCommands.h"
 #include "app/ui/frmSettings.h"
 #include "base/Exception.h"
+#include "common/ui/FocusReturn.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcon.h"
 #include "common/ui/WaitCursor.h"
@@ -1069,6 +1070,7 @@ void TfrmNewSMS::tbCancelClick()
 
 void TfrmNewSMS::tbPhoneNumbersClick()
 {
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     if (CheckMailConnection(true, false)) {
@@ -1110,6 +1112,7 @@ void TfrmNewSMS::UMenuItemGroupsClick()
 
 void TfrmNewSMS::tbSettingsClick()
 {
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     {
@@ -1144,6 +1147,7 @@ template <class Window, class... Arguments> void TfrmNewSMS::ShowServiceRequestW
     // The requests go through the provider: it must be there first.
     if (!CheckMailConnection(true, false))
         return;
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     {
