@@ -250,6 +250,17 @@ void TDialPlanConfigForm::CreateActions()
         }
         bar->setMinimumWidth(bar->sizeHint().width());
     }
+    // Tab goes as the eye does: the tool bars, the list, the test, the buttons.
+    QList<QWidget *> order;
+    for (QToolBar *bar : {UtbLeft, UtbRight}) {
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action))
+                order.append(button);
+        }
+    }
+    order << lvAllPatterns << UedtTestNumber << UbtnSave << UbtnCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     // The menu shows every command with its key, Insert included.
     auto *menuBar = new QMenuBar(this);
