@@ -353,7 +353,8 @@ TEST_F(DialPlanConfigFormTest, ImportOfAFileWithAnInvalidPatternShowsTheErrorAnd
 
     boxes.clear();
     EXPECT_TRUE(form->ExportList(PathOf(u"exported.xml"_s)));
-    EXPECT_EQ(boxes.constLast().text, u"Export complete."_s);
+    EXPECT_EQ(boxes.constLast().text,
+              u"Export complete. The file was saved as \"%1\"."_s.arg(PathOf(u"exported.xml"_s)));
     EXPECT_EQ(Read(PathOf(u"exported.xml"_s)), Read(good));
     EXPECT_FALSE(form->ExportList(PathOf(u"no/such/folder/x.xml"_s)));
     EXPECT_TRUE(boxes.constLast().text.startsWith(u"Cannot save dial plan. "_s));

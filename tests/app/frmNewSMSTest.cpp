@@ -692,3 +692,24 @@ TEST_F(NewSMSWindowTest, WindowsShareTheSessionAndTheFirstComesBackWhereItWas)
     TfrmNewSMS &next = Open();
     EXPECT_EQ(next.size(), size);
 }
+
+// The language chosen on the command line while the window runs is taken up
+// as the provider is, and the chosen send time stays.
+TEST_F(NewSMSWindowTest, FollowsALanguageChosenElsewhere)
+{
+    Open();
+    auto *send = Find<QToolButton>(u"UbtnSendSMS"_s);
+    auto *sendTime = Find<QComboBox>(u"UcbScheduledSMS"_s);
+    ASSERT_EQ(send->text(), u"Send SMS"_s);
+    sendTime->setCurrentIndex(1);
+
+    QProcess cli;
+    cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"config"_s, u"set"_s, u"Language"_s, u"fr"_s});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QString french = TTranslationCatalogue::TranslateTo(u"fr"_s, "Send SMS");
+    ASSERT_NE(french, u"Send SMS"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return send->text() == french; }, 10000)) << qPrintable(send->text());
+    EXPECT_EQ(sendTime->currentIndex(), 1);
+    TTranslationCatalogue::SetLanguage(u"en"_s);
+}

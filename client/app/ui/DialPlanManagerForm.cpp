@@ -536,7 +536,9 @@ bool TDialPlanConfigForm::ExportList(const QString &toXmlFile)
         TMessageBox::Warning(this, Pagora::tr("Cannot save dial plan. ") + fDialPlan.LastError());
         return false;
     }
-    TMessageBox::Information(this, Pagora::tr("Export complete."));
+    TMessageBox::Information(this,
+                             Pagora::tr("Export complete.") + u' ' +
+                                 Pagora::tr("The file was saved as \"%1\".").arg(QDir::toNativeSeparators(toXmlFile)));
     return true;
 }
 

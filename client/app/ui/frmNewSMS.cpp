@@ -14,6 +14,7 @@
 #include "app/ui/RecipientsCsvCommands.h"
 #include "app/ui/frmSettings.h"
 #include "base/Exception.h"
+#include "common/ui/ElidedLabel.h"
 #include "common/ui/FocusReturn.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcon.h"
@@ -97,6 +98,17 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     connect(&TSettingsNotifier::Instance(), &TSettingsNotifier::Changed, this, [this] {
         UpdateProviderPanel();
         ApplyConnectionType();
+        // So does the language (the settings window applies its own on closing).
+        if (fSettingsOpen)
+            return;
+        const QString shown = TTranslationCatalogue::CurrentLanguage();
+        TTranslationCatalogue::UseLanguageSetting();
+        if (TTranslationCatalogue::CurrentLanguage() != shown) {
+            const int sendTime = UcbScheduledSMS->currentIndex();
+            Translate();
+            ArrangeControls();
+            UcbScheduledSMS->setCurrentIndex(sendTime);
+        }
     });
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
@@ -344,15 +356,14 @@ void TfrmNewSMS::CreateControls()
     bar->setSizeGripEnabled(true);
     const QString designTexts[] = {u"1 Msg "_s, u"0/160  "_s, u"Unknown email provider"_s, QString()};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(designTexts[i], bar);
+        // Panel 4 names characters of the user's text: a long list ends in
+        // "…" (whole in the tool tip) rather than widen the window.
+        QLabel *panel = i == 3 ? new TElidedLabel(bar) : new QLabel(bar);
+        panel->setText(designTexts[i]);
         panel->setObjectName(u"UStatusPanel%1"_s.arg(i + 1));
         bar->addWidget(panel, i == 3 ? 1 : 0);
         fStatusPanels.append(panel);
     }
-    // Panel 4 names characters of the user's text: never markup, and a long
-    // list is cut off (whole in the tool tip) rather than widen the window.
-    fStatusPanels[3]->setTextFormat(Qt::PlainText);
-    fStatusPanels[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     UbtnGsmReplace = new QToolButton(bar);
     UbtnGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
     UbtnGsmReplace->setAutoRaise(true);

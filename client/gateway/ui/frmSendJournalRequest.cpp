@@ -1,6 +1,7 @@
 #include "gateway/ui/frmSendJournalRequest.h"
 
 #include "common/Pagora.h"
+#include "common/ui/HeaderWidths.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"
 #include "gateway/ui/ServiceRequestSending.h"
@@ -144,6 +145,7 @@ void TfrmSendJournalRequest::Translate()
     UchbSelectAll->setText(Pagora::tr("Select / Deselect All"));
     UlvHistory->setHeaderLabels(
         {QString(), Pagora::tr("Text"), Pagora::tr("Recipients count"), Pagora::tr("Date time")});
+    WidenToHeaderTexts(UlvHistory->header());
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     for (QDateEdit *picker : {UdtpFrom, UdtpTo}) {
         picker->setLocale(locale);

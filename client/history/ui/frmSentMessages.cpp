@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "common/Pagora.h"
+#include "common/ui/HeaderWidths.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"
 #include "gateway/ui/ServiceRequestSending.h"
@@ -162,6 +163,7 @@ void TfrmSentMessages::Translate()
         picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
     }
     ShowCounts();
+    WidenToHeaderTexts(UlvMessages->header());
 }
 
 void TfrmSentMessages::changeEvent(QEvent *event)
@@ -257,6 +259,9 @@ bool TfrmSentMessages::ExportCsv(const QString &path)
 {
     try {
         SentMessagesExport::WriteCsvFile(path, fFilter->ShownRows());
+        TMessageBox::Information(this,
+                                 Pagora::tr("Export complete.") + u' ' +
+                                     Pagora::tr("The file was saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
         return true;
     } catch (const Exception &e) {
         TMessageBox::Error(this, e.Message());
