@@ -2685,5 +2685,13 @@ Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+4
         <translation>Das Muster muss die ganze Nummer treffen. „x“ steht für eine beliebige Ziffer, „z“ für eine Ziffer von 1 bis 9, „n“ für eine Ziffer von 2 bis 9, „.“ für eine oder mehrere Ziffern; jedes andere Zeichen steht für sich selbst, und ( | ) [ ] ? { } gruppieren und wiederholen.
 Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x.“ jede deutsche Mobilfunknummer in internationaler Form.</translation>
     </message>
+    <message>
+        <source>Group members</source>
+        <translation>Gruppenmitglieder</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Nachrichtentext</translation>
+    </message>
 </context>
 </TS>

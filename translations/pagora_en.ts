@@ -2621,5 +2621,13 @@ Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+4
         <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Group members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

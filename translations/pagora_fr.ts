@@ -2685,5 +2685,13 @@ Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+4
         <translation>Le motif doit correspondre au numéro entier. « x » désigne un chiffre quelconque, « z » un chiffre de 1 à 9, « n » un chiffre de 2 à 9, « . » un ou plusieurs chiffres ; tout autre caractère se représente lui-même, et ( | ) [ ] ? { } groupent et répètent.
 Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491(5|6|7)x. » à tout numéro mobile allemand au format international.</translation>
     </message>
+    <message>
+        <source>Group members</source>
+        <translation>Membres du groupe</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Texte du message</translation>
+    </message>
 </context>
 </TS>

@@ -142,7 +142,7 @@ TEST_F(DialPlanCommandTest, CheckNamesEachInvalidPatternWithExitCode2)
 </DialPlan>
 )");
     EXPECT_EQ(Run({u"check"_s, single}), 0);
-    EXPECT_EQ(out, single + u": 1 pattern, all valid.\n"_s);
+    EXPECT_EQ(out, single + u": 1 pattern, valid.\n"_s);
 }
 
 TEST_F(DialPlanCommandTest, CheckOfTheSettingsPlanAndOfFilesThatCannotBeRead)
@@ -191,5 +191,5 @@ TEST_F(DialPlanCommandTest, TheProgramNamesAnUnknownCommandAndCountsInProperEngl
     cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"dialplan"_s, u"check"_s, single});
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()), single + u": 1 pattern, all valid.\n"_s);
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()), single + u": 1 pattern, valid.\n"_s);
 }

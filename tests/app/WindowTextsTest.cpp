@@ -104,12 +104,14 @@ TEST_P(WindowTextsTest, NoTextIsCutAtTheSmallestSize)
         }
         for (QToolBar *bar : window.findChildren<QToolBar *>()) {
             for (QAction *action : bar->actions()) {
-                if (QWidget *button = bar->widgetForAction(action); button && action->isVisible())
+                if (QWidget *button = bar->widgetForAction(action); button && action->isVisible()) {
                     EXPECT_TRUE(button->isVisible()) << "folded away: " << action->text().toStdString();
+                }
             }
         }
+        // The title bar also holds the window manager's buttons.
         const QString title = window.windowTitle();
-        EXPECT_GE(window.width(), window.fontMetrics().horizontalAdvance(title))
+        EXPECT_GE(window.width(), window.fontMetrics().horizontalAdvance(title) + 100)
             << "title wider than the window: " << title.toStdString();
     });
 }
@@ -118,8 +120,9 @@ TEST_P(WindowTextsTest, EveryControlHasANameForScreenReaders)
 {
     ForEachWindow([](const QString &, QWidget &window) {
         for (QWidget *widget : window.findChildren<QWidget *>()) {
-            if (!widget->isVisible() || !Interactive(widget) || widget->focusPolicy() == Qt::NoFocus)
-                continue;
+            if (!widget->isVisible() || !Interactive(widget) || widget->focusPolicy() == Qt::NoFocus ||
+                qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+                continue; // a spin box's own line edit is read as part of it
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             ASSERT_NE(accessible, nullptr);
             QString name = accessible->text(QAccessible::Name);

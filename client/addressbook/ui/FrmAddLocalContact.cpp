@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/TitleWidth.h"
 #include "recipients/ResolveAddressString.h"
 #include "recipients/ui/PhonesBox.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,7 +48,7 @@ TFrmAddLocalContact::TFrmAddLocalContact(QWidget *AOwner) : QDialog(AOwner)
     buttons->addWidget(bOK);
     buttons->addWidget(bCancel);
     layout->addLayout(buttons);
-    setMinimumSize(240, 140);
+    setMinimumSize(std::max(240, TitleWidth(this)), 140);
     resize(360, 160);
 
     connect(bOK, &QPushButton::clicked, this, &TFrmAddLocalContact::accept);

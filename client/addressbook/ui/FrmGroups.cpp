@@ -148,6 +148,7 @@ void TFrmGroups::CreateControls()
     right->addLayout(groupRow);
     lvSelected = new QTreeWidget(this);
     lvSelected->setObjectName(u"lvSelected"_s);
+    lvSelected->setAccessibleName(Pagora::tr("Group members"));
     lvSelected->setRootIsDecorated(false);
     lvSelected->setColumnCount(2);
     lvSelected->setHeaderLabels({Pagora::tr("Name"), Pagora::tr("Phone number")});

@@ -115,6 +115,7 @@ void TDialPlanConfigForm::CreateControls()
 {
     lvAllPatterns = new TPatternListView(this);
     lvAllPatterns->setObjectName(u"lvAllPatterns"_s);
+    lvAllPatterns->setAccessibleName(Pagora::tr("Dial plan configuration"));
     lvAllPatterns->setRootIsDecorated(false);
     lvAllPatterns->setUniformRowHeights(true);
     lvAllPatterns->setSelectionMode(QAbstractItemView::ExtendedSelection);

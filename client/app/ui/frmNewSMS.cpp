@@ -510,6 +510,7 @@ void TfrmNewSMS::CreateAutocomplete()
 void TfrmNewSMS::Translate()
 {
     UpdateCaption();
+    UMessageText->setAccessibleName(Pagora::tr("Message text"));
 
     UbtnSendSMS->setText(Pagora::tr("Send SMS"));
     UbtnCancel->setText(Pagora::tr("Cancel"));

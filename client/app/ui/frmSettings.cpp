@@ -316,6 +316,8 @@ void TfrmSettings::Translate()
     UlProxyPassword->setText(Pagora::tr("Password"));
 
     lAddressBooks->setText(Pagora::tr("Address books for contacts search"));
+    // Item views do not take their name from a buddy label.
+    lvAddressBooks->setAccessibleName(lAddressBooks->text());
     ShowStatus(fStatus);
 
     UbtnSave->setText(Pagora::tr("Save"));

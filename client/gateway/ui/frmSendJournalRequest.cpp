@@ -139,6 +139,7 @@ void TfrmSendJournalRequest::Translate()
 {
     setWindowTitle(Pagora::tr("SMS Journal"));
     UgrpJournal->setTitle(Pagora::tr("Journal"));
+    UlvHistory->setAccessibleName(UgrpJournal->title());
     UlFrom->setText(Pagora::tr("From"));
     UlTo->setText(Pagora::tr("to"));
     UbtnSendRequest->setText(Pagora::tr("Send request"));

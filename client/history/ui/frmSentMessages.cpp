@@ -151,6 +151,9 @@ void TfrmSentMessages::Translate()
     UcbPeriod->setItemText(int(TSentMessagesPeriod::Custom), Pagora::tr("Custom"));
     UlSearch->setText(Pagora::tr("&Search:"));
     UedtSearch->setPlaceholderText(Pagora::tr("Text, name or number"));
+    UdtpFrom->setAccessibleName(Pagora::tr("From"));
+    UdtpTo->setAccessibleName(Pagora::tr("to"));
+    UlvMessages->setAccessibleName(Pagora::tr("Sent messages"));
     UbtnSendAgain->setText(Pagora::tr("Send &again"));
     UbtnCopyText->setText(Pagora::tr("&Copy text"));
     UbtnJournal->setText(Pagora::tr("Request &journal"));
