@@ -1,5 +1,6 @@
 #include "AllWindows.h"
 
+#include "app/ui/frmNewSMS.h"
 #include "common/ui/MessageBox.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -139,6 +140,22 @@ TEST_P(WindowTextsTest, EveryControlHasANameForScreenReaders)
             EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
         }
     });
+}
+
+// Choosing to send later shows the date and time without widening the
+// composition window, in every language.
+TEST_P(WindowTextsTest, ASendTimeKeepsTheCompositionWindowsWidth)
+{
+    TfrmNewSMS window(session);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int width = window.width();
+    auto *sendTime = window.findChild<QComboBox *>(u"UcbScheduledSMS"_s);
+    sendTime->setCurrentIndex(1);
+    ASSERT_TRUE(window.findChild<QWidget *>(u"UpnlScheduledSMS"_s)->isVisible());
+    window.layout()->activate();
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(window.minimumSizeHint().width(), width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTextsTest, ::testing::Values(u"en"_s, u"de"_s, u"fr"_s),

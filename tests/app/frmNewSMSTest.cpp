@@ -588,17 +588,20 @@ TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
     w.setFont(larger);
     QApplication::processEvents();
 
-    const char *row[] = {"UDeliveryReport",      "UAutoJournal",        "UBulkSMS", "UcbScheduledSMS", "USendOn",
-                         "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"};
-    int previousRight = 0;
-    for (const char *name : row) {
-        auto *control = Find<QWidget>(QString::fromLatin1(name));
-        const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
-        EXPECT_GE(box.left(), previousRight) << name << " overlaps its left neighbour";
-        EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name << " is cut";
-        previousRight = box.right();
+    // The options, and the send time on its own row under them.
+    const QList<QList<const char *>> rows = {{"UDeliveryReport", "UAutoJournal", "UBulkSMS", "UcbScheduledSMS"},
+                                             {"USendOn", "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"}};
+    for (const QList<const char *> &row : rows) {
+        int previousRight = 0;
+        for (const char *name : row) {
+            auto *control = Find<QWidget>(QString::fromLatin1(name));
+            const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_GE(box.left(), previousRight) << name << " overlaps its left neighbour";
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name << " is cut";
+            previousRight = box.right();
+        }
+        EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
     }
-    EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
 }
 
 TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWorks)

@@ -333,9 +333,14 @@ void TfrmNewSMS::CreateControls()
     options->addWidget(UAutoJournal);
     options->addWidget(UBulkSMS);
     options->addWidget(UcbScheduledSMS);
-    options->addWidget(UpnlScheduledSMS);
     options->addStretch(1);
     column->addLayout(options);
+    // The send time on a row of its own: shown, it must not widen the window
+    // (the translated options already fill theirs).
+    auto *sendTimeRow = new QHBoxLayout;
+    sendTimeRow->addWidget(UpnlScheduledSMS);
+    sendTimeRow->addStretch(1);
+    column->addLayout(sendTimeRow);
     connect(UBulkSMS, &QCheckBox::toggled, this, &TfrmNewSMS::UBulkSMSClick);
     connect(UcbScheduledSMS, &QComboBox::currentIndexChanged, this, &TfrmNewSMS::UcbScheduledSMSChange);
 
