@@ -57,8 +57,12 @@ def set_text(element, text):
 
 def unfinished(message):
     translation = message.find("translation")
-    return (translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete")
-            or not (text_of(translation) or "").strip())
+    if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        return True
+    forms = translation.findall("numerusform")
+    if forms:  # plural forms: every one of them filled
+        return any(not (text_of(form) or "").strip() for form in forms)
+    return not (text_of(translation) or "").strip()
 
 
 def check(files):

@@ -442,18 +442,6 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Française</source>
-        <translation>Français</translation>
-    </message>
-    <message>
         <source>Connection type</source>
         <translation>Verbindungsart</translation>
     </message>
@@ -1046,14 +1034,6 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
         <translation>Es gibt keine Wählplan-Datei (%1): Nummern werden so gesendet, wie sie eingegeben sind.</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 patterns are not valid.</source>
-        <translation>%1: %2 von %3 Mustern sind ungültig.</translation>
-    </message>
-    <message>
-        <source>%1: %2 patterns, all valid.</source>
-        <translation>%1: %2 Muster, alle gültig.</translation>
-    </message>
-    <message>
         <source>disabled, skipped</source>
         <translation>deaktiviert, übersprungen</translation>
     </message>
@@ -1192,12 +1172,6 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
     <message>
         <source>Mark this rule as Active (enable the rule).</source>
         <translation>Diese Regel als aktiv markieren (Regel aktivieren).</translation>
-    </message>
-    <message>
-        <source>Enter the pattern for number to apply this rule for.<byte value="xd"/>
-You can use RegExp as well as &quot;x&quot;, &quot;z&quot;, &quot;n&quot; symbols.</source>
-        <translation>Geben Sie das Muster der Nummern ein, auf die diese Regel angewendet wird.<byte value="xd"/>
-Sie können reguläre Ausdrücke sowie die Zeichen &quot;x&quot;, &quot;z&quot;, &quot;n&quot; verwenden.</translation>
     </message>
     <message>
         <source>Prefix</source>
@@ -2830,6 +2804,66 @@ Befehle:
     <message>
         <source>&amp;Send on:</source>
         <translation>&amp;Senden am:</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Gruppenmitglieder</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact...</source>
+        <translation>&amp;Kontakt hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move member</source>
+        <translation>Mitglied &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove member</source>
+        <translation>Mitglied entfernen</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pattern(s) are not valid.</source>
+        <translation>
+            <numerusform>%1: %2 von %n Muster ist ungültig.</numerusform>
+            <numerusform>%1: %2 von %n Mustern sind ungültig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pattern(s), all valid.</source>
+        <translation>
+            <numerusform>%1: %n Muster, gültig.</numerusform>
+            <numerusform>%1: %n Muster, alle gültig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>The file was saved as &quot;%1&quot;.</source>
+        <translation>Die Datei wurde als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>The pattern must match the whole number. &quot;x&quot; is any digit, &quot;z&quot; a digit from 1 to 9, &quot;n&quot; a digit from 2 to 9, &quot;.&quot; one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
+Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
+        <translation>Das Muster muss die ganze Nummer treffen. „x“ steht für eine beliebige Ziffer, „z“ für eine Ziffer von 1 bis 9, „n“ für eine Ziffer von 2 bis 9, „.“ für eine oder mehrere Ziffern; jedes andere Zeichen steht für sich selbst, und ( | ) [ ] ? { } gruppieren und wiederholen.
+Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x.“ jede deutsche Mobilfunknummer in internationaler Form.</translation>
     </message>
 </context>
 </TS>

@@ -442,18 +442,6 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Française</source>
-        <translation>Français</translation>
-    </message>
-    <message>
         <source>Connection type</source>
         <translation>Type de connexion</translation>
     </message>
@@ -1046,14 +1034,6 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
         <translation>Il n&apos;y a pas de fichier de plan de numérotation (%1) : les numéros sont envoyés tels que saisis.</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 patterns are not valid.</source>
-        <translation>%1 : %2 motifs sur %3 ne sont pas valides.</translation>
-    </message>
-    <message>
-        <source>%1: %2 patterns, all valid.</source>
-        <translation>%1 : %2 motifs, tous valides.</translation>
-    </message>
-    <message>
         <source>disabled, skipped</source>
         <translation>désactivé, ignoré</translation>
     </message>
@@ -1192,12 +1172,6 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     <message>
         <source>Mark this rule as Active (enable the rule).</source>
         <translation>Marquer cette règle comme active (activer la règle).</translation>
-    </message>
-    <message>
-        <source>Enter the pattern for number to apply this rule for.<byte value="xd"/>
-You can use RegExp as well as &quot;x&quot;, &quot;z&quot;, &quot;n&quot; symbols.</source>
-        <translation>Saisissez le motif des numéros auxquels cette règle s&apos;applique.<byte value="xd"/>
-Vous pouvez utiliser des expressions régulières ainsi que les symboles &quot;x&quot;, &quot;z&quot;, &quot;n&quot;.</translation>
     </message>
     <message>
         <source>Prefix</source>
@@ -2830,6 +2804,66 @@ Commandes :
     <message>
         <source>&amp;Send on:</source>
         <translation>&amp;Envoyer le :</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Membres du groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Add contact...</source>
+        <translation>&amp;Ajouter un contact...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move member</source>
+        <translation>Reti&amp;rer le membre</translation>
+    </message>
+    <message>
+        <source>Remove member</source>
+        <translation>Retirer le membre</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Commande inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Position %1: %2</source>
+        <translation>Position %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pattern(s) are not valid.</source>
+        <translation>
+            <numerusform>%1 : %2 motif sur %n n’est pas valide.</numerusform>
+            <numerusform>%1 : %2 motifs sur %n ne sont pas valides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n pattern(s), all valid.</source>
+        <translation>
+            <numerusform>%1 : %n motif, valide.</numerusform>
+            <numerusform>%1 : %n motifs, tous valides.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>The file was saved as &quot;%1&quot;.</source>
+        <translation>Le fichier a été enregistré sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>The pattern must match the whole number. &quot;x&quot; is any digit, &quot;z&quot; a digit from 1 to 9, &quot;n&quot; a digit from 2 to 9, &quot;.&quot; one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
+Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
+        <translation>Le motif doit correspondre au numéro entier. « x » désigne un chiffre quelconque, « z » un chiffre de 1 à 9, « n » un chiffre de 2 à 9, « . » un ou plusieurs chiffres ; tout autre caractère se représente lui-même, et ( | ) [ ] ? { } groupent et répètent.
+Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491(5|6|7)x. » à tout numéro mobile allemand au format international.</translation>
     </message>
 </context>
 </TS>

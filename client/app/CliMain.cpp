@@ -119,5 +119,6 @@ int main(int argc, char *argv[])
         Usage(out);
         return 0;
     }
+    err << Pagora::tr("Unknown command \"%1\".").arg(command) << Qt::endl;
     return Usage(err);
 }

@@ -104,15 +104,16 @@ int Check(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (error.isEmpty())
             continue;
         ++invalid;
-        out << QString::number(i + 1) << u". "_s << error << Qt::endl;
+        out << Pagora::tr("Position %1: %2").arg(QString::number(i + 1), error) << Qt::endl;
     }
+    // %n is the count that picks the plural form; %1 and %2 follow in one call.
+    const int count = int(patterns.size());
     if (invalid > 0) {
-        out << Pagora::tr("%1: %2 of %3 patterns are not valid.")
-                   .arg(path, QString::number(invalid), QString::number(patterns.size()))
+        out << Pagora::tr("%1: %2 of %n pattern(s) are not valid.", nullptr, count).arg(path, QString::number(invalid))
             << Qt::endl;
         return kInvalid;
     }
-    out << Pagora::tr("%1: %2 patterns, all valid.").arg(path, QString::number(patterns.size())) << Qt::endl;
+    out << Pagora::tr("%1: %n pattern(s), all valid.", nullptr, count).arg(path) << Qt::endl;
     return kDone;
 }
 

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QChar kSeparator = u';';
+constexpr QChar kSeparator = TCsvContactsFile::Separator;
 
 enum class TColumn {
     Phone,

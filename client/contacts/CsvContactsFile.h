@@ -22,6 +22,10 @@ class TCsvContactsFile
 public:
     TCsvContactsFile() = delete;
 
+    // ";" opens right in spreadsheets of locales whose decimal mark is ",";
+    // every CSV file Pagora writes uses it.
+    static constexpr QChar Separator = u';';
+
     static QByteArray Format(const QList<TCsvContact> &contacts);
     // Throws Exception ("Wrong file format.", or which line has too few fields).
     static QList<TCsvContact> Parse(const QByteArray &bytes);

@@ -182,6 +182,15 @@ QString TDialPattern::RunPlan(const QList<TDialPattern> &plan, QString phoneNumb
     return phoneNumber;
 }
 
+QString TDialPattern::PatternLanguageHelp()
+{
+    return Pagora::tr("The pattern must match the whole number. \"x\" is any digit, \"z\" a digit from 1 to 9, "
+                      "\"n\" a digit from 2 to 9, \".\" one or more digits; every other character stands for "
+                      "itself, and ( | ) [ ] ? { } group and repeat.\n"
+                      "Examples: \"0049.\" matches every number that starts with 0049; \"+491(5|6|7)x.\" every "
+                      "German mobile number in international form.");
+}
+
 QString TDialPattern::ToRegularExpression(const QString &patternString)
 {
     const QString lower = patternString.toLower();

@@ -60,6 +60,8 @@ public:
 
     // The anchored PCRE expression of a pattern string: "+49x." -> "^\+49\d\d+$".
     static QString ToRegularExpression(const QString &patternString);
+    // The pattern language above in the user's words, with examples.
+    static QString PatternLanguageHelp();
 
 private:
     friend class TDialPlanManager;

@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "common/CsvWriter.h"
 #include "common/Pagora.h"
+#include "contacts/CsvContactsFile.h"
 #include "files/AtomicFileWriter.h"
 
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ QString StateWord(TDBSms::TState state)
 
 QByteArray Csv(const QList<TDBSms> &rows)
 {
-    TCsvWriter writer;
+    TCsvWriter writer(TCsvContactsFile::Separator);
     writer.WriteRecord({u"time"_s, u"recipients"_s, u"text"_s, u"delivery_report"_s, u"id"_s, u"guid"_s, u"status"_s,
                         u"reason"_s, u"scheduled_for"_s, u"on_hold"_s});
     for (const TDBSms &row : rows) {
@@ -70,7 +71,8 @@ QByteArray Csv(const QList<TDBSms> &rows)
                             StateWord(row.State()), row.FailureReason(), LocalTimeText(row.ScheduledFor()),
                             row.OnHold() ? u"1"_s : u"0"_s});
     }
-    return writer.ToUtf8();
+    // The byte-order mark tells a spreadsheet the file is UTF-8.
+    return "\xEF\xBB\xBF"_ba + writer.ToUtf8();
 }
 
 void WriteCsvFile(const QString &path, const QList<TDBSms> &rows)

@@ -15,7 +15,7 @@ namespace {
 
 struct InstalledLanguage
 {
-    QString language = u"en"_s;
+    QString language; // none yet: the first SetLanguage installs English's plural forms too
     std::unique_ptr<QTranslator> qtBase;
     std::unique_ptr<QTranslator> program;
 };
@@ -63,8 +63,13 @@ void TTranslationCatalogue::SetLanguage(const QString &language)
     installed.program.reset();
     installed.qtBase.reset();
     installed.language = code;
-    if (code == "en"_L1)
+    if (code == "en"_L1) {
+        // English's catalogue holds only the plural forms ("1 pattern").
+        installed.program = LoadProgramCatalogue(code);
+        if (installed.program)
+            QCoreApplication::installTranslator(installed.program.get());
         return;
+    }
 
     auto qtBase = std::make_unique<QTranslator>();
     if (qtBase->load("qtbase_"_L1 + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -83,7 +88,8 @@ void TTranslationCatalogue::UseLanguageSetting()
 
 QString TTranslationCatalogue::CurrentLanguage()
 {
-    return Installed().language;
+    const QString &language = Installed().language;
+    return language.isEmpty() ? u"en"_s : language;
 }
 
 QString TTranslationCatalogue::TranslateTo(const QString &language, const char *sourceText)

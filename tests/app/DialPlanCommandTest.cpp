@@ -1,9 +1,11 @@
 #include "app/DialPlanCommand.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
 #include "support/TempSettingsStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,9 @@ const QByteArray kInvalidPlan = R"(<DialPlan>
 class DialPlanCommandTest : public ::testing::Test
 {
 protected:
+    // As pagora-cli does: English brings its plural forms.
+    DialPlanCommandTest() { TTranslationCatalogue::SetLanguage(u"en"_s); }
+
     QString Write(const QString &name, const QByteArray &content)
     {
         QDir().mkpath(store.UserDataDir());
@@ -120,9 +125,24 @@ TEST_F(DialPlanCommandTest, CheckNamesEachInvalidPatternWithExitCode2)
     EXPECT_EQ(Run({u"check"_s, bad}), 2);
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(u"2. Dial plan pattern \"0(.\" is not valid: missing closing parenthesis"_s))
+    EXPECT_TRUE(
+        lines[0].startsWith(u"Position 2: Dial plan pattern \"0(.\" is not valid: missing closing parenthesis"_s))
         << lines[0].toStdString();
     EXPECT_EQ(lines[1], bad + u": 1 of 2 patterns are not valid."_s);
+
+    // One pattern is one, not "1 patterns".
+    const QString one = Write(u"one.xml"_s, R"(<DialPlan>
+  <DialPattern><PatternString>0(.</PatternString><Rule Type="prefix"><String>+49</String></Rule></DialPattern>
+</DialPlan>
+)");
+    EXPECT_EQ(Run({u"check"_s, one}), 2);
+    EXPECT_TRUE(out.endsWith(one + u": 1 of 1 pattern is not valid.\n"_s)) << out.toStdString();
+    const QString single = Write(u"single.xml"_s, R"(<DialPlan>
+  <DialPattern><PatternString>0.</PatternString><Rule Type="prefix"><String>+49</String></Rule></DialPattern>
+</DialPlan>
+)");
+    EXPECT_EQ(Run({u"check"_s, single}), 0);
+    EXPECT_EQ(out, single + u": 1 pattern, valid.\n"_s);
 }
 
 TEST_F(DialPlanCommandTest, CheckOfTheSettingsPlanAndOfFilesThatCannotBeRead)
@@ -151,4 +171,25 @@ TEST_F(DialPlanCommandTest, RefusesBadArguments)
     }
     EXPECT_EQ(Run({u"--help"_s}), 0);
     EXPECT_TRUE(out.startsWith(u"Usage: pagora-cli dialplan"_s));
+}
+
+// The program itself: an unknown command is named before the usage, and the
+// English plural forms come with the program.
+TEST_F(DialPlanCommandTest, TheProgramNamesAnUnknownCommandAndCountsInProperEnglish)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"dialplam"_s, u"check"_s});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_NE(cli.exitCode(), 0);
+    const QString error = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(error.startsWith(u"Unknown command \"dialplam\".\nUsage: pagora-cli"_s)) << error.toStdString();
+
+    const QString single = Write(u"single.xml"_s, R"(<DialPlan>
+  <DialPattern><PatternString>0.</PatternString><Rule Type="prefix"><String>+49</String></Rule></DialPattern>
+</DialPlan>
+)");
+    cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"dialplan"_s, u"check"_s, single});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()), single + u": 1 pattern, valid.\n"_s);
 }

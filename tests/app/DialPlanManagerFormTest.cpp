@@ -1,18 +1,24 @@
 #include "app/ui/DialPlanManagerForm.h"
 #include "common/ui/MessageBox.h"
 #include "dialplan/ui/DialRuleEdit.h"
+#include "settings/TranslationCatalogue.h"
 #include "support/ModalWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -347,7 +353,8 @@ TEST_F(DialPlanConfigFormTest, ImportOfAFileWithAnInvalidPatternShowsTheErrorAnd
 
     boxes.clear();
     EXPECT_TRUE(form->ExportList(PathOf(u"exported.xml"_s)));
-    EXPECT_EQ(boxes.constLast().text, u"Export complete."_s);
+    EXPECT_EQ(boxes.constLast().text,
+              u"Export complete. The file was saved as \"%1\"."_s.arg(PathOf(u"exported.xml"_s)));
     EXPECT_EQ(Read(PathOf(u"exported.xml"_s)), Read(good));
     EXPECT_FALSE(form->ExportList(PathOf(u"no/such/folder/x.xml"_s)));
     EXPECT_TRUE(boxes.constLast().text.startsWith(u"Cannot save dial plan. "_s));
@@ -478,4 +485,84 @@ TEST_F(DialPlanConfigFormTest, TheTestFieldSaysWhenSendingWouldRefuseTheResult)
               (QStringList{u"Result: \"0171a\""_s, u"This is not a valid phone number: sending would refuse it."_s}));
     TypeTestNumber(u"0171"_s);
     EXPECT_EQ(form->TestTraceLines().constLast(), u"Result: \"+49171\""_s);
+}
+
+TEST_F(DialPlanConfigFormTest, EveryCommandIsInTheTabOrderAndInTheMenuWithItsKey)
+{
+    QList<TDialPattern> plan = PrefixThenTrunkZero();
+    plan.append(MakePattern(u"x"_s, std::make_shared<TPrefixRule>(u"1"_s), false));
+    Open(plan);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Select({1}); // every command is enabled
+
+    QSet<QWidget *> reached;
+    for (int tab = 0; tab < 40 && QApplication::focusWidget(); ++tab) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList inMenus;
+    for (const QMenu *menu : form->findChild<QMenuBar *>(u"UmnuDialPlan"_s)->findChildren<QMenu *>()) {
+        for (const QAction *action : menu->actions())
+            inMenus.append(action->objectName());
+    }
+    for (const char *name :
+         {"actAddRule", "actDeleteRules", "actMoveUp", "actMoveDown", "actExportList", "actImportList"}) {
+        QAction *action = Action(name);
+        bool onBar = false;
+        for (auto *bar : form->findChildren<QToolBar *>()) {
+            if (QWidget *button = bar->widgetForAction(action)) {
+                onBar = true;
+                EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << name;
+                if (action->isEnabled()) {
+                    EXPECT_TRUE(reached.contains(button)) << name << " is not reached by Tab";
+                }
+            }
+        }
+        EXPECT_TRUE(onBar) << name;
+        EXPECT_TRUE(inMenus.contains(QString::fromLatin1(name))) << name << " is in no menu";
+    }
+    EXPECT_TRUE(inMenus.contains(u"actEditRule"_s));
+    EXPECT_EQ(Action("actAddRule")->shortcut(), QKeySequence(Qt::Key_Insert));
+
+    // Insert, the pattern typed, Enter: a new rule; then Tab to Save, Space.
+    bool added = false;
+    WhenModalShows<TUDialRuleEditor>([&added](TUDialRuleEditor *editor) {
+        auto *pattern = editor->findChild<QLineEdit *>(u"UedtPatternString"_s);
+        pattern->setFocus();
+        QTest::keyClicks(pattern, u"0049."_s);
+        auto *first = editor->findChild<QLineEdit *>(u"UedtFirst"_s);
+        first->setFocus();
+        QTest::keyClicks(first, u"+"_s);
+        QTest::keyClick(first, Qt::Key_Return);
+        added = !editor->isVisible();
+    });
+    QTest::keyClick(List(), Qt::Key_Insert);
+    ASSERT_TRUE(QTest::qWaitFor([&added] { return added; }, 5000));
+    EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? "" : boxes.first().text.toStdString());
+    EXPECT_EQ(List()->topLevelItemCount(), 4);
+    auto *save = Find<QPushButton>(u"UbtnSave"_s);
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+// German and French: the tool bars' commands all show at the window's
+// smallest size, none folded behind the tool bar's chevron.
+TEST_F(DialPlanConfigFormTest, TheToolBarsShowEveryCommandInEveryLanguage)
+{
+    for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s}) {
+        TTranslationCatalogue::SetLanguage(language);
+        Open(PrefixThenTrunkZero());
+        form->resize(form->minimumSizeHint().expandedTo(form->minimumSize()));
+        form->layout()->activate();
+        for (auto *bar : form->findChildren<QToolBar *>()) {
+            for (QAction *action : bar->actions())
+                EXPECT_TRUE(bar->widgetForAction(action)->isVisible())
+                    << language.toStdString() << ": " << action->text().toStdString() << " is folded away";
+        }
+        form.reset();
+    }
+    TTranslationCatalogue::SetLanguage(u"en"_s);
 }

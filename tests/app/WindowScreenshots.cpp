@@ -1,8 +1,11 @@
-// Pictures of the composition and settings windows in English, German and
-// French, taken under a real X server with a window manager (decorations
-// included), for a person to look at: nothing is compared. Run by the test
-// window_screenshots (tests/app/window-screenshots.sh), which starts Xvfb and
-// twm; the pictures go to the folder given as the only argument.
+// Pictures of every window in English, German and French, at its usual and
+// at its smallest size, taken under a real X server with a window manager
+// (decorations included), for a person to look at: nothing is compared. Run
+// by the test window_screenshots (tests/app/window-screenshots.sh), which
+// starts Xvfb and twm, once as is and once with QT_SCALE_FACTOR=1.5; the
+// pictures go to the folder given as the only argument.
+
+#include "AllWindows.h"
 
 #include "app/ui/frmNewSMS.h"
 #include "app/ui/frmSettings.h"
@@ -10,6 +13,7 @@
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
+#include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/TempSettingsStore.h"
 
@@ -18,6 +22,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -102,8 +107,19 @@ int main(int argc, char *argv[])
             save(Grab(settings), u"settings-%1-minimum.png"_s.arg(language));
             settings.hide();
             window.hide();
-            session.Shutdown();
         }
+        {
+            QTemporaryDir dir;
+            TDBConnection db(dir.filePath(u"db"_s));
+            for (const TWindowMaker &maker : AllWindows()) {
+                std::unique_ptr<QWidget> other = maker.Make(session, db, dir.path());
+                other->show();
+                other->resize(other->minimumSizeHint().expandedTo(other->minimumSize()));
+                save(Grab(*other), u"%1-%2-minimum.png"_s.arg(maker.Name, language));
+                other->hide();
+            }
+        }
+        session.Shutdown();
         session.Finish(10000);
     }
     return failures == 0 ? 0 : 1;

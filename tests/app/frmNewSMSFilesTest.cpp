@@ -252,7 +252,7 @@ TEST_F(NewSMSFilesTest, RecipientsGoToCsvAndComeBack)
     Box()->UpdateText();
     TriggerWithFile("Exporttocsv1", Path(u"contacts"_s));
     EXPECT_EQ(requests.constLast().FileName, u"contacts.csv"_s);
-    EXPECT_EQ(LastBox(), u"Export complete."_s);
+    EXPECT_EQ(LastBox(), u"Export complete. The file was saved as \"%1\"."_s.arg(Path(u"contacts.csv"_s)));
     EXPECT_EQ(ReadFile(Path(u"contacts.csv"_s)), QByteArray("name;phone\r\n\"John Smith\";0170123\r\n;0171\r\n"));
 
     // Back into a box that holds one of them already: that one is refused.

@@ -606,17 +606,20 @@ TEST_F(NewSMSWindowTest, OptionsRowFitsItsCaptions)
     w.setFont(larger);
     QApplication::processEvents();
 
-    const char *row[] = {"UDeliveryReport",      "UAutoJournal",        "UBulkSMS", "UcbScheduledSMS", "USendOn",
-                         "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"};
-    int previousRight = 0;
-    for (const char *name : row) {
-        auto *control = Find<QWidget>(QString::fromLatin1(name));
-        const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
-        EXPECT_GE(box.left(), previousRight) << name << " overlaps its left neighbour";
-        EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name << " is cut";
-        previousRight = box.right();
+    // The options, and the send time on its own row under them.
+    const QList<QList<const char *>> rows = {{"UDeliveryReport", "UAutoJournal", "UBulkSMS", "UcbScheduledSMS"},
+                                             {"USendOn", "UdtpScheduledSMSDate", "UdtpScheduledSMSTime"}};
+    for (const QList<const char *> &row : rows) {
+        int previousRight = 0;
+        for (const char *name : row) {
+            auto *control = Find<QWidget>(QString::fromLatin1(name));
+            const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_GE(box.left(), previousRight) << name << " overlaps its left neighbour";
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name << " is cut";
+            previousRight = box.right();
+        }
+        EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
     }
-    EXPECT_LE(previousRight, w.width()) << "the row runs past the window";
 }
 
 TEST_F(NewSMSWindowTest, AStoreThatCannotBeOpenedIsReportedAndTheWindowStillWorks)
@@ -709,4 +712,25 @@ TEST_F(NewSMSWindowTest, WindowsShareTheSessionAndTheFirstComesBackWhereItWas)
 
     TfrmNewSMS &next = Open();
     EXPECT_EQ(next.size(), size);
+}
+
+// The language chosen on the command line while the window runs is taken up
+// as the provider is, and the chosen send time stays.
+TEST_F(NewSMSWindowTest, FollowsALanguageChosenElsewhere)
+{
+    Open();
+    auto *send = Find<QToolButton>(u"UbtnSendSMS"_s);
+    auto *sendTime = Find<QComboBox>(u"UcbScheduledSMS"_s);
+    ASSERT_EQ(send->text(), u"Send SMS"_s);
+    sendTime->setCurrentIndex(1);
+
+    QProcess cli;
+    cli.start(QStringLiteral(PAGORA_CLI_PATH), {u"config"_s, u"set"_s, u"Language"_s, u"fr"_s});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QString french = TTranslationCatalogue::TranslateTo(u"fr"_s, "Send SMS");
+    ASSERT_NE(french, u"Send SMS"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return send->text() == french; }, 10000)) << qPrintable(send->text());
+    EXPECT_EQ(sendTime->currentIndex(), 1);
+    TTranslationCatalogue::SetLanguage(u"en"_s);
 }

@@ -16,4 +16,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   LC_ALL=C twm -f "$1" >/dev/null 2>&1 &
   sleep 1
   QT_QPA_PLATFORM=xcb "$2" "$3"
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$2" "$3/scale-1.5"
 ' sh "$rc" "$program" "$folder"

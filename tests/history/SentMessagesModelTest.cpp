@@ -207,13 +207,17 @@ TEST_F(SentMessages, ExportFormatsKeepEveryCharacter)
     const QList<TDBSms> rows = store.GetHistoryForPeriod(QDate(2026, 12, 10), QDate(2026, 12, 13));
     ASSERT_EQ(rows.size(), 4);
 
-    const QString csv = QString::fromUtf8(SentMessagesExport::Csv({rows.at(3), rows.at(2)}));
-    EXPECT_EQ(csv, u"time,recipients,text,delivery_report,id,guid,status,reason,scheduled_for,on_hold\r\n"
-                   "2026-12-10 09:00:00,Team <0049171/1234567>; +44 20 7946 0000,"
-                   "\"Room change: 3.14 today\r\nPlease pass it on\",1,1,"_s +
+    // The contacts' separator and a byte-order mark: spreadsheets in German
+    // and French locales, whose decimal mark is ",", open it in columns.
+    const QByteArray bytes = SentMessagesExport::Csv({rows.at(3), rows.at(2)});
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    EXPECT_EQ(csv, u"time;recipients;text;delivery_report;id;guid;status;reason;scheduled_for;on_hold\r\n"
+                   "2026-12-10 09:00:00;\"Team <0049171/1234567>; +44 20 7946 0000\";"
+                   "\"Room change: 3.14 today\r\nPlease pass it on\";1;1;"_s +
                        rows.at(3).GUID() +
-                       u",sent,,,0\r\n2026-12-12 00:30:00,+49 160 5550000,\"Late \"\"quote\"\", with comma\",0,2,"_s +
-                       rows.at(2).GUID() + u",failed,\"550 \"\"relay\"\"\tdenied\",,0\r\n"_s);
+                       u";sent;;;0\r\n2026-12-12 00:30:00;+49 160 5550000;\"Late \"\"quote\"\", with comma\";0;2;"_s +
+                       rows.at(2).GUID() + u";failed;\"550 \"\"relay\"\"\tdenied\";;0\r\n"_s);
 
     // The state comes after the columns scripts already read by position.
     EXPECT_EQ(SentMessagesExport::TabSeparatedLine(rows.at(3)),

@@ -3,16 +3,21 @@
 #include "base/Exception.h"
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/TitleWidth.h"
 #include "recipients/ResolveAddressString.h"
 #include "recipients/ui/PhonesBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,20 +39,43 @@ TFrmAddLocalContact::TFrmAddLocalContact(QWidget *AOwner) : QDialog(AOwner)
     auto *buttons = new QHBoxLayout;
     bOK = new QPushButton(Pagora::tr("OK"), this);
     bOK->setObjectName(u"bOK"_s);
-    // Enter commits a number in the box; it must not also close the window.
-    bOK->setAutoDefault(false);
+    // Enter anywhere is OK, except the Enter that commits a number typed in
+    // the numbers box (see keyPressEvent).
+    bOK->setDefault(true);
     bCancel = new QPushButton(Pagora::tr("Cancel"), this);
     bCancel->setObjectName(u"bCancel"_s);
-    bCancel->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(bOK);
     buttons->addWidget(bCancel);
     layout->addLayout(buttons);
-    setMinimumSize(240, 140);
+    setMinimumSize(std::max(240, TitleWidth(this)), 140);
     resize(360, 160);
 
     connect(bOK, &QPushButton::clicked, this, &TFrmAddLocalContact::accept);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
+    phnsbxAddPhones->installEventFilter(this);
+}
+
+bool TFrmAddLocalContact::eventFilter(QObject *watched, QEvent *event)
+{
+    // The box empties itself on the Enter that commits its text and then
+    // passes the key on: remember, before it does, whether there was text.
+    if (watched == phnsbxAddPhones && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            fEnterCommitsNumber = !phnsbxAddPhones->text().isEmpty();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmAddLocalContact::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && std::exchange(fEnterCommitsNumber, false)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString TFrmAddLocalContact::DisplayName() const

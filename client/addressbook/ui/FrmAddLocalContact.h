@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TPhonesBox;
@@ -24,7 +25,12 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    bool fEnterCommitsNumber = false;
     QLineEdit *edtName = nullptr;
     TPhonesBox *phnsbxAddPhones = nullptr;
     QPushButton *bOK = nullptr;

@@ -148,6 +148,7 @@ void TFrmGroups::CreateControls()
     right->addLayout(groupRow);
     lvSelected = new QTreeWidget(this);
     lvSelected->setObjectName(u"lvSelected"_s);
+    lvSelected->setAccessibleName(Pagora::tr("Group members"));
     lvSelected->setRootIsDecorated(false);
     lvSelected->setColumnCount(2);
     lvSelected->setHeaderLabels({Pagora::tr("Name"), Pagora::tr("Phone number")});
@@ -155,6 +156,14 @@ void TFrmGroups::CreateControls()
     lvSelected->setSelectionMode(QAbstractItemView::SingleSelection);
     lvSelected->setContextMenuPolicy(Qt::CustomContextMenu);
     right->addWidget(lvSelected, 1);
+    // The member list's menu entries as buttons too: a keyboard user sees them.
+    auto *memberRow = new QHBoxLayout;
+    bAddMember = button(u"bAddMember"_s, Pagora::tr("&Add contact..."));
+    bRemoveMember = button(u"bRemoveMember"_s, Pagora::tr("Re&move member"));
+    memberRow->addWidget(bAddMember);
+    memberRow->addWidget(bRemoveMember);
+    memberRow->addStretch(1);
+    right->addLayout(memberRow);
     lists->addLayout(right, 2);
     layout->addLayout(lists, 1);
 
@@ -170,6 +179,11 @@ void TFrmGroups::CreateControls()
     pmSelected->setObjectName(u"pmSelected"_s);
     QAction *actAddContact = pmSelected->addAction(Pagora::tr("Add contact..."));
     actAddContact->setObjectName(u"actAddContact"_s);
+    actRemoveMember = pmSelected->addAction(Pagora::tr("Remove member"));
+    actRemoveMember->setObjectName(u"actRemoveMember"_s);
+    // Shown in the menu only: the list's own Delete key does the work.
+    actRemoveMember->setShortcut(QKeySequence(Qt::Key_Delete));
+    actRemoveMember->setShortcutVisibleInContextMenu(true);
 
     connect(cbAddressBooks, &QComboBox::currentIndexChanged, this, &TFrmGroups::cbAddressBooksChange);
     connect(leSearchString, &QLineEdit::textChanged, this, &TFrmGroups::leSearchStringChange);
@@ -184,11 +198,16 @@ void TFrmGroups::CreateControls()
     connect(bColumns, &QPushButton::clicked, this, &TFrmGroups::bColumnsClick);
     connect(bClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(actAddContact, &QAction::triggered, this, &TFrmGroups::AddLocalContactClick);
+    connect(actRemoveMember, &QAction::triggered, this, &TFrmGroups::RemoveSelectedMember);
+    connect(bAddMember, &QPushButton::clicked, this, &TFrmGroups::AddLocalContactClick);
+    connect(bRemoveMember, &QPushButton::clicked, this, &TFrmGroups::RemoveSelectedMember);
+    connect(lvSelected, &QTreeWidget::itemSelectionChanged, this, &TFrmGroups::UpdateMemberActions);
     connect(lvSelected, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { pmSelected->popup(lvSelected->viewport()->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { PopupMemberMenu(lvSelected->viewport()->mapToGlobal(pos)); });
 
     lvContacts->installEventFilter(this);
     lvSelected->installEventFilter(this);
+    UpdateMemberActions();
 }
 
 void TFrmGroups::FillBookSelector()
@@ -512,6 +531,20 @@ void TFrmGroups::RemoveSelectedMember()
     delete row;
 }
 
+void TFrmGroups::UpdateMemberActions()
+{
+    const QTreeWidgetItem *row = lvSelected->currentItem();
+    const bool selected = row && row->isSelected();
+    actRemoveMember->setEnabled(selected);
+    bRemoveMember->setEnabled(selected);
+}
+
+void TFrmGroups::PopupMemberMenu(const QPoint &globalPos)
+{
+    UpdateMemberActions();
+    pmSelected->popup(globalPos);
+}
+
 void TFrmGroups::ReportStoreFailure()
 {
     TMessageBox::Error(this, Pagora::tr("The local database did not take the change; the group is as it was."));
@@ -537,6 +570,13 @@ bool TFrmGroups::eventFilter(QObject *watched, QEvent *event)
             return true;
         if (watched == lvSelected && key->key() == Qt::Key_Delete) {
             RemoveSelectedMember();
+            return true;
+        }
+        // The menu key gives a context menu event by itself; Shift+F10 does not.
+        if (watched == lvSelected && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            const QTreeWidgetItem *row = lvSelected->currentItem();
+            const QRect place = row ? lvSelected->visualItemRect(row) : QRect();
+            PopupMemberMenu(lvSelected->viewport()->mapToGlobal(place.isValid() ? place.center() : QPoint()));
             return true;
         }
     }

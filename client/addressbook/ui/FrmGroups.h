@@ -10,7 +10,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QTreeWidget;
 class TContactFilterModel;
@@ -69,6 +71,8 @@ private:
     void AddLocalContactClick();
     void AddPairs(const TPhonePairs &pairs);
     void RemoveSelectedMember();
+    void UpdateMemberActions();
+    void PopupMemberMenu(const QPoint &globalPos);
     void ReportStoreFailure();
     void ShowHint(const QString &text);
 
@@ -94,6 +98,9 @@ private:
     QPushButton *bDelete = nullptr;
     QTreeWidget *lvSelected = nullptr;
     QMenu *pmSelected = nullptr;
+    QAction *actRemoveMember = nullptr;
+    QPushButton *bAddMember = nullptr;
+    QPushButton *bRemoveMember = nullptr;
     QPushButton *bColumns = nullptr;
     QPushButton *bClose = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +41,12 @@ TfrmAbout::TfrmAbout(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Frameless
     UCopyright = new QLabel(u"© Velmar "_s + QDate::currentDate().toString(u"yyyy"_s), this);
     UCopyright->setObjectName(u"UCopyright"_s);
     layout->addWidget(UCopyright);
+    // The window has no frame: its own button closes it (any key does too).
+    auto *close = new QPushButton(Pagora::tr("Close"), this);
+    close->setObjectName(u"UbtnClose"_s);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
     for (QLabel *label : {name, UVersion, UCopyright}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, Qt::white);

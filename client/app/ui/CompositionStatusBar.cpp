@@ -2,6 +2,7 @@
 
 #include "app/Composition.h"
 #include "common/Pagora.h"
+#include "common/ui/ElidedLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -15,15 +16,14 @@ TCompositionStatusBar::TCompositionStatusBar(QWidget *parent) : QStatusBar(paren
     setSizeGripEnabled(true);
     const QString designTexts[] = {u"1 Msg "_s, u"0/160  "_s, u"Unknown email provider"_s, QString()};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(designTexts[i], this);
+        // Panel 4 names characters of the user's text: a long list ends in
+        // "…" (whole in the tool tip) rather than widen the window.
+        QLabel *panel = i == 3 ? new TElidedLabel(this) : new QLabel(this);
+        panel->setText(designTexts[i]);
         panel->setObjectName(u"UStatusPanel%1"_s.arg(i + 1));
         addWidget(panel, i == 3 ? 1 : 0);
         fPanels.append(panel);
     }
-    // Panel 4 names characters of the user's text: never markup, and a long
-    // list is cut off (whole in the tool tip) rather than widen the window.
-    fPanels[3]->setTextFormat(Qt::PlainText);
-    fPanels[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fGsmReplace = new QToolButton(this);
     fGsmReplace->setObjectName(u"UbtnGsmReplace"_s);
     fGsmReplace->setAutoRaise(true);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -114,6 +115,7 @@ void TDialPlanConfigForm::CreateControls()
 {
     lvAllPatterns = new TPatternListView(this);
     lvAllPatterns->setObjectName(u"lvAllPatterns"_s);
+    lvAllPatterns->setAccessibleName(Pagora::tr("Dial plan configuration"));
     lvAllPatterns->setRootIsDecorated(false);
     lvAllPatterns->setUniformRowHeights(true);
     lvAllPatterns->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -240,6 +242,39 @@ void TDialPlanConfigForm::CreateActions()
     UtbLeft->addAction(actMoveDown);
     UtbRight->addAction(actExportList);
     UtbRight->addAction(actImportList);
+    for (QToolBar *bar : {UtbLeft, UtbRight}) {
+        // In the Tab order like any button, and never folded behind a chevron:
+        // the window is as wide as the translated texts need.
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action))
+                button->setFocusPolicy(Qt::TabFocus);
+        }
+        bar->setMinimumWidth(bar->sizeHint().width());
+    }
+    // Tab goes as the eye does: the tool bars, the list, the test, the buttons.
+    QList<QWidget *> order;
+    for (QToolBar *bar : {UtbLeft, UtbRight}) {
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action))
+                order.append(button);
+        }
+    }
+    order << lvAllPatterns << UedtTestNumber << UbtnSave << UbtnCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    // The menu shows every command with its key, Insert included.
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(u"UmnuDialPlan"_s);
+    QMenu *rules = menuBar->addMenu(Pagora::tr("&Rules"));
+    rules->setObjectName(u"UmnuRules"_s);
+    rules->addActions({actAddRule, actEditRule, actDeleteRules});
+    rules->addSeparator();
+    rules->addActions({actMoveUp, actMoveDown});
+    QMenu *list = menuBar->addMenu(Pagora::tr("&List"));
+    list->setObjectName(u"UmnuList"_s);
+    list->addActions({actImportList, actExportList});
+    layout()->setMenuBar(menuBar);
 
     // The list's pop-up menu.
     auto *separator = new QAction(lvAllPatterns);
@@ -502,7 +537,9 @@ bool TDialPlanConfigForm::ExportList(const QString &toXmlFile)
         TMessageBox::Warning(this, Pagora::tr("Cannot save dial plan. ") + fDialPlan.LastError());
         return false;
     }
-    TMessageBox::Information(this, Pagora::tr("Export complete."));
+    TMessageBox::Information(this,
+                             Pagora::tr("Export complete.") + u' ' +
+                                 Pagora::tr("The file was saved as \"%1\".").arg(QDir::toNativeSeparators(toXmlFile)));
     return true;
 }
 

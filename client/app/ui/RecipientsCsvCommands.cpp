@@ -10,6 +10,8 @@
 #include "recipients/ResolveAddressString.h"
 #include "recipients/ui/PhonesBox.h"
 
+#include <QDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -57,7 +59,9 @@ bool TRecipientsCsvCommands::ExportTo(const QString &fileName)
         TMessageBox::Information(fControls.Window, Pagora::tr("Export failed.") + u' ' + worker.LastError());
         return false;
     }
-    TMessageBox::Information(fControls.Window, Pagora::tr("Export complete."));
+    TMessageBox::Information(fControls.Window,
+                             Pagora::tr("Export complete.") + u' ' +
+                                 Pagora::tr("The file was saved as \"%1\".").arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 

@@ -19,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kSpacing = 15;
-
 int TextWidth(const QWidget *widget, const QString &text)
 {
     return QFontMetrics(widget->font()).horizontalAdvance(text);
@@ -29,12 +27,11 @@ int TextWidth(const QWidget *widget, const QString &text)
 } // namespace
 
 TSendTimeChooser::TSendTimeChooser(QWidget *parent)
-    : QWidget(parent), fChoice(new QComboBox(this)), fPickersPanel(new QWidget(this))
+    : QWidget(parent), fChoice(new QComboBox(this)), fPickersPanel(new QWidget(parent))
 {
     setObjectName(u"USendTimeChooser"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kSpacing);
     fChoice->setObjectName(u"UcbScheduledSMS"_s);
     fChoice->addItems({QString(), QString(), QString()});
     fChoice->setCurrentIndex(0);
@@ -44,7 +41,6 @@ TSendTimeChooser::TSendTimeChooser(QWidget *parent)
     pickers->setSpacing(6);
     fPickersPanel->setVisible(false);
     row->addWidget(fChoice);
-    row->addWidget(fPickersPanel);
     connect(fChoice, &QComboBox::currentIndexChanged, this, &TSendTimeChooser::ChoiceChanged);
     fStartMoment = QDateTime::currentDateTime();
 }

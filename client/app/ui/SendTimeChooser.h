@@ -11,7 +11,7 @@ class QLabel;
 class QTimeEdit;
 
 // When an SMS goes: now, at a time, or held at the gateway; with the date
-// and time pickers beside the choice while it asks for a time.
+// and time pickers while it asks for a time.
 class TSendTimeChooser : public QWidget
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public:
     void SetStartMoment(const QDateTime &moment) { fStartMoment = moment; }
     // The moment the pickers show (the start moment before they are made).
     QDateTime Moment() const;
+
+    // The date and time pickers with their label, shown while a time is
+    // asked for; the window places them (on a row of their own).
+    QWidget *PickersPanel() const { return fPickersPanel; }
 
     void Translate();
     // Widths that follow the translated texts.

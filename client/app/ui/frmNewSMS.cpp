@@ -17,6 +17,7 @@
 #include "app/ui/SendTimeChooser.h"
 #include "app/ui/frmSettings.h"
 #include "base/Exception.h"
+#include "common/ui/FocusReturn.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/StandardIcon.h"
 #include "common/ui/WaitCursor.h"
@@ -95,6 +96,17 @@ TfrmNewSMS::TfrmNewSMS(TProviderSession &session, const QStringList &arguments, 
     connect(&TSettingsNotifier::Instance(), &TSettingsNotifier::Changed, this, [this] {
         UpdateProviderPanel();
         ApplyConnectionType();
+        // So does the language (the settings window applies its own on closing).
+        if (fSettingsOpen)
+            return;
+        const QString shown = TTranslationCatalogue::CurrentLanguage();
+        TTranslationCatalogue::UseLanguageSetting();
+        if (TTranslationCatalogue::CurrentLanguage() != shown) {
+            const TSendTime sendTime = USendTimeChooser->SendTime();
+            Translate();
+            ArrangeControls();
+            USendTimeChooser->SetSendTime(sendTime);
+        }
     });
     // While the settings window is open it reports the session's messages.
     connect(&fSession, &TProviderSession::WarningRequested, this, [this](const QString &text) {
@@ -309,6 +321,12 @@ void TfrmNewSMS::CreateControls()
     options->addWidget(USendTimeChooser);
     options->addStretch(1);
     column->addLayout(options);
+    // The send time on a row of its own: shown, it must not widen the window
+    // (the translated options already fill theirs).
+    auto *sendTimeRow = new QHBoxLayout;
+    sendTimeRow->addWidget(USendTimeChooser->PickersPanel());
+    sendTimeRow->addStretch(1);
+    column->addLayout(sendTimeRow);
     connect(UDeliveryReport, &QCheckBox::toggled, fComposition, &TComposition::SetDeliveryReport);
     connect(UAutoJournal, &QCheckBox::toggled, fComposition, &TComposition::SetAutoJournal);
     connect(UBulkSMS, &QCheckBox::toggled, fComposition, &TComposition::SetBulk);
@@ -475,6 +493,7 @@ void TfrmNewSMS::CreateAutocomplete()
 void TfrmNewSMS::Translate()
 {
     UpdateCaption();
+    UMessageText->setAccessibleName(Pagora::tr("Message text"));
 
     UbtnSendSMS->setText(Pagora::tr("Send SMS"));
     UbtnCancel->setText(Pagora::tr("Cancel"));
@@ -873,6 +892,7 @@ void TfrmNewSMS::tbCancelClick()
 
 void TfrmNewSMS::tbPhoneNumbersClick()
 {
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     // Without provider books the window holds the local groups only: it opens
@@ -917,6 +937,7 @@ void TfrmNewSMS::UMenuItemGroupsClick()
 
 void TfrmNewSMS::tbSettingsClick()
 {
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     {
@@ -951,6 +972,7 @@ template <class Window, class... Arguments> void TfrmNewSMS::ShowServiceRequestW
     // The requests go through the provider: it must be there first.
     if (!CheckMailConnection(true, false))
         return;
+    const TFocusReturn focusReturn(this);
     SetBusy(true);
     fSession.StopReconnectTimer();
     {

@@ -266,9 +266,11 @@ void TfrmSettings::Translate()
             .arg(caFile));
     lSMSAddress->setText(Pagora::tr("Server E-mail address"));
     lLanguage->setText(Pagora::tr("Language"));
-    cbLanguage->setItemText(0, Pagora::tr("English"));
-    cbLanguage->setItemText(1, Pagora::tr("Deutsch"));
-    cbLanguage->setItemText(2, Pagora::tr("Française"));
+    // Each language by its own name, whatever the current one: a user who
+    // cannot read the current language still finds theirs.
+    cbLanguage->setItemText(0, u"English"_s);
+    cbLanguage->setItemText(1, u"Deutsch"_s);
+    cbLanguage->setItemText(2, u"Français"_s);
     UchbAddNameToEmail->setText(Pagora::tr("Associate outgoing messages with recipient in mailbox"));
 
     UgrpConnnectionType->setTitle(Pagora::tr("Connection type"));
@@ -296,6 +298,8 @@ void TfrmSettings::Translate()
     UlProxyPassword->setText(Pagora::tr("Password"));
 
     lAddressBooks->setText(Pagora::tr("Address books for contacts search"));
+    // Item views do not take their name from a buddy label.
+    lvAddressBooks->setAccessibleName(lAddressBooks->text());
     lvAddressBooks->ShowStatus(lvAddressBooks->Status());
 
     UbtnSave->setText(Pagora::tr("Save"));

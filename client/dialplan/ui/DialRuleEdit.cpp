@@ -2,6 +2,7 @@
 
 #include "common/Pagora.h"
 #include "common/ui/MessageBox.h"
+#include "dialplan/DialPattern.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,10 +75,12 @@ TUDialRuleEditor::TUDialRuleEditor(QWidget *owner, bool editing) : QDialog(owner
     UlblPattern = new QLabel(Pagora::tr("Pattern"), this);
     UedtPatternString = new QLineEdit(this);
     UedtPatternString->setObjectName(u"UedtPatternString"_s);
-    UedtPatternString->setToolTip(Pagora::tr("Enter the pattern for number to apply this rule for.\r\n"
-                                             "You can use RegExp as well as \"x\", \"z\", \"n\" symbols.")
-                                      .replace("\r\n"_L1, "\n"_L1));
+    UedtPatternString->setToolTip(TDialPattern::PatternLanguageHelp());
+    UedtPatternString->setAccessibleDescription(TDialPattern::PatternLanguageHelp());
     UlblPattern->setBuddy(UedtPatternString);
+    UlblPatternHelp = new QLabel(TDialPattern::PatternLanguageHelp(), this);
+    UlblPatternHelp->setObjectName(u"UlblPatternHelp"_s);
+    UlblPatternHelp->setWordWrap(true);
 
     // The rule type list heads the group box (the original laid it over the
     // box's frame, after a caption padded with blanks).
@@ -150,6 +153,7 @@ TUDialRuleEditor::TUDialRuleEditor(QWidget *owner, bool editing) : QDialog(owner
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(UchbEnable);
     layout->addLayout(patternRow);
+    layout->addWidget(UlblPatternHelp);
     layout->addWidget(UgrpRule);
     layout->addLayout(positionRow);
     layout->addLayout(buttons);

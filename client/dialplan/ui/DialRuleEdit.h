@@ -55,6 +55,7 @@ private:
 
     QCheckBox *UchbEnable = nullptr;
     QLabel *UlblPattern = nullptr;
+    QLabel *UlblPatternHelp = nullptr;
     QLineEdit *UedtPatternString = nullptr;
     QGroupBox *UgrpRule = nullptr;
     QComboBox *UcbbRuleTypes = nullptr;

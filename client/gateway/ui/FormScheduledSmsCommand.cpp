@@ -146,6 +146,10 @@ void TFormScheduledSmsCommand::Translate()
     UlGuid->setText(Pagora::tr("GUID"));
     UchbChangeSendDate->setText(Pagora::tr("Change Send Date"));
     UchbApplyCommand->setText(Pagora::tr("Apply Command"));
+    // The check boxes beside the pickers are their labels for screen readers.
+    UdtpDate->setAccessibleName(UchbChangeSendDate->text());
+    UdtpTime->setAccessibleName(Pagora::tr("Time"));
+    UcbCommand->setAccessibleName(UchbApplyCommand->text());
     UcbCommand->setItemText(0, Pagora::tr("Delete"));
     UcbCommand->setItemText(1, Pagora::tr("Put on hold"));
     UcbCommand->setItemText(2, Pagora::tr("Release"));

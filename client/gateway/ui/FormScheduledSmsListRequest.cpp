@@ -1,6 +1,7 @@
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 
 #include "common/Pagora.h"
+#include "common/ui/TitleWidth.h"
 #include "gateway/ScheduledListRequest.h"
 #include "gateway/ui/ServiceRequestSending.h"
 #include "settings/TranslationCatalogue.h"
@@ -70,8 +71,14 @@ void TFormScheduledSmsListRequest::Translate()
 {
     setWindowTitle(Pagora::tr("Request of scheduled SMS list"));
     UlCaption->setText(Pagora::tr("Select SMSes with creation date:"));
+    // The window's width follows its contents: the caption keeps room for the title.
+    const QMargins margins = layout()->contentsMargins();
+    UlCaption->setMinimumWidth(TitleWidth(this) - margins.left() - margins.right());
     UchbFrom->setText(Pagora::tr("From"));
     UchbTo->setText(Pagora::tr("To"));
+    // The check box beside a picker is its label for screen readers.
+    UdtpFrom->setAccessibleName(UchbFrom->text());
+    UdtpTo->setAccessibleName(UchbTo->text());
     UbtnSend->setText(Pagora::tr("Send"));
     UbtnCancel->setText(Pagora::tr("Cancel"));
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());

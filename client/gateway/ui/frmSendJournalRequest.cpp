@@ -1,6 +1,7 @@
 #include "gateway/ui/frmSendJournalRequest.h"
 
 #include "common/Pagora.h"
+#include "common/ui/HeaderWidths.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"
 #include "gateway/ui/ServiceRequestSending.h"
@@ -138,12 +139,14 @@ void TfrmSendJournalRequest::Translate()
 {
     setWindowTitle(Pagora::tr("SMS Journal"));
     UgrpJournal->setTitle(Pagora::tr("Journal"));
+    UlvHistory->setAccessibleName(UgrpJournal->title());
     UlFrom->setText(Pagora::tr("From"));
     UlTo->setText(Pagora::tr("to"));
     UbtnSendRequest->setText(Pagora::tr("Send request"));
     UchbSelectAll->setText(Pagora::tr("Select / Deselect All"));
     UlvHistory->setHeaderLabels(
         {QString(), Pagora::tr("Text"), Pagora::tr("Recipients count"), Pagora::tr("Date time")});
+    WidenToHeaderTexts(UlvHistory->header());
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     for (QDateEdit *picker : {UdtpFrom, UdtpTo}) {
         picker->setLocale(locale);

@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "common/Pagora.h"
+#include "common/ui/HeaderWidths.h"
 #include "common/ui/MessageBox.h"
 #include "gateway/Journal.h"
 #include "gateway/ScheduledRowCommand.h"
@@ -177,6 +178,9 @@ void TfrmSentMessages::Translate()
     UcbPeriod->setItemText(int(TSentMessagesPeriod::Custom), Pagora::tr("Custom"));
     UlSearch->setText(Pagora::tr("&Search:"));
     UedtSearch->setPlaceholderText(Pagora::tr("Text, name or number"));
+    UdtpFrom->setAccessibleName(Pagora::tr("From"));
+    UdtpTo->setAccessibleName(Pagora::tr("to"));
+    UlvMessages->setAccessibleName(Pagora::tr("Sent messages"));
     UbtnSendAgain->setText(Pagora::tr("Send &again"));
     UbtnCopyText->setText(Pagora::tr("&Copy text"));
     UbtnJournal->setText(Pagora::tr("Request &journal"));
@@ -196,6 +200,7 @@ void TfrmSentMessages::Translate()
         picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
     }
     ShowCounts();
+    WidenToHeaderTexts(UlvMessages->header());
 }
 
 void TfrmSentMessages::changeEvent(QEvent *event)
@@ -348,6 +353,9 @@ bool TfrmSentMessages::ExportCsv(const QString &path)
 {
     try {
         SentMessagesExport::WriteCsvFile(path, fFilter->ShownRows());
+        TMessageBox::Information(this,
+                                 Pagora::tr("Export complete.") + u' ' +
+                                     Pagora::tr("The file was saved as \"%1\".").arg(QDir::toNativeSeparators(path)));
         return true;
     } catch (const Exception &e) {
         TMessageBox::Error(this, e.Message());
