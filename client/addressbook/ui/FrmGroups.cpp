@@ -62,7 +62,11 @@ TFrmGroups::TFrmGroups(QWidget *owner, TProviderSession &groupWiseConnection, TD
     ReloadGroupList();
 }
 
-TFrmGroups::~TFrmGroups() = default;
+TFrmGroups::~TFrmGroups()
+{
+    if (fBookList)
+        fBookList->Cancel();
+}
 
 void TFrmGroups::CreateControls()
 {
@@ -207,20 +211,65 @@ void TFrmGroups::FillBookSelector()
             widget->setEnabled(false);
         return;
     }
-    // A provider that is not there (or still connecting) gives no books: the
-    // groups stay editable instead of the window waiting for the network.
-    QList<TAddressBook> books;
-    if (fSession.State() == TProviderState::Available) {
-        TProviderOperation *list = fSession.GetAddressBookList();
-        list->Wait();
-        if (list->Status() == TProviderOperation::TStatus::Succeeded)
-            books = list->Result<QList<TAddressBook>>();
+    // The groups stay editable while the books are still to come; they fill
+    // in once the provider is there and has answered.
+    fBooksPending = true;
+    cbAddressBooks->setEnabled(false);
+    connect(&fSession, &TProviderSession::StateChanged, this, &TFrmGroups::RequestBooks);
+    RequestBooks();
+}
+
+void TFrmGroups::RequestBooks()
+{
+    if (!fBooksPending || fBookList)
+        return;
+    const TProviderState state = fSession.State();
+    if (state == TProviderState::NotAvailable) {
+        ShowBooksNotice(Pagora::tr("Email provider is not available. The address books are shown once it is."));
+        return;
     }
-    for (const TAddressBook &book : books) {
-        if (book.BookType != 0)
-            cbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+    if (state != TProviderState::Available) {
+        ShowBooksNotice(Pagora::tr("Connecting..."));
+        return;
     }
-    cbAddressBooks->setCurrentIndex(cbAddressBooks->count() > 0 ? 0 : -1);
+    ShowBooksNotice(Pagora::tr("Loading books..."));
+    TProviderOperation *list = fSession.GetAddressBookList();
+    fBookList = list;
+    connect(list, &TProviderOperation::Succeeded, this,
+            [this, list] { BooksArrived(list->Result<QList<TAddressBook>>()); });
+    connect(list, &TProviderOperation::Failed, this, [this](const QString &error) {
+        ShowBooksNotice(Pagora::tr("The address books could not be read: %1").arg(error));
+    });
+}
+
+void TFrmGroups::ShowBooksNotice(const QString &text)
+{
+    lvContacts->setVisible(false);
+    lNoBooks->setText(text);
+    lNoBooks->setVisible(true);
+    UAddPhoneNumberButton->setEnabled(false);
+}
+
+void TFrmGroups::BooksArrived(const QList<TAddressBook> &books)
+{
+    fBooksPending = false;
+    lNoBooks->setVisible(false);
+    lvContacts->setVisible(true);
+    UAddPhoneNumberButton->setEnabled(cbGroups->count() > 0);
+    {
+        const QSignalBlocker blocker(cbAddressBooks);
+        cbAddressBooks->clear();
+        for (const TAddressBook &book : books) {
+            if (book.BookType != 0)
+                cbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        }
+        cbAddressBooks->setEnabled(true);
+        cbAddressBooks->setCurrentIndex(cbAddressBooks->count() > 0 ? 0 : -1);
+    }
+    // A window already on screen loads the first book now (not inside the
+    // provider's report); one still to show does so when it shows.
+    if (fShown)
+        QTimer::singleShot(0, this, [this] { cbAddressBooksChange(cbAddressBooks->currentIndex()); });
 }
 
 void TFrmGroups::showEvent(QShowEvent *event)

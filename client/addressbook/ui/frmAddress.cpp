@@ -52,12 +52,6 @@ namespace {
 constexpr int kHintTimeout = 2000;
 constexpr int kGroupIdColumn = 2;
 
-template <class T> T Ask(TProviderOperation *operation)
-{
-    operation->Wait();
-    return operation->Status() == TProviderOperation::TStatus::Succeeded ? operation->Result<T>() : T{};
-}
-
 bool IsEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -100,7 +94,12 @@ TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStrin
     connect(&fSession, &TProviderSession::BooksNotice, this, [this](const QString &text) { fNotice = text; });
 }
 
-TfrmAddress::~TfrmAddress() = default;
+TfrmAddress::~TfrmAddress()
+{
+    // Nobody waits for the list of books any more.
+    if (fBookList)
+        fBookList->Cancel();
+}
 
 void TfrmAddress::CreateControls()
 {
@@ -176,11 +175,19 @@ void TfrmAddress::CreateControls()
     UlvBooks->setVisible(false);
     left->addWidget(UlvBooks, 1);
 
+    auto *stateRow = new QHBoxLayout;
     UlIncomplete = new QLabel(this);
     UlIncomplete->setObjectName(u"UlIncomplete"_s);
     UlIncomplete->setWordWrap(true);
+    UlIncomplete->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UlIncomplete->setVisible(false);
-    left->addWidget(UlIncomplete);
+    stateRow->addWidget(UlIncomplete, 1);
+    UbtnLoadAgain = new QPushButton(this);
+    UbtnLoadAgain->setObjectName(u"UbtnLoadAgain"_s);
+    UbtnLoadAgain->setAutoDefault(false);
+    UbtnLoadAgain->setVisible(false);
+    stateRow->addWidget(UbtnLoadAgain, 0, Qt::AlignTop);
+    left->addLayout(stateRow);
     lists->addLayout(left, 3);
 
     auto *middle = new QVBoxLayout;
@@ -245,6 +252,8 @@ void TfrmAddress::CreateControls()
     QAction *actBookPriorities = UpmBooks->addAction(Pagora::tr("Edit priorities..."));
 
     connect(UcbbAddressBooks, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbAddressBooksChange);
+    connect(UcbbAddressBooks, &QComboBox::activated, this, &TfrmAddress::UcbbAddressBooksActivated);
+    connect(UbtnLoadAgain, &QPushButton::clicked, this, &TfrmAddress::LoadAgain);
     connect(UedtSearchString, &QLineEdit::textChanged, this, &TfrmAddress::UedtSearchStringChange);
     connect(UcbbSearchPatern, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbSearchPaternChange);
     connect(UAddPhoneNumberButton, &QPushButton::clicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
@@ -282,9 +291,30 @@ void TfrmAddress::CreateControls()
 
 void TfrmAddress::FillBookSelector()
 {
+    // The window opens at once; the books join the selector when the
+    // provider answers, which may be behind a slow load still stopping.
+    fBooksLoading = true;
+    UcbbAddressBooks->setEnabled(false);
+    UlvContacts->setVisible(false);
+    ShowLoadState(Pagora::tr("Loading books..."), {});
+    TProviderOperation *list = fSession.GetAddressBookList();
+    fBookList = list;
+    connect(list, &TProviderOperation::Succeeded, this,
+            [this, list] { BooksArrived(list->Result<QList<TAddressBook>>(), {}); });
+    connect(list, &TProviderOperation::Failed, this, [this](const QString &error) { BooksArrived({}, error); });
+}
+
+void TfrmAddress::BooksArrived(const QList<TAddressBook> &books, const QString &error)
+{
+    fBooksLoading = false;
+    fAddressBooks = books;
+    UcbbAddressBooks->setEnabled(true);
+    UlvContacts->setVisible(true);
+    UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
+
     const QSignalBlocker blocker(UcbbAddressBooks);
     UcbbAddressBooks->clear();
-    fAddressBooks = Ask<QList<TAddressBook>>(fSession.GetAddressBookList());
     for (const TAddressBook &book : std::as_const(fAddressBooks))
         UcbbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
     fGroupsIndex = UcbbAddressBooks->count();
@@ -294,11 +324,24 @@ void TfrmAddress::FillBookSelector()
         UcbbAddressBooks->AddItem(Pagora::tr("Address books"), -1);
 
     const int index = TApplicationSettings::GetDefaultAddressBookIndex();
-    if (index < 0 || index >= UcbbAddressBooks->count()) {
+    if (fAddressBooks.isEmpty() && fBooksIndex == UcbbAddressBooks->count()) {
+        // Nothing but the local groups (a provider without books): no choice
+        // to ask for.
+        UcbbAddressBooks->setCurrentIndex(fGroupsIndex);
+    } else if (index < 0 || index >= UcbbAddressBooks->count()) {
         fFirstStart = true;
         UcbbAddressBooks->setCurrentIndex(-1);
     } else {
         UcbbAddressBooks->setCurrentIndex(index);
+    }
+    if (!error.isEmpty()) {
+        fSession.SetState(TProviderState::NotAvailable);
+        ShowLoadState(Pagora::tr("The address books could not be read: %1").arg(error), {});
+    }
+    if (fFirstShownPending) {
+        fFirstShownPending = false;
+        // Not inside the provider's report: the first view may load modally.
+        QTimer::singleShot(0, this, &TfrmAddress::FirstShown);
     }
 }
 
@@ -308,7 +351,12 @@ void TfrmAddress::showEvent(QShowEvent *event)
     if (!fShown) {
         fShown = true;
         // After the window is on screen: the load shows its own modal window.
-        QTimer::singleShot(0, this, &TfrmAddress::FirstShown);
+        QTimer::singleShot(0, this, [this] {
+            if (fBooksLoading)
+                fFirstShownPending = true;
+            else
+                FirstShown();
+        });
     }
 }
 
@@ -321,6 +369,22 @@ void TfrmAddress::FirstShown()
     } else {
         UcbbAddressBooksChange(UcbbAddressBooks->currentIndex());
     }
+}
+
+void TfrmAddress::UcbbAddressBooksActivated(int index)
+{
+    if (index >= 0 && index < fAddressBooks.size() && fView == TView::Contacts &&
+        UcbbAddressBooks->itemText(index) == fBookOnScreen && (fIncomplete || fFailed))
+        LoadAgain();
+}
+
+void TfrmAddress::LoadAgain()
+{
+    const int index = UcbbAddressBooks->currentIndex();
+    if (index < 0 || index >= fAddressBooks.size() || fView != TView::Contacts)
+        return;
+    ++fLoadSerial;
+    ShowContacts(UcbbAddressBooks->itemText(index));
 }
 
 void TfrmAddress::UcbbAddressBooksChange(int index)
@@ -344,6 +408,7 @@ void TfrmAddress::ShowGroups()
     UlvContacts->setVisible(false);
     UlvBooks->setVisible(false);
     UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
     UbtnCheckBook->setVisible(false);
     UbtnEditFieldPriorities->setVisible(false);
     for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
@@ -367,6 +432,7 @@ void TfrmAddress::ShowBooks()
     UlvGroups->setVisible(false);
     UlvContacts->setVisible(false);
     UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
     for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
                             static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
         widget->setEnabled(false);
@@ -397,6 +463,7 @@ void TfrmAddress::ShowContacts(const QString &bookName)
     UlvBooks->setVisible(false);
     UbtnCheckBook->setVisible(false);
     UbtnEditFieldPriorities->setVisible(false);
+    fBookOnScreen.clear();
     SetContacts({}, false);
     UlvContacts->setVisible(true);
     UlContactList->setText(Pagora::tr("Contact list"));
@@ -405,9 +472,15 @@ void TfrmAddress::ShowContacts(const QString &bookName)
                             static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
         widget->setEnabled(true);
 
+    fBookOnScreen = bookName;
     const int serial = fLoadSerial;
     TfrmWaitingLoad wait(this, fSession, bookName);
-    if (wait.exec() == QDialog::Accepted) {
+    const int outcome = wait.exec();
+    if (serial != fLoadSerial)
+        return; // another entry was chosen meanwhile
+    if (outcome == QDialog::Accepted && wait.LoadFailed()) {
+        ShowLoadFailure(wait.Error());
+    } else if (outcome == QDialog::Accepted) {
         SetContacts(wait.Contacts(), false);
         if (!fNotice.isEmpty())
             TMessageBox::Information(this, std::exchange(fNotice, QString()), Pagora::tr("Information"));
@@ -415,6 +488,8 @@ void TfrmAddress::ShowContacts(const QString &bookName)
         // The load was cancelled: show that the list is incomplete, and what
         // was read once the provider has stopped.
         SetContacts({}, true);
+        ShowLoadState(Pagora::tr("Loading was cancelled: the list is incomplete. Waiting for the provider to stop..."),
+                      Pagora::tr("Load again"));
         if (TProviderOperation *load = wait.Operation()) {
             const QPointer<TProviderOperation> guard(load);
             connect(load, &TProviderOperation::Finished, this, [this, guard, serial] {
@@ -430,21 +505,48 @@ void TfrmAddress::TakeCancelledLoad(TProviderOperation *load, int serial)
 {
     if (serial != fLoadSerial || fView != TView::Contacts)
         return;
-    const QList<TContact> read = load->Result<QList<TContact>>();
-    if (!read.isEmpty())
-        SetContacts(read, true);
+    SetContacts(load->Result<QList<TContact>>(), true);
 }
 
 void TfrmAddress::SetContacts(const QList<TContact> &contacts, bool incomplete)
 {
     fIncomplete = incomplete;
+    fFailed = false;
     fContacts->SetContacts(contacts);
+    UlvContacts->setVisible(true);
     SelectFirstContact();
     if (incomplete) {
-        UlIncomplete->setText(
-            Pagora::tr("Loading was cancelled: the list is incomplete (%1 contacts read).").arg(contacts.size()));
+        ShowLoadState(
+            Pagora::tr("Loading was cancelled: the list is incomplete (%1 contacts read).").arg(contacts.size()),
+            Pagora::tr("Load again"));
+    } else if (contacts.isEmpty() && fView == TView::Contacts && !fBookOnScreen.isEmpty()) {
+        // Told apart from a failed load, which looks just as empty.
+        ShowLoadState(Pagora::tr("This address book has no contacts."), {});
+    } else {
+        UlIncomplete->setVisible(false);
+        UbtnLoadAgain->setVisible(false);
     }
-    UlIncomplete->setVisible(incomplete);
+}
+
+void TfrmAddress::ShowLoadFailure(const QString &error)
+{
+    fIncomplete = false;
+    fFailed = true;
+    fContacts->SetContacts({});
+    // In the list's place: an empty list would pass for an empty book.
+    UlvContacts->setVisible(false);
+    fSession.SetState(TProviderState::NotAvailable);
+    const QString reason = error.isEmpty() ? Pagora::tr("Unknown error.") : error;
+    ShowLoadState(Pagora::tr("The contacts of \"%1\" could not be read: %2").arg(fBookOnScreen, reason),
+                  Pagora::tr("Try again"));
+}
+
+void TfrmAddress::ShowLoadState(const QString &text, const QString &retry)
+{
+    UlIncomplete->setText(text);
+    UlIncomplete->setVisible(true);
+    UbtnLoadAgain->setText(retry);
+    UbtnLoadAgain->setVisible(!retry.isEmpty());
 }
 
 void TfrmAddress::SelectFirstContact()

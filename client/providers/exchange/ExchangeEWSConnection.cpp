@@ -161,8 +161,16 @@ QList<TContact> TExchangeEWSConnection::GetContactsFromAddressBook(const QString
     EnsureConnected();
     TEWSContactList found;
     QString errorMessage;
-    if (!Try3Times(errorMessage,
-                   [&](QString &message) { return fCommunicator->GetContacts(addressBookName, found, message); }))
+    bool read = false;
+    try {
+        read = Try3Times(errorMessage,
+                         [&](QString &message) { return fCommunicator->GetContacts(addressBookName, found, message); });
+    } catch (...) {
+        if (!TCancellation::Requested())
+            throw;
+    }
+    // A cancelled load hands over the pages it read: the user keeps them.
+    if (!read && !TCancellation::Requested())
         throw Exception(errorMessage);
     QList<TContact> contacts;
     contacts.reserve(static_cast<qsizetype>(found.size()));
