@@ -421,3 +421,34 @@ TEST(GroupDetailsForm, ShowsTheMembersInOrderAndGrowsUpTo500Pixels)
     TGroupDetailsForm big(nullptr, TDBGroup(u"Big"_s, u"2"_s, many));
     EXPECT_EQ(big.height(), TGroupDetailsForm::MaxHeight);
 }
+
+TEST_F(GroupsEditorTest, OpenedBeforeTheProviderIsUpSaysConnectingAndFillsIn)
+{
+    // A fresh session still connecting.
+    auto late = std::make_shared<FakeMailConnection>(TProviderCode::GroupWise);
+    late->AddBook({{u"Staff"_s, 1}, StaffContacts(), {}});
+    late->HoldConnect();
+    TProviderSession connecting;
+    connecting.SetConnectionFactory([late](int) { return late; });
+    connecting.CheckMailConnection(false, false);
+    ASSERT_EQ(connecting.State(), TProviderState::Connecting);
+
+    TFrmGroups window(nullptr, connecting, store);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *notice = Find<QLabel>(&window, u"lNoBooks"_s);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), u"Connecting..."_s);
+    EXPECT_TRUE(window.BooksPending());
+    // The groups can be edited meanwhile.
+    EXPECT_EQ(GroupNames(&window), QStringList{u"Default"_s});
+
+    late->ReleaseConnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ContactFilter()->rowCount() == 3; }, 30000));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(Find<TListViewEx>(&window, u"lvContacts"_s)->isVisible());
+    EXPECT_EQ(Find<QComboBox>(&window, u"cbAddressBooks"_s)->currentText(), u"Staff"_s);
+    EXPECT_TRUE(Find<QPushButton>(&window, u"UAddPhoneNumberButton"_s)->isEnabled());
+    window.close();
+    EXPECT_TRUE(connecting.Finish(30000));
+}

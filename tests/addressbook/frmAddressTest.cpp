@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -95,6 +96,8 @@ protected:
         auto window = std::make_unique<TfrmAddress>(nullptr, session, items, &store);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The books come from the provider after the window opened.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->BooksLoading(); }));
         return window;
     }
 
@@ -479,4 +482,96 @@ TEST_F(AddressWindowTest, DoubleClickOnASelectedRowRemovesEverySelectedRow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(Selected(*next), (QStringList{u"A <1>"_s, u"B <2>"_s}));
+}
+
+TEST_F(AddressWindowTest, ReopenedBehindACancelledLoadOpensAtOnceAndFillsInLater)
+{
+    connection->HoldBookLoad();
+    {
+        auto first = Open(2);
+        WhenModalShows<TfrmWaitingLoad>(
+            [](TfrmWaitingLoad *wait) { wait->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+        Choose(first.get(), 0);
+        ASSERT_TRUE(first->ContactListIncomplete());
+    }
+
+    // The load still holds the provider: the next window must not wait for
+    // its list of books on this thread.
+    TApplicationSettings::SetDefaultAddressBookIndex(2);
+    TfrmAddress window(nullptr, session, {}, &store);
+    window.show();
+    bool ticked = false;
+    QTimer::singleShot(0, &window, [&] { ticked = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
+    EXPECT_TRUE(window.BooksLoading());
+    auto *state = Find<QLabel>(&window, u"UlIncomplete"_s);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->text(), u"Loading books..."_s);
+    EXPECT_FALSE(Find<TIconsComboBox>(&window, u"UcbbAddressBooks"_s)->isEnabled());
+
+    connection->ReleaseBookPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.BooksLoading(); }));
+    auto *selector = Find<TIconsComboBox>(&window, u"UcbbAddressBooks"_s);
+    EXPECT_EQ(selector->count(), 4);
+    EXPECT_EQ(selector->currentIndex(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Find<QTreeWidget>(&window, u"UlvGroups"_s)->isVisible(); }));
+}
+
+TEST_F(AddressWindowTest, CancelledListIsLoadedAgainByChoosingTheBookOrTheButton)
+{
+    connection->SetBookPageSize(2);
+    connection->HoldBookLoad();
+    auto window = Open(2);
+    WhenModalShows<TfrmWaitingLoad>([&](TfrmWaitingLoad *wait) {
+        connection->ReleaseBookPage();
+        auto *label = wait->findChild<QLabel *>(u"ULabel"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !label->isHidden(); }));
+        wait->findChild<QPushButton *>(u"UCancelButton"_s)->click();
+    });
+    Choose(window.get(), 0);
+    connection->ReleaseBookPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 2; }));
+    auto *state = Find<QLabel>(window.get(), u"UlIncomplete"_s);
+    EXPECT_EQ(state->text(), u"Loading was cancelled: the list is incomplete (2 contacts read)."_s);
+    auto *again = Find<QPushButton>(window.get(), u"UbtnLoadAgain"_s);
+    EXPECT_TRUE(again->isVisible());
+
+    // Choosing the same book again reads it anew.
+    WhenModalShows<TfrmWaitingLoad>([&](TfrmWaitingLoad *) {
+        connection->ReleaseBookPage();
+        connection->ReleaseBookPage();
+    });
+    auto *selector = Find<TIconsComboBox>(window.get(), u"UcbbAddressBooks"_s);
+    Q_EMIT selector->activated(0);
+    EXPECT_EQ(ContactNames(window.get()).size(), 3);
+    EXPECT_FALSE(window->ContactListIncomplete());
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(connection->Calls().count(u"GetContacts Staff"_s), 2);
+
+    // A complete list is not read again by choosing it.
+    Q_EMIT selector->activated(0);
+    EXPECT_EQ(connection->Calls().count(u"GetContacts Staff"_s), 2);
+}
+
+class AddressWindowWithoutBooksTest : public AddressWindowTest
+{
+protected:
+    AddressWindowWithoutBooksTest() : AddressWindowTest(TProviderCode::SMTP) { connection->SetHasAddressBooks(false); }
+};
+
+TEST_F(AddressWindowWithoutBooksTest, OpensOnTheLocalGroups)
+{
+    store.CreateGroup(u"Team"_s);
+    store.AddContactToGroup(u"Team"_s, u"Ann"_s, u"+49 171 1"_s);
+    auto window = Open(-1);
+    auto *groups = Find<QTreeWidget>(window.get(), u"UlvGroups"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groups->isVisible() && groups->topLevelItemCount() == 1; }));
+    auto *selector = Find<TIconsComboBox>(window.get(), u"UcbbAddressBooks"_s);
+    EXPECT_EQ(selector->count(), 1);
+    EXPECT_EQ(selector->currentText(), u"Pagora groups"_s);
+    EXPECT_FALSE(selector->view()->isVisible());
+    groups->setCurrentItem(groups->topLevelItem(0));
+    QTest::keyClick(groups, Qt::Key_Return);
+    EXPECT_EQ(Selected(*window), QStringList{u"Ann <+49 171 1>"_s});
 }
