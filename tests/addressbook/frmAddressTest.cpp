@@ -21,12 +21,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -574,4 +576,67 @@ TEST_F(AddressWindowWithoutBooksTest, OpensOnTheLocalGroups)
     groups->setCurrentItem(groups->topLevelItem(0));
     QTest::keyClick(groups, Qt::Key_Return);
     EXPECT_EQ(Selected(*window), QStringList{u"Ann <+49 171 1>"_s});
+}
+
+TEST_F(AddressWindowTest, HorizontalScrollBarFollowsTheColumns)
+{
+    QList<bool> all;
+    for (int column = 0; column < TColumnsForm::ColumnCount; ++column)
+        all.append(true);
+    TApplicationSettings::SetSelectedContactColumns(all);
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    QScrollBar *bar = list->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(list->header()->offset(), 0);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->header()->offset(), bar->maximum());
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(bar->minimum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->header()->offset(), 0);
+    // Moving through the rows keeps the view where it is.
+    bar->setValue(bar->maximum() / 2);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+}
+
+TEST_F(AddressWindowTest, SeveralSelectedContactsAreAddedTogether)
+{
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    list->setFocus();
+
+    // Shift+Down extends the selection from Ann to Bob.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 2);
+
+    // Ctrl-click adds Cy without losing the others.
+    const QRect cy = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cy.center());
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
+
+    // Bob has three numbers: the phone choice asks for him alone.
+    int asked = 0;
+    WhenModalShows<TfrmChoosePhoneNumber>([&](TfrmChoosePhoneNumber *choose) {
+        ++asked;
+        for (QCheckBox *check : choose->CheckBoxes())
+            check->setChecked(check->text() == u"030 2"_s);
+        choose->findChild<QPushButton *>(u"bOK"_s)->click();
+    });
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Selected(*window), (QStringList{u"Ann Smith <0171 1>"_s, u"Bob Blacksmith <030 2>"_s}));
+    EXPECT_EQ(window->LastHint(), u"These contacts do not contain phone numbers: Cy Smythe"_s);
+
+    // Ctrl+A selects every row.
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 3);
 }

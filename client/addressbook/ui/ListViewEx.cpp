@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <cstdlib>
 
@@ -23,6 +24,14 @@ void TListViewEx::SelectItem(int itemIndex)
     const QModelIndex index = model()->index(itemIndex, 0, rootIndex());
     if (index.isValid())
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+void TListViewEx::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int left = horizontalScrollBar()->value();
+    QTreeView::scrollTo(index, hint);
+    if (selectionBehavior() == QAbstractItemView::SelectRows)
+        horizontalScrollBar()->setValue(left);
 }
 
 bool TListViewEx::eventFilter(QObject *watched, QEvent *event)

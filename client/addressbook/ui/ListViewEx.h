@@ -14,6 +14,10 @@ public:
     // Makes the row the current (focused) one; the selection stays.
     void SelectItem(int itemIndex);
 
+    // Rows are chosen whole: bringing one into view moves the list up or
+    // down only, and the columns stay where the user scrolled them.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
     // Column index and its width (-1 when unknown).
     void OnBeginColumnResize(QObject *sender, int columnIndex, int columnWidth);

@@ -145,7 +145,7 @@ void TfrmAddress::CreateControls()
     UlvContacts = new TListViewEx(this);
     UlvContacts->setObjectName(u"UlvContacts"_s);
     UlvContacts->setModel(fFilter);
-    UlvContacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    UlvContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
     UlvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     UlvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UlvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
@@ -592,23 +592,37 @@ void TfrmAddress::UAddPhoneNumberButtonClick()
 
 void TfrmAddress::AddFromContacts()
 {
-    const QModelIndex current = UlvContacts->currentIndex();
-    if (!current.isValid() || !UlvContacts->selectionModel()->isRowSelected(current.row(), {}))
-        return;
-    const TContact *contact = fFilter->ContactAt(current.row());
-    if (!contact)
-        return;
-    const TPhoneNumbers phones = contact->GetPhoneNumbers();
-    const QString caption = contact->DisplayName;
-    if (phones.isEmpty()) {
-        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
-    } else if (phones.size() == 1) {
-        AddPairs({{phones.first().second, caption}});
-    } else {
-        TfrmChoosePhoneNumber choose(this, phones, caption);
-        if (choose.exec() == QDialog::Accepted)
-            AddPairs(choose.CollectChosenPhones());
+    QList<int> rows;
+    for (const QModelIndex &index : UlvContacts->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    // Every selected contact, in the list's order; those with several
+    // numbers ask which, one after the other.
+    TPhonePairs pairs;
+    QStringList withoutNumbers;
+    for (const int row : std::as_const(rows)) {
+        const TContact *contact = fFilter->ContactAt(row);
+        if (!contact)
+            continue;
+        const TPhoneNumbers phones = contact->GetPhoneNumbers();
+        const QString caption = contact->DisplayName;
+        if (phones.isEmpty()) {
+            withoutNumbers.append(caption);
+        } else if (phones.size() == 1) {
+            pairs.append({phones.first().second, caption});
+        } else {
+            TfrmChoosePhoneNumber choose(this, phones, caption);
+            if (choose.exec() != QDialog::Accepted)
+                break; // Cancel ends the whole addition; what was chosen so far is added
+            pairs.append(choose.CollectChosenPhones());
+        }
     }
+    if (!pairs.isEmpty())
+        AddPairs(pairs);
+    if (withoutNumbers.size() == 1 && rows.size() == 1)
+        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
+    else if (!withoutNumbers.isEmpty())
+        ShowHint(Pagora::tr("These contacts do not contain phone numbers: %1").arg(withoutNumbers.join(u", "_s)));
 }
 
 void TfrmAddress::AddFromGroups()
