@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,8 +207,9 @@ TEST_F(GroupsEditorTest, ColumnsFollowTheGroupColumnChoice)
     EXPECT_FALSE(list->isColumnHidden(0));
     EXPECT_FALSE(list->isColumnHidden(3));
     EXPECT_TRUE(list->isColumnHidden(5));
-    EXPECT_EQ(list->columnWidth(0), 150);
-    EXPECT_EQ(list->columnWidth(3), 100);
+    // The columns fit their headers and contents.
+    EXPECT_GE(list->columnWidth(0), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->columnWidth(3), list->header()->sectionSizeHint(3));
 
     WhenModalShows<TColumnsForm>([](TColumnsForm *columns) {
         columns->CheckBox(3)->setChecked(false);

@@ -345,7 +345,7 @@ TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)
     EXPECT_TRUE(list->isColumnHidden(1));  // E-mail address
     EXPECT_FALSE(list->isColumnHidden(5)); // Home phone
     EXPECT_TRUE(list->isColumnHidden(21)); // the contact's index
-    EXPECT_EQ(list->columnWidth(0), 150);
+    EXPECT_GE(list->columnWidth(0), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(0));
 
     WhenModalShows<TColumnsForm>([](TColumnsForm *columns) {
         columns->findChild<QCheckBox *>(u"cbEMailAddress"_s)->setChecked(true);
@@ -357,7 +357,7 @@ TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)
     EXPECT_TRUE(stored.value(1));
     EXPECT_FALSE(stored.value(5));
     EXPECT_FALSE(list->isColumnHidden(1));
-    EXPECT_EQ(list->columnWidth(1), 100);
+    EXPECT_GE(list->columnWidth(1), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(1));
     EXPECT_TRUE(list->isColumnHidden(5));
 
     window.reset();
@@ -639,4 +639,38 @@ TEST_F(AddressWindowTest, SeveralSelectedContactsAreAddedTogether)
     list->clearSelection();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(list->selectionModel()->selectedRows().size(), 3);
+}
+
+TEST_F(AddressWindowTest, ColumnsFitTheirNumbersAndKeepTheWidthTheUserGave)
+{
+    TContact long1 = Person(u"Eve"_s, u"Longnumber"_s);
+    long1.MobilePhone = u"+1 555 0101 2345 6789 0000"_s;
+    long1.HomePhone = u"+1 555 0101 2345 6789 0001"_s;
+    connection->AddBook({{u"Long"_s, 1}, {long1}, {}});
+    QList<bool> columns(TColumnsForm::ColumnCount, false);
+    columns[5] = true; // Home phone
+    TApplicationSettings::SetSelectedContactColumns(columns);
+
+    auto window = Open(2); // the third book
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 1; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    const int needed = list->fontMetrics().horizontalAdvance(long1.HomePhone);
+    EXPECT_GE(list->columnWidth(5), needed);
+    EXPECT_LE(list->columnWidth(5), 320);
+
+    // The user narrows the column by its grip; the next window keeps that.
+    QHeaderView *header = list->header();
+    const QPoint grip(header->sectionViewportPosition(5) + header->sectionSize(5) - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
+    header->resizeSection(5, 77);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip - QPoint(40, 0));
+    EXPECT_EQ(TApplicationSettings::GetContactColumnWidths().value(5), 77);
+    EXPECT_EQ(TApplicationSettings::GetContactColumnWidths().value(0), 0);
+
+    window.reset();
+    auto next = Open(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(next.get()).size() == 1; }));
+    auto *nextList = Find<TListViewEx>(next.get(), u"UlvContacts"_s);
+    EXPECT_EQ(nextList->columnWidth(5), 77);
+    EXPECT_GE(nextList->columnWidth(0), nextList->fontMetrics().horizontalAdvance(u"Eve Longnumber"_s));
 }

@@ -37,6 +37,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kHintTimeout = 2000;
+// As in the address book window.
+constexpr int kMaxColumnWidth = 320;
 
 // The numbers as the member list compares them: without the cleaning
 // characters and without case.
@@ -193,6 +195,14 @@ void TFrmGroups::CreateControls()
 
     lvContacts->installEventFilter(this);
     lvSelected->installEventFilter(this);
+    connect(lvContacts, &TListViewEx::OnEndColumnResize, this, [](QObject *, int column, int width) {
+        // Only what the user set by hand is kept; the others fit each book.
+        QList<int> widths = TApplicationSettings::GetGroupColumnWidths();
+        while (widths.size() <= column)
+            widths.append(0);
+        widths[column] = width;
+        TApplicationSettings::SetGroupColumnWidths(widths);
+    });
 }
 
 void TFrmGroups::FillBookSelector()
@@ -288,10 +298,8 @@ void TFrmGroups::ApplyColumns()
     for (int column = 0; column < TColumnsForm::ColumnCount; ++column) {
         const bool visible = column == 0 || shown.value(column, false);
         lvContacts->setColumnHidden(column, !visible);
-        if (visible)
-            lvContacts->setColumnWidth(column, 100);
     }
-    lvContacts->setColumnWidth(0, 150);
+    lvContacts->FitColumns(TApplicationSettings::GetGroupColumnWidths(), kMaxColumnWidth);
 }
 
 void TFrmGroups::bColumnsClick()
@@ -313,6 +321,7 @@ void TFrmGroups::cbAddressBooksChange(int index)
     if (wait.exec() == QDialog::Accepted)
         Contacts = wait.Contacts();
     fContacts->SetContacts(Contacts);
+    lvContacts->FitColumns(TApplicationSettings::GetGroupColumnWidths(), kMaxColumnWidth);
     SelectFirstContact();
     lvContacts->setFocus();
 }

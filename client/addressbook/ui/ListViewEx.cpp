@@ -34,6 +34,24 @@ void TListViewEx::scrollTo(const QModelIndex &index, ScrollHint hint)
         horizontalScrollBar()->setValue(left);
 }
 
+void TListViewEx::FitColumns(const QList<int> &userWidths, int maximum)
+{
+    if (!model())
+        return;
+    for (int column = 0; column < model()->columnCount(rootIndex()); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int chosen = userWidths.value(column, 0);
+        if (chosen > 0) {
+            setColumnWidth(column, chosen);
+        } else {
+            resizeColumnToContents(column);
+            if (columnWidth(column) > maximum)
+                setColumnWidth(column, maximum);
+        }
+    }
+}
+
 bool TListViewEx::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == header()->viewport()) {

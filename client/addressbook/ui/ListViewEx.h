@@ -18,6 +18,11 @@ public:
     // down only, and the columns stay where the user scrolled them.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+    // Sizes the shown columns: one the user gave a width (non-zero in
+    // `userWidths`) keeps it; the others fit their header and contents,
+    // at most `maximum` pixels wide.
+    void FitColumns(const QList<int> &userWidths, int maximum);
+
 Q_SIGNALS:
     // Column index and its width (-1 when unknown).
     void OnBeginColumnResize(QObject *sender, int columnIndex, int columnWidth);

@@ -51,6 +51,9 @@ namespace {
 
 constexpr int kHintTimeout = 2000;
 constexpr int kGroupIdColumn = 2;
+// Wide enough for a long number or address, narrow enough that a few
+// columns share the list.
+constexpr int kMaxColumnWidth = 320;
 
 bool IsEnter(const QKeyEvent *key)
 {
@@ -254,6 +257,8 @@ void TfrmAddress::CreateControls()
     connect(UcbbAddressBooks, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbAddressBooksChange);
     connect(UcbbAddressBooks, &QComboBox::activated, this, &TfrmAddress::UcbbAddressBooksActivated);
     connect(UbtnLoadAgain, &QPushButton::clicked, this, &TfrmAddress::LoadAgain);
+    connect(UlvContacts, &TListViewEx::OnEndColumnResize, this,
+            [this](QObject *, int column, int width) { KeepColumnWidth(column, width); });
     connect(UedtSearchString, &QLineEdit::textChanged, this, &TfrmAddress::UedtSearchStringChange);
     connect(UcbbSearchPatern, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbSearchPaternChange);
     connect(UAddPhoneNumberButton, &QPushButton::clicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
@@ -514,6 +519,7 @@ void TfrmAddress::SetContacts(const QList<TContact> &contacts, bool incomplete)
     fFailed = false;
     fContacts->SetContacts(contacts);
     UlvContacts->setVisible(true);
+    FitColumns();
     SelectFirstContact();
     if (incomplete) {
         ShowLoadState(
@@ -763,10 +769,23 @@ void TfrmAddress::ApplyColumns()
         // A hidden column cannot be dragged open, as the list requires.
         const bool visible = column == 0 || shown.value(column, false);
         UlvContacts->setColumnHidden(column, !visible);
-        if (visible)
-            UlvContacts->setColumnWidth(column, 100);
     }
-    UlvContacts->setColumnWidth(0, 150);
+    FitColumns();
+}
+
+void TfrmAddress::FitColumns()
+{
+    UlvContacts->FitColumns(TApplicationSettings::GetContactColumnWidths(), kMaxColumnWidth);
+}
+
+void TfrmAddress::KeepColumnWidth(int column, int width)
+{
+    // Only what the user set by hand is kept; the others fit each book.
+    QList<int> widths = TApplicationSettings::GetContactColumnWidths();
+    while (widths.size() <= column)
+        widths.append(0);
+    widths[column] = width;
+    TApplicationSettings::SetContactColumnWidths(widths);
 }
 
 void TfrmAddress::RemoveSelected()

@@ -95,6 +95,8 @@ private:
     void UbtnEditFieldPrioritiesClick();
     void UbtnColumnsClick();
     void ApplyColumns();
+    void FitColumns();
+    void KeepColumnWidth(int column, int width);
     void RemoveSelected();
     bool SelectedListMouse(QEvent *event);
     void UpdateGroupMenu();
