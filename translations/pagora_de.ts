@@ -2659,5 +2659,49 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>Time left: %1:%2</source>
         <translation>Verbleibende Zeit: %1:%2</translation>
     </message>
+    <message>
+        <source>Loading contacts from &quot;%1&quot;...</source>
+        <translation>Kontakte werden aus „%1“ geladen...</translation>
+    </message>
+    <message>
+        <source>Loading books...</source>
+        <translation>Adressbücher werden geladen...</translation>
+    </message>
+    <message>
+        <source>The address books could not be read: %1</source>
+        <translation>Die Adressbücher konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete. Waiting for the provider to stop...</source>
+        <translation>Das Laden wurde abgebrochen: Die Liste ist unvollständig. Warten, bis der Anbieter anhält...</translation>
+    </message>
+    <message>
+        <source>Load again</source>
+        <translation>Erneut laden</translation>
+    </message>
+    <message>
+        <source>This address book has no contacts.</source>
+        <translation>Dieses Adressbuch enthält keine Kontakte.</translation>
+    </message>
+    <message>
+        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <translation>Die Kontakte von „%1“ konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Email provider is not available. The address books are shown once it is.</source>
+        <translation>Der E-Mail-Anbieter ist nicht verfügbar. Die Adressbücher erscheinen, sobald er es ist.</translation>
+    </message>
+    <message>
+        <source>These contacts do not contain phone numbers: %1</source>
+        <translation>Diese Kontakte enthalten keine Telefonnummern: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2659,5 +2659,49 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>Time left: %1:%2</source>
         <translation>Temps restant : %1:%2</translation>
     </message>
+    <message>
+        <source>Loading contacts from &quot;%1&quot;...</source>
+        <translation>Chargement des contacts de « %1 »...</translation>
+    </message>
+    <message>
+        <source>Loading books...</source>
+        <translation>Chargement des carnets d’adresses...</translation>
+    </message>
+    <message>
+        <source>The address books could not be read: %1</source>
+        <translation>Impossible de lire les carnets d’adresses : %1</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete. Waiting for the provider to stop...</source>
+        <translation>Le chargement a été annulé : la liste est incomplète. En attente de l’arrêt du fournisseur...</translation>
+    </message>
+    <message>
+        <source>Load again</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>This address book has no contacts.</source>
+        <translation>Ce carnet d’adresses ne contient aucun contact.</translation>
+    </message>
+    <message>
+        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <translation>Impossible de lire les contacts de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Email provider is not available. The address books are shown once it is.</source>
+        <translation>Le fournisseur de messagerie n’est pas disponible. Les carnets d’adresses s’afficheront dès qu’il le sera.</translation>
+    </message>
+    <message>
+        <source>These contacts do not contain phone numbers: %1</source>
+        <translation>Ces contacts ne contiennent aucun numéro de téléphone : %1</translation>
+    </message>
 </context>
 </TS>
