@@ -36,10 +36,10 @@ TEST(Contact, EmptinessAndListedNumbersDiffer)
 TEST(Contact, EveryCountedFieldMakesTheContactNonEmpty)
 {
     const QList<QString TContact::*> counted = {
-        &TContact::CallbackPhone, &TContact::OfficePhone,    &TContact::HomePhone,
-        &TContact::OfficePhone2,  &TContact::MobilePhone,    &TContact::RadioPhone,
-        &TContact::CarPhone,      &TContact::OtherPhone,     &TContact::Pager,
-        &TContact::Fax,           &TContact::OfficeFax,      &TContact::HomeFax,
+        &TContact::CallbackPhone, &TContact::OfficePhone, &TContact::HomePhone,
+        &TContact::OfficePhone2,  &TContact::MobilePhone, &TContact::RadioPhone,
+        &TContact::CarPhone,      &TContact::OtherPhone,  &TContact::Pager,
+        &TContact::Fax,           &TContact::OfficeFax,   &TContact::HomeFax,
         &TContact::Telex,         &TContact::AssistantPhone, &TContact::HomePhone2,
         &TContact::TTYTDDPhone,   &TContact::CompanyPhone};
     for (qsizetype i = 0; i < counted.size(); ++i) {
