@@ -2703,5 +2703,17 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <source>These contacts do not contain phone numbers: %1</source>
         <translation>Diese Kontakte enthalten keine Telefonnummern: %1</translation>
     </message>
+    <message>
+        <source>%1 begins with...</source>
+        <translation>%1 beginnt mit...</translation>
+    </message>
+    <message>
+        <source>No contact's %1 begins with &quot;%2&quot;.</source>
+        <translation>Bei keinem Kontakt beginnt „%1“ mit „%2“.</translation>
+    </message>
+    <message>
+        <source>Searching by another field finds some: %1.</source>
+        <translation>Die Suche in einem anderen Feld findet welche: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2703,5 +2703,17 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <source>These contacts do not contain phone numbers: %1</source>
         <translation>Ces contacts ne contiennent aucun numéro de téléphone : %1</translation>
     </message>
+    <message>
+        <source>%1 begins with...</source>
+        <translation>%1 commence par...</translation>
+    </message>
+    <message>
+        <source>No contact's %1 begins with &quot;%2&quot;.</source>
+        <translation>Aucun contact dont « %1 » commence par « %2 ».</translation>
+    </message>
+    <message>
+        <source>Searching by another field finds some: %1.</source>
+        <translation>La recherche dans un autre champ en trouve : %1.</translation>
+    </message>
 </context>
 </TS>

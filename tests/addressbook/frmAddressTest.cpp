@@ -674,3 +674,30 @@ TEST_F(AddressWindowTest, ColumnsFitTheirNumbersAndKeepTheWidthTheUserGave)
     EXPECT_EQ(nextList->columnWidth(5), 77);
     EXPECT_GE(nextList->columnWidth(0), nextList->fontMetrics().horizontalAdvance(u"Eve Longnumber"_s));
 }
+
+TEST_F(AddressWindowTest, AnEmptySearchSaysHowTheFieldIsSearchedAndWhereTheTextIsFound)
+{
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *search = Find<QLineEdit>(window.get(), u"UedtSearchString"_s);
+    auto *state = Find<QLabel>(window.get(), u"UlIncomplete"_s);
+    EXPECT_EQ(search->placeholderText(), u"Name begins with..."_s);
+
+    // "sm" begins no display name, but two last names.
+    QTest::keyClicks(search, u"sm"_s);
+    EXPECT_EQ(ContactNames(window.get()), QStringList());
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->text(),
+              u"No contact's Name begins with \"sm\". Searching by another field finds some: Last name (2)."_s);
+
+    // Nowhere at all: only the first sentence.
+    search->setText(u"zz"_s);
+    EXPECT_EQ(state->text(), u"No contact's Name begins with \"zz\"."_s);
+
+    // Found: the line goes; the hint follows the field.
+    Find<QComboBox>(window.get(), u"UcbbSearchPatern"_s)->setCurrentIndex(2);
+    search->setText(u"sm"_s);
+    EXPECT_EQ(ContactNames(window.get()).size(), 2);
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_EQ(search->placeholderText(), u"Last name begins with..."_s);
+}

@@ -127,6 +127,7 @@ void TfrmAddress::CreateControls()
     UcbbSearchPatern->addItems({Pagora::tr("Name"), Pagora::tr("First name"), Pagora::tr("Last name"),
                                 Pagora::tr("Department"), Pagora::tr("E-mail")});
     UcbbSearchPatern->setCurrentIndex(0);
+    UedtSearchString->setPlaceholderText(Pagora::tr("%1 begins with...").arg(UcbbSearchPatern->currentText()));
     searchRow->addWidget(ULabelSearchIn);
     searchRow->addWidget(UcbbAddressBooks, 2);
     searchRow->addSpacing(12);
@@ -531,6 +532,7 @@ void TfrmAddress::SetContacts(const QList<TContact> &contacts, bool incomplete)
     } else {
         UlIncomplete->setVisible(false);
         UbtnLoadAgain->setVisible(false);
+        ExplainSearch();
     }
 }
 
@@ -565,6 +567,34 @@ void TfrmAddress::UedtSearchStringChange(const QString &text)
 {
     fFilter->SetSearchText(text);
     SelectFirstContact();
+    ExplainSearch();
+}
+
+void TfrmAddress::ExplainSearch()
+{
+    UedtSearchString->setPlaceholderText(Pagora::tr("%1 begins with...").arg(UcbbSearchPatern->currentText()));
+    if (fView != TView::Contacts || fIncomplete || fFailed)
+        return;
+    const QString text = UedtSearchString->text();
+    const QList<TContact> &contacts = fContacts->Contacts();
+    if (text.isEmpty() || contacts.isEmpty() || fFilter->rowCount() > 0) {
+        UlIncomplete->setVisible(false);
+        UbtnLoadAgain->setVisible(false);
+        return;
+    }
+    // An empty list says why, and where the text would find someone.
+    QStringList elsewhere;
+    for (int field = 0; field < UcbbSearchPatern->count(); ++field) {
+        if (field == UcbbSearchPatern->currentIndex())
+            continue;
+        const int found = TContactFilterModel::CountMatches(contacts, static_cast<TContactSearchField>(field), text);
+        if (found > 0)
+            elsewhere.append(u"%1 (%2)"_s.arg(UcbbSearchPatern->itemText(field)).arg(found));
+    }
+    QString message = Pagora::tr("No contact's %1 begins with \"%2\".").arg(UcbbSearchPatern->currentText(), text);
+    if (!elsewhere.isEmpty())
+        message += u' ' + Pagora::tr("Searching by another field finds some: %1.").arg(elsewhere.join(u", "_s));
+    ShowLoadState(message, {});
 }
 
 void TfrmAddress::UcbbSearchPaternChange(int index)
@@ -573,6 +603,7 @@ void TfrmAddress::UcbbSearchPaternChange(int index)
         return;
     fFilter->SetSearchField(static_cast<TContactSearchField>(index));
     SelectFirstContact();
+    ExplainSearch();
     if (!UedtSearchString->text().isEmpty()) {
         UedtSearchString->setFocus();
         UedtSearchString->selectAll();

@@ -80,6 +80,8 @@ private:
     // The line under (or, after a failure, in place of) the contact list.
     void ShowLoadState(const QString &text, const QString &retry);
     void UedtSearchStringChange(const QString &text);
+    // The search field's hint, and why an empty result is empty.
+    void ExplainSearch();
     void UcbbSearchPaternChange(int index);
     void SelectFirstContact();
 
