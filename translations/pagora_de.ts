@@ -1838,10 +1838,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Gruppendetails: %1</translation>
     </message>
     <message>
-        <source>Displayname</source>
-        <translation>Anzeigename</translation>
-    </message>
-    <message>
         <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
         <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; für Gmail melden Sie sich bei den Google-Diensten an.</translation>
     </message>
@@ -2714,6 +2710,10 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
     <message>
         <source>Searching by another field finds some: %1.</source>
         <translation>Die Suche in einem anderen Feld findet welche: %1.</translation>
+    </message>
+    <message>
+        <source>Global Address List</source>
+        <translation>Globale Adressliste</translation>
     </message>
 </context>
 </TS>

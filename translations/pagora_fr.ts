@@ -1838,10 +1838,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Détails du groupe : %1</translation>
     </message>
     <message>
-        <source>Displayname</source>
-        <translation>Nom affiché</translation>
-    </message>
-    <message>
         <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
         <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; pour Gmail, connectez-vous aux services Google.</translation>
     </message>
@@ -2714,6 +2710,10 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     <message>
         <source>Searching by another field finds some: %1.</source>
         <translation>La recherche dans un autre champ en trouve : %1.</translation>
+    </message>
+    <message>
+        <source>Global Address List</source>
+        <translation>Liste d’adresses globale</translation>
     </message>
 </context>
 </TS>

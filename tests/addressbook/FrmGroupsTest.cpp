@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -410,7 +411,8 @@ TEST(GroupDetailsForm, ShowsTheMembersInOrderAndGrowsUpTo500Pixels)
     EXPECT_EQ(list->item(0, 1)->text(), u"111"_s);
     EXPECT_EQ(list->item(1, 0)->text(), u"Bob"_s);
     EXPECT_EQ(list->item(1, 1)->text(), u"222"_s);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), u"Displayname"_s);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), u"Display name"_s);
+    EXPECT_GE(details.width(), details.fontMetrics().horizontalAdvance(details.windowTitle()));
     for (int column = 0; column < 2; ++column) {
         EXPECT_GE(list->columnWidth(column), 100);
         EXPECT_LE(list->columnWidth(column), 200);
@@ -451,6 +453,11 @@ TEST_F(GroupsEditorTest, OpenedBeforeTheProviderIsUpSaysConnectingAndFillsIn)
     EXPECT_TRUE(Find<TListViewEx>(&window, u"lvContacts"_s)->isVisible());
     EXPECT_EQ(Find<QComboBox>(&window, u"cbAddressBooks"_s)->currentText(), u"Staff"_s);
     EXPECT_TRUE(Find<QPushButton>(&window, u"UAddPhoneNumberButton"_s)->isEnabled());
+    // Rows as the address book window's: tall enough for the contact icon.
+    auto *list = Find<TListViewEx>(&window, u"lvContacts"_s);
+    EXPECT_GE(list->visualRect(list->model()->index(0, 0)).height(),
+              list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4);
+    EXPECT_NE(list->itemDelegateForColumn(0), list->itemDelegate());
     window.close();
     EXPECT_TRUE(connecting.Finish(30000));
 }

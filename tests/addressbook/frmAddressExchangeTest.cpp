@@ -112,6 +112,8 @@ TEST_F(ExchangeAddressWindowTest, CancelKeepsWhatWasReadAndLoadAgainReadsTheWhol
         progress = label->text();
         wait->findChild<QPushButton *>(u"UCancelButton"_s)->click();
     });
+    // The directory is known by its fixed name whatever it is called on screen.
+    EXPECT_EQ(Selector(*window)->BookName(0), u"Global Address List"_s);
     Choose(*window, u"Customers"_s);
     EXPECT_EQ(named, u"Loading contacts from \"Customers\"..."_s);
     EXPECT_EQ(progress, u"100 of 250"_s);

@@ -572,6 +572,8 @@ TEST_F(AddressWindowWithoutBooksTest, OpensOnTheLocalGroups)
     auto *selector = Find<TIconsComboBox>(window.get(), u"UcbbAddressBooks"_s);
     EXPECT_EQ(selector->count(), 1);
     EXPECT_EQ(selector->currentText(), u"Pagora groups"_s);
+    EXPECT_EQ(selector->ImageIndex(0), TIconsComboBox::GroupsImage);
+    EXPECT_FALSE(selector->itemIcon(0).isNull());
     EXPECT_FALSE(selector->view()->isVisible());
     groups->setCurrentItem(groups->topLevelItem(0));
     QTest::keyClick(groups, Qt::Key_Return);

@@ -113,6 +113,7 @@ void TFrmGroups::CreateControls()
     lvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
+    lvContacts->ShowContactIcons();
     contactList->setBuddy(lvContacts);
     left->addWidget(lvContacts, 1);
     lNoBooks = new QLabel(this);
@@ -138,6 +139,9 @@ void TFrmGroups::CreateControls()
     auto *groupRow = new QHBoxLayout;
     cbGroups = new QComboBox(this);
     cbGroups->setObjectName(u"cbGroups"_s);
+    // Long group names show whole, not cut after a few letters.
+    cbGroups->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbGroups->setMinimumContentsLength(12);
     groupRow->addWidget(cbGroups, 1);
     const auto button = [this](const QString &name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -271,7 +275,7 @@ void TFrmGroups::BooksArrived(const QList<TAddressBook> &books)
         cbAddressBooks->clear();
         for (const TAddressBook &book : books) {
             if (book.BookType != 0)
-                cbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+                cbAddressBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
         }
         cbAddressBooks->setEnabled(true);
         cbAddressBooks->setCurrentIndex(cbAddressBooks->count() > 0 ? 0 : -1);
@@ -317,7 +321,7 @@ void TFrmGroups::cbAddressBooksChange(int index)
         return;
     lvContacts->clearSelection();
     Contacts.clear();
-    TfrmWaitingLoad wait(this, fSession, cbAddressBooks->itemText(index));
+    TfrmWaitingLoad wait(this, fSession, cbAddressBooks->BookName(index));
     if (wait.exec() == QDialog::Accepted)
         Contacts = wait.Contacts();
     fContacts->SetContacts(Contacts);

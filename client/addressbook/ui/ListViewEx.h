@@ -23,6 +23,10 @@ public:
     // at most `maximum` pixels wide.
     void FitColumns(const QList<int> &userWidths, int maximum);
 
+    // Every row shows the contact icon beside the first column's text, in
+    // rows tall enough for it from the first row on.
+    void ShowContactIcons();
+
 Q_SIGNALS:
     // Column index and its width (-1 when unknown).
     void OnBeginColumnResize(QObject *sender, int columnIndex, int columnWidth);

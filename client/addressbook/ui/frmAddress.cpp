@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -59,25 +58,6 @@ bool IsEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
-
-// Every contact row shows the contact icon beside its name; the model
-// behind the list has no images (it builds without the GUI).
-class TContactIconDelegate : public QStyledItemDelegate
-{
-public:
-    TContactIconDelegate(const QIcon &icon, QObject *parent) : QStyledItemDelegate(parent), fIcon(icon) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->features |= QStyleOptionViewItem::HasDecoration;
-        option->icon = fIcon;
-    }
-
-private:
-    QIcon fIcon;
-};
 
 } // namespace
 
@@ -153,9 +133,7 @@ void TfrmAddress::CreateControls()
     UlvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     UlvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UlvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
-    UlvContacts->setItemDelegateForColumn(
-        0, new TContactIconDelegate(QIcon::fromTheme(u"x-office-contact"_s, style()->standardIcon(QStyle::SP_FileIcon)),
-                                    UlvContacts));
+    UlvContacts->ShowContactIcons();
     UlContactList->setBuddy(UlvContacts);
     left->addWidget(UlvContacts, 1);
 
@@ -322,9 +300,9 @@ void TfrmAddress::BooksArrived(const QList<TAddressBook> &books, const QString &
     const QSignalBlocker blocker(UcbbAddressBooks);
     UcbbAddressBooks->clear();
     for (const TAddressBook &book : std::as_const(fAddressBooks))
-        UcbbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        UcbbAddressBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
     fGroupsIndex = UcbbAddressBooks->count();
-    UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), -1);
+    UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), TIconsComboBox::GroupsImage);
     fBooksIndex = UcbbAddressBooks->count();
     if (fSession.Capabilities().BooksAsRecipients)
         UcbbAddressBooks->AddItem(Pagora::tr("Address books"), -1);
@@ -368,6 +346,9 @@ void TfrmAddress::showEvent(QShowEvent *event)
 
 void TfrmAddress::FirstShown()
 {
+    // The user chose an entry before the books arrived: that choice stands.
+    if (fView != TView::None)
+        return;
     if (fFirstStart) {
         fFirstStart = false;
         UcbbAddressBooks->setFocus();
@@ -380,7 +361,7 @@ void TfrmAddress::FirstShown()
 void TfrmAddress::UcbbAddressBooksActivated(int index)
 {
     if (index >= 0 && index < fAddressBooks.size() && fView == TView::Contacts &&
-        UcbbAddressBooks->itemText(index) == fBookOnScreen && (fIncomplete || fFailed))
+        UcbbAddressBooks->BookName(index) == fBookOnScreen && (fIncomplete || fFailed))
         LoadAgain();
 }
 
@@ -390,7 +371,7 @@ void TfrmAddress::LoadAgain()
     if (index < 0 || index >= fAddressBooks.size() || fView != TView::Contacts)
         return;
     ++fLoadSerial;
-    ShowContacts(UcbbAddressBooks->itemText(index));
+    ShowContacts(UcbbAddressBooks->BookName(index));
 }
 
 void TfrmAddress::UcbbAddressBooksChange(int index)
@@ -404,7 +385,7 @@ void TfrmAddress::UcbbAddressBooksChange(int index)
     else if (index == fBooksIndex)
         ShowBooks();
     else
-        ShowContacts(UcbbAddressBooks->itemText(index));
+        ShowContacts(UcbbAddressBooks->BookName(index));
     TApplicationSettings::SetDefaultAddressBookIndex(index);
 }
 
@@ -545,7 +526,8 @@ void TfrmAddress::ShowLoadFailure(const QString &error)
     UlvContacts->setVisible(false);
     fSession.SetState(TProviderState::NotAvailable);
     const QString reason = error.isEmpty() ? Pagora::tr("Unknown error.") : error;
-    ShowLoadState(Pagora::tr("The contacts of \"%1\" could not be read: %2").arg(fBookOnScreen, reason),
+    ShowLoadState(Pagora::tr("The contacts of \"%1\" could not be read: %2")
+                      .arg(TIconsComboBox::BookCaption(fBookOnScreen), reason),
                   Pagora::tr("Try again"));
 }
 

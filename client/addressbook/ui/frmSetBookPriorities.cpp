@@ -167,7 +167,7 @@ void TfrmSetBookPriorities::Fill()
                 phoneFields.append(field);
         }
         fPhonebooks.append(TPhoneBook(book.Name, priorities, phoneFields));
-        UcbbBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        UcbbBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
         if (book.Name == fInitBookName)
             initial = UcbbBooks->count() - 1;
     }

@@ -1,5 +1,6 @@
 #include "addressbook/ui/frmWaitingLoad.h"
 
+#include "addressbook/ui/IconsComboBox.h"
 #include "common/Pagora.h"
 #include "session/ProviderSession.h"
 
@@ -24,7 +25,7 @@ TfrmWaitingLoad::TfrmWaitingLoad(QWidget *owner, TProviderSession &session, cons
     auto *layout = new QVBoxLayout(this);
     // Named from the start, and as large as it will get: the window does not
     // grow under the pointer when the first count arrives.
-    UlBook = new QLabel(Pagora::tr("Loading contacts from \"%1\"...").arg(bookName), this);
+    UlBook = new QLabel(Pagora::tr("Loading contacts from \"%1\"...").arg(TIconsComboBox::BookCaption(bookName)), this);
     UlBook->setObjectName(u"UlBook"_s);
     UlBook->setWordWrap(true);
     layout->addWidget(UlBook);
