@@ -1754,10 +1754,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Gruppendetails: %1</translation>
     </message>
     <message>
-        <source>Displayname</source>
-        <translation>Anzeigename</translation>
-    </message>
-    <message>
         <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
         <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; für Gmail melden Sie sich bei den Google-Diensten an.</translation>
     </message>
@@ -2864,6 +2860,66 @@ Befehle:
 Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
         <translation>Das Muster muss die ganze Nummer treffen. „x“ steht für eine beliebige Ziffer, „z“ für eine Ziffer von 1 bis 9, „n“ für eine Ziffer von 2 bis 9, „.“ für eine oder mehrere Ziffern; jedes andere Zeichen steht für sich selbst, und ( | ) [ ] ? { } gruppieren und wiederholen.
 Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x.“ jede deutsche Mobilfunknummer in internationaler Form.</translation>
+    </message>
+    <message>
+        <source>%1 begins with...</source>
+        <translation>%1 beginnt mit...</translation>
+    </message>
+    <message>
+        <source>Loading books...</source>
+        <translation>Adressbücher werden geladen...</translation>
+    </message>
+    <message>
+        <source>The address books could not be read: %1</source>
+        <translation>Die Adressbücher konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete. Waiting for the provider to stop...</source>
+        <translation>Das Laden wurde abgebrochen: Die Liste ist unvollständig. Warten, bis der Anbieter anhält...</translation>
+    </message>
+    <message>
+        <source>Load again</source>
+        <translation>Erneut laden</translation>
+    </message>
+    <message>
+        <source>This address book has no contacts.</source>
+        <translation>Dieses Adressbuch enthält keine Kontakte.</translation>
+    </message>
+    <message>
+        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <translation>Die Kontakte von „%1“ konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No contact&apos;s %1 begins with &quot;%2&quot;.</source>
+        <translation>Bei keinem Kontakt beginnt „%1“ mit „%2“.</translation>
+    </message>
+    <message>
+        <source>Searching by another field finds some: %1.</source>
+        <translation>Die Suche in einem anderen Feld findet welche: %1.</translation>
+    </message>
+    <message>
+        <source>These contacts do not contain phone numbers: %1</source>
+        <translation>Diese Kontakte enthalten keine Telefonnummern: %1</translation>
+    </message>
+    <message>
+        <source>Email provider is not available. The address books are shown once it is.</source>
+        <translation>Der E-Mail-Anbieter ist nicht verfügbar. Die Adressbücher erscheinen, sobald er es ist.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Loading contacts from &quot;%1&quot;...</source>
+        <translation>Kontakte werden aus „%1“ geladen...</translation>
+    </message>
+    <message>
+        <source>Global Address List</source>
+        <translation>Globale Adressliste</translation>
     </message>
 </context>
 </TS>

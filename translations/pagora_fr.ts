@@ -1754,10 +1754,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Détails du groupe : %1</translation>
     </message>
     <message>
-        <source>Displayname</source>
-        <translation>Nom affiché</translation>
-    </message>
-    <message>
         <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
         <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; pour Gmail, connectez-vous aux services Google.</translation>
     </message>
@@ -2864,6 +2860,66 @@ Commandes :
 Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
         <translation>Le motif doit correspondre au numéro entier. « x » désigne un chiffre quelconque, « z » un chiffre de 1 à 9, « n » un chiffre de 2 à 9, « . » un ou plusieurs chiffres ; tout autre caractère se représente lui-même, et ( | ) [ ] ? { } groupent et répètent.
 Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491(5|6|7)x. » à tout numéro mobile allemand au format international.</translation>
+    </message>
+    <message>
+        <source>%1 begins with...</source>
+        <translation>%1 commence par...</translation>
+    </message>
+    <message>
+        <source>Loading books...</source>
+        <translation>Chargement des carnets d’adresses...</translation>
+    </message>
+    <message>
+        <source>The address books could not be read: %1</source>
+        <translation>Impossible de lire les carnets d’adresses : %1</translation>
+    </message>
+    <message>
+        <source>Loading was cancelled: the list is incomplete. Waiting for the provider to stop...</source>
+        <translation>Le chargement a été annulé : la liste est incomplète. En attente de l’arrêt du fournisseur...</translation>
+    </message>
+    <message>
+        <source>Load again</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>This address book has no contacts.</source>
+        <translation>Ce carnet d’adresses ne contient aucun contact.</translation>
+    </message>
+    <message>
+        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <translation>Impossible de lire les contacts de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>No contact&apos;s %1 begins with &quot;%2&quot;.</source>
+        <translation>Aucun contact dont « %1 » commence par « %2 ».</translation>
+    </message>
+    <message>
+        <source>Searching by another field finds some: %1.</source>
+        <translation>La recherche dans un autre champ en trouve : %1.</translation>
+    </message>
+    <message>
+        <source>These contacts do not contain phone numbers: %1</source>
+        <translation>Ces contacts ne contiennent aucun numéro de téléphone : %1</translation>
+    </message>
+    <message>
+        <source>Email provider is not available. The address books are shown once it is.</source>
+        <translation>Le fournisseur de messagerie n’est pas disponible. Les carnets d’adresses s’afficheront dès qu’il le sera.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Loading contacts from &quot;%1&quot;...</source>
+        <translation>Chargement des contacts de « %1 »...</translation>
+    </message>
+    <message>
+        <source>Global Address List</source>
+        <translation>Liste d’adresses globale</translation>
     </message>
 </context>
 </TS>

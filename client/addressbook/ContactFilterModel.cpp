@@ -37,6 +37,14 @@ QString TContactFilterModel::AsciiLower(const QString &text)
     return lowered;
 }
 
+int TContactFilterModel::CountMatches(const QList<TContact> &contacts, TContactSearchField field, const QString &text)
+{
+    const QString lowered = AsciiLower(text);
+    const auto member = FieldOf(field);
+    return int(std::count_if(contacts.cbegin(), contacts.cend(),
+                             [&](const TContact &contact) { return AsciiLower(contact.*member).startsWith(lowered); }));
+}
+
 void TContactFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
     // Only a contact list makes sense here; anything else shows nothing.

@@ -42,6 +42,9 @@ public:
     int ContactIndex(int row) const;
     const TContact *ContactAt(int row) const;
 
+    // How many of `contacts` the search would keep with `field` and `text`.
+    static int CountMatches(const QList<TContact> &contacts, TContactSearchField field, const QString &text);
+
     // Lower-cases A to Z only, as the search compares.
     static QString AsciiLower(const QString &text);
 

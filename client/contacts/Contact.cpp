@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The listed kinds in the order their numbers are offered.
-constexpr std::array ListedOrder = {5, 2, 1, 4, 0, 6, 7, 8, 9, 15, 18};
+constexpr std::array ListedOrder = {5, 2, 16, 1, 4, 0, 6, 7, 8, 9, 15, 18};
 
 }  // namespace
 
@@ -25,6 +25,11 @@ TPhoneNumbers TContact::GetPhoneNumbers() const
         const QString &number = this->*kind.Field;
         if (!number.isEmpty())
             numbers.append({Pagora::tr(kind.Name), number});
+        int count = number.isEmpty() ? 0 : 1;
+        for (const auto &[field, more] : MorePhones) {
+            if (field == kind.Field && !more.isEmpty())
+                numbers.append({u"%1 %2"_s.arg(Pagora::tr(kind.Name)).arg(++count), more});
+        }
     }
     return numbers;
 }
@@ -41,6 +46,10 @@ bool TContact::IsEmptyContact() const
 {
     for (const TPhoneKind &kind : PhoneKinds) {
         if (kind.Counts && kind.Field && !(this->*kind.Field).isEmpty())
+            return false;
+    }
+    for (const auto &more : MorePhones) {
+        if (!more.second.isEmpty())
             return false;
     }
     return true;

@@ -45,10 +45,15 @@ public:
     QString HomePhone2;
     QString TTYTDDPhone;
     QString CompanyPhone;
+    // Further numbers of a kind whose field already holds one (a directory
+    // person with two mobile numbers), by that field, in the provider's order.
+    QList<std::pair<QString TContact::*, QString>> MorePhones;
 
-    // The numbers that can receive an SMS (mobile, home, office, office 2,
-    // callback, radio, car, other, pager, assistant, company), keyed by the
-    // translated kind name. Empty when the contact has no such number.
+    // The numbers that can receive an SMS (mobile, home, home 2, office,
+    // office 2, callback, radio, car, other, pager, assistant, company), keyed
+    // by the translated kind name; a further number of a kind follows the
+    // first as "Mobile 2", "Mobile 3". Empty when the contact has no such
+    // number.
     TPhoneNumbers GetPhoneNumbers() const;
     // One line "number<TAB>kind name" per entry of GetPhoneNumbers().
     QStringList GetNotEmptyPhoneNumbers() const;

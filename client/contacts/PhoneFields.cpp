@@ -22,7 +22,7 @@ const std::array<TPhoneKind, PhoneKindCount> PhoneKinds = {{
     {13, PhoneFieldTag::Telex,     QT_TRANSLATE_NOOP("Pagora", "Telex"),      &TContact::Telex,          false, true,  13},
     {14, PhoneFieldTag::ISDN,      QT_TRANSLATE_NOOP("Pagora", "ISDN"),       &TContact::ISDN,           false, false, 14},
     {15, PhoneFieldTag::Assistant, QT_TRANSLATE_NOOP("Pagora", "Assistant"),  &TContact::AssistantPhone, true,  true,  15},
-    {16, PhoneFieldTag::Home2,     QT_TRANSLATE_NOOP("Pagora", "Home 2"),     &TContact::HomePhone2,     false, true,  16},
+    {16, PhoneFieldTag::Home2,     QT_TRANSLATE_NOOP("Pagora", "Home 2"),     &TContact::HomePhone2,     true,  true,  16},
     {17, PhoneFieldTag::TTYTDD,    QT_TRANSLATE_NOOP("Pagora", "TTY/TDD"),    &TContact::TTYTDDPhone,    false, true,  17},
     {18, PhoneFieldTag::Company,   QT_TRANSLATE_NOOP("Pagora", "Company"),    &TContact::CompanyPhone,   true,  true,  18},
 }};

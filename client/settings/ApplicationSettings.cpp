@@ -563,6 +563,46 @@ bool TApplicationSettings::SetSelectedContactColumns(const QList<bool> &columns)
     batch.SetColumnList(Key::SelectedContactColumns, columns);
     return batch.Commit();
 }
+namespace {
+
+QList<int> ReadWidths(Key key)
+{
+    QList<int> widths;
+    for (const QString &item : TApplicationSettings::ReadText(key).split(u';')) {
+        bool ok = false;
+        const int width = item.trimmed().toInt(&ok);
+        widths.append(ok && width > 0 && width <= 10000 ? width : 0);
+    }
+    return widths;
+}
+
+bool WriteWidths(Key key, const QList<int> &widths)
+{
+    QStringList items;
+    for (const int width : widths)
+        items.append(QString::number(std::max(width, 0)));
+    return WriteText(key, items.join(u';'));
+}
+
+} // namespace
+
+QList<int> TApplicationSettings::GetContactColumnWidths()
+{
+    return ReadWidths(Key::ContactColumnWidths);
+}
+bool TApplicationSettings::SetContactColumnWidths(const QList<int> &widths)
+{
+    return WriteWidths(Key::ContactColumnWidths, widths);
+}
+QList<int> TApplicationSettings::GetGroupColumnWidths()
+{
+    return ReadWidths(Key::GroupColumnWidths);
+}
+bool TApplicationSettings::SetGroupColumnWidths(const QList<int> &widths)
+{
+    return WriteWidths(Key::GroupColumnWidths, widths);
+}
+
 QList<bool> TApplicationSettings::GetSelectedGroupColumns()
 {
     return ReadColumns(Key::SelectedGroupColumns);

@@ -123,6 +123,12 @@ public:
     static bool SetSelectedContactColumns(const QList<bool> &columns);
     static QList<bool> GetSelectedGroupColumns();
     static bool SetSelectedGroupColumns(const QList<bool> &columns);
+    // Column widths the user chose in the contact lists, by column; 0 where
+    // the column fits its contents.
+    static QList<int> GetContactColumnWidths();
+    static bool SetContactColumnWidths(const QList<int> &widths);
+    static QList<int> GetGroupColumnWidths();
+    static bool SetGroupColumnWidths(const QList<int> &widths);
 
     static QString GetSMSGateway();
     // Keeps the address only of a "Name <address>" value.

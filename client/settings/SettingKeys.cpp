@@ -26,6 +26,9 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::CAFile, "CAFile"_L1, H::Machine, T::Text, ""_L1, false},
     {K::ConfigGuide, "ConfigGuide"_L1, H::Machine, T::Text, "Quick Configuration Guide Pagora Client.pdf"_L1, false},
     {K::ConnectionType, "ConnectionType"_L1, H::UserWithMachineFallback, T::ConnectionType, "0"_L1, false},
+    // The widths the user gave the address book window's columns, by column
+    // ("0" where the column fits its contents).
+    {K::ContactColumnWidths, "ContactColumnWidths"_L1, H::User, T::Text, ""_L1, false},
     {K::DbPath, "dbPath"_L1, H::User, T::Text, ""_L1, false},
     {K::DefaultAddressBookIndex, "DefaultAddressBookIndex"_L1, H::User, T::Integer, "-1"_L1, false},
     {K::DialPlan, "DialPlan"_L1, H::User, T::Text, ""_L1, false},
@@ -44,6 +47,8 @@ constexpr TSettingKeyInfo kTable[] = {
     {K::GoogleFeedUrl, "GoogleFeedUrl"_L1, H::Machine, T::BaseUrl, "https://www.google.com"_L1, false},
     {K::GoogleMailServer, "GoogleMailServer"_L1, H::Machine, T::HostPort, "smtp.gmail.com:465"_L1, false},
     {K::GooglePeopleUrl, "GooglePeopleUrl"_L1, H::Machine, T::BaseUrl, "https://people.googleapis.com"_L1, false},
+    // The same for the groups editor's contact list.
+    {K::GroupColumnWidths, "GroupColumnWidths"_L1, H::User, T::Text, ""_L1, false},
     {K::Guide, "Guide"_L1, H::Machine, T::Text, "Pagora Client User Guide.pdf"_L1, false},
     {K::Language, "Language"_L1, H::User, T::Language, "en"_L1, false},
     {K::MainWindowGeometry, "MainWindowGeometry"_L1, H::User, T::Text, ""_L1, false},

@@ -21,11 +21,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -206,8 +208,9 @@ TEST_F(GroupsEditorTest, ColumnsFollowTheGroupColumnChoice)
     EXPECT_FALSE(list->isColumnHidden(0));
     EXPECT_FALSE(list->isColumnHidden(3));
     EXPECT_TRUE(list->isColumnHidden(5));
-    EXPECT_EQ(list->columnWidth(0), 150);
-    EXPECT_EQ(list->columnWidth(3), 100);
+    // The columns fit their headers and contents.
+    EXPECT_GE(list->columnWidth(0), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->columnWidth(3), list->header()->sectionSizeHint(3));
 
     WhenModalShows<TColumnsForm>([](TColumnsForm *columns) {
         columns->CheckBox(3)->setChecked(false);
@@ -408,7 +411,8 @@ TEST(GroupDetailsForm, ShowsTheMembersInOrderAndGrowsUpTo500Pixels)
     EXPECT_EQ(list->item(0, 1)->text(), u"111"_s);
     EXPECT_EQ(list->item(1, 0)->text(), u"Bob"_s);
     EXPECT_EQ(list->item(1, 1)->text(), u"222"_s);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), u"Displayname"_s);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), u"Display name"_s);
+    EXPECT_GE(details.width(), details.fontMetrics().horizontalAdvance(details.windowTitle()));
     for (int column = 0; column < 2; ++column) {
         EXPECT_GE(list->columnWidth(column), 100);
         EXPECT_LE(list->columnWidth(column), 200);
@@ -420,4 +424,40 @@ TEST(GroupDetailsForm, ShowsTheMembersInOrderAndGrowsUpTo500Pixels)
         many.append(TDBContact(u"Member %1"_s.arg(i), QString::number(1000 + i)));
     TGroupDetailsForm big(nullptr, TDBGroup(u"Big"_s, u"2"_s, many));
     EXPECT_EQ(big.height(), TGroupDetailsForm::MaxHeight);
+}
+
+TEST_F(GroupsEditorTest, OpenedBeforeTheProviderIsUpSaysConnectingAndFillsIn)
+{
+    // A fresh session still connecting.
+    auto late = std::make_shared<FakeMailConnection>(TProviderCode::GroupWise);
+    late->AddBook({{u"Staff"_s, 1}, StaffContacts(), {}});
+    late->HoldConnect();
+    TProviderSession connecting;
+    connecting.SetConnectionFactory([late](int) { return late; });
+    connecting.CheckMailConnection(false, false);
+    ASSERT_EQ(connecting.State(), TProviderState::Connecting);
+
+    TFrmGroups window(nullptr, connecting, store);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *notice = Find<QLabel>(&window, u"lNoBooks"_s);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), u"Connecting..."_s);
+    EXPECT_TRUE(window.BooksPending());
+    // The groups can be edited meanwhile.
+    EXPECT_EQ(GroupNames(&window), QStringList{u"Default"_s});
+
+    late->ReleaseConnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ContactFilter()->rowCount() == 3; }, 30000));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(Find<TListViewEx>(&window, u"lvContacts"_s)->isVisible());
+    EXPECT_EQ(Find<QComboBox>(&window, u"cbAddressBooks"_s)->currentText(), u"Staff"_s);
+    EXPECT_TRUE(Find<QPushButton>(&window, u"UAddPhoneNumberButton"_s)->isEnabled());
+    // Rows as the address book window's: tall enough for the contact icon.
+    auto *list = Find<TListViewEx>(&window, u"lvContacts"_s);
+    EXPECT_GE(list->visualRect(list->model()->index(0, 0)).height(),
+              list->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4);
+    EXPECT_NE(list->itemDelegateForColumn(0), list->itemDelegate());
+    window.close();
+    EXPECT_TRUE(connecting.Finish(30000));
 }

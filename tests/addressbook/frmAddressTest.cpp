@@ -21,15 +21,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -95,6 +98,8 @@ protected:
         auto window = std::make_unique<TfrmAddress>(nullptr, session, items, &store);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The books come from the provider after the window opened.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->BooksLoading(); }));
         return window;
     }
 
@@ -340,7 +345,7 @@ TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)
     EXPECT_TRUE(list->isColumnHidden(1));  // E-mail address
     EXPECT_FALSE(list->isColumnHidden(5)); // Home phone
     EXPECT_TRUE(list->isColumnHidden(21)); // the contact's index
-    EXPECT_EQ(list->columnWidth(0), 150);
+    EXPECT_GE(list->columnWidth(0), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(0));
 
     WhenModalShows<TColumnsForm>([](TColumnsForm *columns) {
         columns->findChild<QCheckBox *>(u"cbEMailAddress"_s)->setChecked(true);
@@ -352,7 +357,7 @@ TEST_F(AddressWindowTest, ColumnChoiceIsStoredAndApplied)
     EXPECT_TRUE(stored.value(1));
     EXPECT_FALSE(stored.value(5));
     EXPECT_FALSE(list->isColumnHidden(1));
-    EXPECT_EQ(list->columnWidth(1), 100);
+    EXPECT_GE(list->columnWidth(1), static_cast<const QAbstractItemView *>(list)->sizeHintForColumn(1));
     EXPECT_TRUE(list->isColumnHidden(5));
 
     window.reset();
@@ -479,4 +484,222 @@ TEST_F(AddressWindowTest, DoubleClickOnASelectedRowRemovesEverySelectedRow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(Selected(*next), (QStringList{u"A <1>"_s, u"B <2>"_s}));
+}
+
+TEST_F(AddressWindowTest, ReopenedBehindACancelledLoadOpensAtOnceAndFillsInLater)
+{
+    connection->HoldBookLoad();
+    {
+        auto first = Open(2);
+        WhenModalShows<TfrmWaitingLoad>(
+            [](TfrmWaitingLoad *wait) { wait->findChild<QPushButton *>(u"UCancelButton"_s)->click(); });
+        Choose(first.get(), 0);
+        ASSERT_TRUE(first->ContactListIncomplete());
+    }
+
+    // The load still holds the provider: the next window must not wait for
+    // its list of books on this thread.
+    TApplicationSettings::SetDefaultAddressBookIndex(2);
+    TfrmAddress window(nullptr, session, {}, &store);
+    window.show();
+    bool ticked = false;
+    QTimer::singleShot(0, &window, [&] { ticked = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
+    EXPECT_TRUE(window.BooksLoading());
+    auto *state = Find<QLabel>(&window, u"UlIncomplete"_s);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->text(), u"Loading books..."_s);
+    EXPECT_FALSE(Find<TIconsComboBox>(&window, u"UcbbAddressBooks"_s)->isEnabled());
+
+    connection->ReleaseBookPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.BooksLoading(); }));
+    auto *selector = Find<TIconsComboBox>(&window, u"UcbbAddressBooks"_s);
+    EXPECT_EQ(selector->count(), 4);
+    EXPECT_EQ(selector->currentIndex(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Find<QTreeWidget>(&window, u"UlvGroups"_s)->isVisible(); }));
+}
+
+TEST_F(AddressWindowTest, CancelledListIsLoadedAgainByChoosingTheBookOrTheButton)
+{
+    connection->SetBookPageSize(2);
+    connection->HoldBookLoad();
+    auto window = Open(2);
+    WhenModalShows<TfrmWaitingLoad>([&](TfrmWaitingLoad *wait) {
+        connection->ReleaseBookPage();
+        auto *label = wait->findChild<QLabel *>(u"ULabel"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !label->isHidden(); }));
+        wait->findChild<QPushButton *>(u"UCancelButton"_s)->click();
+    });
+    Choose(window.get(), 0);
+    connection->ReleaseBookPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 2; }));
+    auto *state = Find<QLabel>(window.get(), u"UlIncomplete"_s);
+    EXPECT_EQ(state->text(), u"Loading was cancelled: the list is incomplete (2 contacts read)."_s);
+    auto *again = Find<QPushButton>(window.get(), u"UbtnLoadAgain"_s);
+    EXPECT_TRUE(again->isVisible());
+
+    // Choosing the same book again reads it anew.
+    WhenModalShows<TfrmWaitingLoad>([&](TfrmWaitingLoad *) {
+        connection->ReleaseBookPage();
+        connection->ReleaseBookPage();
+    });
+    auto *selector = Find<TIconsComboBox>(window.get(), u"UcbbAddressBooks"_s);
+    Q_EMIT selector->activated(0);
+    EXPECT_EQ(ContactNames(window.get()).size(), 3);
+    EXPECT_FALSE(window->ContactListIncomplete());
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(connection->Calls().count(u"GetContacts Staff"_s), 2);
+
+    // A complete list is not read again by choosing it.
+    Q_EMIT selector->activated(0);
+    EXPECT_EQ(connection->Calls().count(u"GetContacts Staff"_s), 2);
+}
+
+class AddressWindowWithoutBooksTest : public AddressWindowTest
+{
+protected:
+    AddressWindowWithoutBooksTest() : AddressWindowTest(TProviderCode::SMTP) { connection->SetHasAddressBooks(false); }
+};
+
+TEST_F(AddressWindowWithoutBooksTest, OpensOnTheLocalGroups)
+{
+    store.CreateGroup(u"Team"_s);
+    store.AddContactToGroup(u"Team"_s, u"Ann"_s, u"+49 171 1"_s);
+    auto window = Open(-1);
+    auto *groups = Find<QTreeWidget>(window.get(), u"UlvGroups"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groups->isVisible() && groups->topLevelItemCount() == 1; }));
+    auto *selector = Find<TIconsComboBox>(window.get(), u"UcbbAddressBooks"_s);
+    EXPECT_EQ(selector->count(), 1);
+    EXPECT_EQ(selector->currentText(), u"Pagora groups"_s);
+    EXPECT_EQ(selector->ImageIndex(0), TIconsComboBox::GroupsImage);
+    EXPECT_FALSE(selector->itemIcon(0).isNull());
+    EXPECT_FALSE(selector->view()->isVisible());
+    groups->setCurrentItem(groups->topLevelItem(0));
+    QTest::keyClick(groups, Qt::Key_Return);
+    EXPECT_EQ(Selected(*window), QStringList{u"Ann <+49 171 1>"_s});
+}
+
+TEST_F(AddressWindowTest, HorizontalScrollBarFollowsTheColumns)
+{
+    QList<bool> all;
+    for (int column = 0; column < TColumnsForm::ColumnCount; ++column)
+        all.append(true);
+    TApplicationSettings::SetSelectedContactColumns(all);
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    QScrollBar *bar = list->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(list->header()->offset(), 0);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->header()->offset(), bar->maximum());
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(bar->minimum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->header()->offset(), 0);
+    // Moving through the rows keeps the view where it is.
+    bar->setValue(bar->maximum() / 2);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+}
+
+TEST_F(AddressWindowTest, SeveralSelectedContactsAreAddedTogether)
+{
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    list->setFocus();
+
+    // Shift+Down extends the selection from Ann to Bob.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 2);
+
+    // Ctrl-click adds Cy without losing the others.
+    const QRect cy = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cy.center());
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
+
+    // Bob has three numbers: the phone choice asks for him alone.
+    int asked = 0;
+    WhenModalShows<TfrmChoosePhoneNumber>([&](TfrmChoosePhoneNumber *choose) {
+        ++asked;
+        for (QCheckBox *check : choose->CheckBoxes())
+            check->setChecked(check->text() == u"030 2"_s);
+        choose->findChild<QPushButton *>(u"bOK"_s)->click();
+    });
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Selected(*window), (QStringList{u"Ann Smith <0171 1>"_s, u"Bob Blacksmith <030 2>"_s}));
+    EXPECT_EQ(window->LastHint(), u"These contacts do not contain phone numbers: Cy Smythe"_s);
+
+    // Ctrl+A selects every row.
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 3);
+}
+
+TEST_F(AddressWindowTest, ColumnsFitTheirNumbersAndKeepTheWidthTheUserGave)
+{
+    TContact long1 = Person(u"Eve"_s, u"Longnumber"_s);
+    long1.MobilePhone = u"+1 555 0101 2345 6789 0000"_s;
+    long1.HomePhone = u"+1 555 0101 2345 6789 0001"_s;
+    connection->AddBook({{u"Long"_s, 1}, {long1}, {}});
+    QList<bool> columns(TColumnsForm::ColumnCount, false);
+    columns[5] = true; // Home phone
+    TApplicationSettings::SetSelectedContactColumns(columns);
+
+    auto window = Open(2); // the third book
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 1; }));
+    auto *list = Find<TListViewEx>(window.get(), u"UlvContacts"_s);
+    const int needed = list->fontMetrics().horizontalAdvance(long1.HomePhone);
+    EXPECT_GE(list->columnWidth(5), needed);
+    EXPECT_LE(list->columnWidth(5), 320);
+
+    // The user narrows the column by its grip; the next window keeps that.
+    QHeaderView *header = list->header();
+    const QPoint grip(header->sectionViewportPosition(5) + header->sectionSize(5) - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
+    header->resizeSection(5, 77);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip - QPoint(40, 0));
+    EXPECT_EQ(TApplicationSettings::GetContactColumnWidths().value(5), 77);
+    EXPECT_EQ(TApplicationSettings::GetContactColumnWidths().value(0), 0);
+
+    window.reset();
+    auto next = Open(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(next.get()).size() == 1; }));
+    auto *nextList = Find<TListViewEx>(next.get(), u"UlvContacts"_s);
+    EXPECT_EQ(nextList->columnWidth(5), 77);
+    EXPECT_GE(nextList->columnWidth(0), nextList->fontMetrics().horizontalAdvance(u"Eve Longnumber"_s));
+}
+
+TEST_F(AddressWindowTest, AnEmptySearchSaysHowTheFieldIsSearchedAndWhereTheTextIsFound)
+{
+    auto window = Open(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ContactNames(window.get()).size() == 3; }));
+    auto *search = Find<QLineEdit>(window.get(), u"UedtSearchString"_s);
+    auto *state = Find<QLabel>(window.get(), u"UlIncomplete"_s);
+    EXPECT_EQ(search->placeholderText(), u"Name begins with..."_s);
+
+    // "sm" begins no display name, but two last names.
+    QTest::keyClicks(search, u"sm"_s);
+    EXPECT_EQ(ContactNames(window.get()), QStringList());
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->text(),
+              u"No contact's Name begins with \"sm\". Searching by another field finds some: Last name (2)."_s);
+
+    // Nowhere at all: only the first sentence.
+    search->setText(u"zz"_s);
+    EXPECT_EQ(state->text(), u"No contact's Name begins with \"zz\"."_s);
+
+    // Found: the line goes; the hint follows the field.
+    Find<QComboBox>(window.get(), u"UcbbSearchPatern"_s)->setCurrentIndex(2);
+    search->setText(u"sm"_s);
+    EXPECT_EQ(ContactNames(window.get()).size(), 2);
+    EXPECT_FALSE(state->isVisible());
+    EXPECT_EQ(search->placeholderText(), u"Last name begins with..."_s);
 }

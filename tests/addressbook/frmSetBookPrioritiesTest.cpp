@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace PhoneFieldTag;
@@ -62,6 +64,7 @@ protected:
 TEST_F(SetBookPrioritiesTest, ShowsTheOfferedPhoneFieldsOfTheChosenBook)
 {
     TfrmSetBookPriorities window(nullptr, session, store, u"Partners"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Loading(); }));
     auto *books = Find<TIconsComboBox>(window, u"UcbbBooks"_s);
     ASSERT_EQ(books->count(), 2); // the book of type 0 is not offered
     EXPECT_EQ(books->currentText(), u"Partners"_s);
@@ -80,6 +83,7 @@ TEST_F(SetBookPrioritiesTest, EditsRoundTripThroughTheStoreOnOkOnly)
     const QList<qint32> defaults = store.GetPhonePriorities(u"Staff"_s, QString());
     {
         TfrmSetBookPriorities window(nullptr, session, store, u"Staff"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Loading(); }));
         auto *priority = Find<QListWidget>(window, u"UlstPriority"_s);
         auto *fields = Find<QListWidget>(window, u"UlstFields"_s);
 
@@ -104,6 +108,7 @@ TEST_F(SetBookPrioritiesTest, EditsRoundTripThroughTheStoreOnOkOnly)
 
     {
         TfrmSetBookPriorities window(nullptr, session, store, u"Staff"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Loading(); }));
         auto *priority = Find<QListWidget>(window, u"UlstPriority"_s);
         priority->setCurrentRow(2);
         Find<QPushButton>(window, u"UbtnUp"_s)->click();
@@ -122,5 +127,36 @@ TEST_F(SetBookPrioritiesTest, EditsRoundTripThroughTheStoreOnOkOnly)
     EXPECT_EQ(store.GetPhonePriorities(u"Partners"_s, QString()), defaults);
 
     TfrmSetBookPriorities again(nullptr, session, store, u"Staff"_s);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again.Loading(); }));
     EXPECT_EQ(Texts(Find<QListWidget>(again, u"UlstPriority"_s)), (QStringList{u"Home"_s, u"Mobile"_s, u"Business"_s}));
+}
+
+TEST_F(SetBookPrioritiesTest, OpensAtOnceAndFillsInWhenTheProviderIsFree)
+{
+    // A slow book load holds the session's queue.
+    connection->SetBookPageSize(1);
+    connection->HoldBookLoad();
+    connection->AddBook(
+        {{u"Slow"_s, 1}, {TContact(u"A"_s, u"a@example.com"_s), TContact(u"B"_s, u"b@example.com"_s)}, {}});
+    TProviderOperation *load = session.GetContactsFromAddressBook(u"Slow"_s);
+    ASSERT_NE(load, nullptr);
+
+    TfrmSetBookPriorities window(nullptr, session, store, u"Staff"_s);
+    window.show();
+    // The window answers while the provider is busy.
+    bool ticked = false;
+    QTimer::singleShot(0, &window, [&] { ticked = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
+    EXPECT_TRUE(window.Loading());
+    EXPECT_EQ(Find<QLabel>(window, u"UlState"_s)->text(), u"Loading books..."_s);
+    EXPECT_FALSE(Find<QPushButton>(window, u"UbtnOk"_s)->isEnabled());
+
+    connection->ReleaseBookPage();
+    connection->ReleaseBookPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Loading(); }));
+    EXPECT_EQ(Find<TIconsComboBox>(window, u"UcbbBooks"_s)->currentText(), u"Staff"_s);
+    EXPECT_EQ(Texts(Find<QListWidget>(window, u"UlstPriority"_s)),
+              (QStringList{u"Mobile"_s, u"Business"_s, u"Home"_s}));
+    EXPECT_TRUE(Find<QPushButton>(window, u"UbtnOk"_s)->isEnabled());
 }

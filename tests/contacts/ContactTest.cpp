@@ -56,8 +56,8 @@ TEST(Contact, PhoneNumbersKeepTheStoredTextAndFixedOrder)
     EXPECT_EQ(contact.GetPhoneNumbers(), (TPhoneNumbers{{u"Mobile"_s, u"+49 151 234 567"_s}}));
     EXPECT_EQ(contact.GetNotEmptyPhoneNumbers(), QStringList{u"+49 151 234 567\tMobile"_s});
 
-    // All listed kinds, offered mobile first; the fax kinds, telex, Home 2,
-    // TTY/TDD and ISDN are never offered.
+    // All listed kinds, offered mobile first; the fax kinds, telex, TTY/TDD
+    // and ISDN are never offered.
     contact.CompanyPhone = u"11"_s;
     contact.AssistantPhone = u"10"_s;
     contact.Pager = u"9"_s;
@@ -69,11 +69,34 @@ TEST(Contact, PhoneNumbersKeepTheStoredTextAndFixedOrder)
     contact.OfficePhone = u"3"_s;
     contact.HomePhone = u"2"_s;
     contact.Fax = contact.OfficeFax = contact.HomeFax = contact.Telex = u"x"_s;
-    contact.ISDN = contact.HomePhone2 = contact.TTYTDDPhone = u"x"_s;
-    const TPhoneNumbers expected = {
-        {u"Mobile"_s, u"+49 151 234 567"_s}, {u"Home"_s, u"2"_s},   {u"Office"_s, u"3"_s},
-        {u"Office 2"_s, u"4"_s},             {u"Callback"_s, u"5"_s}, {u"Radio"_s, u"6"_s},
-        {u"Car"_s, u"7"_s},                  {u"Other"_s, u"8"_s},  {u"Pager"_s, u"9"_s},
-        {u"Assistant"_s, u"10"_s},           {u"Company"_s, u"11"_s}};
+    contact.ISDN = contact.TTYTDDPhone = u"x"_s;
+    contact.HomePhone2 = u"2b"_s;
+    const TPhoneNumbers expected = {{u"Mobile"_s, u"+49 151 234 567"_s},
+                                    {u"Home"_s, u"2"_s},
+                                    {u"Home 2"_s, u"2b"_s},
+                                    {u"Office"_s, u"3"_s},
+                                    {u"Office 2"_s, u"4"_s},
+                                    {u"Callback"_s, u"5"_s},
+                                    {u"Radio"_s, u"6"_s},
+                                    {u"Car"_s, u"7"_s},
+                                    {u"Other"_s, u"8"_s},
+                                    {u"Pager"_s, u"9"_s},
+                                    {u"Assistant"_s, u"10"_s},
+                                    {u"Company"_s, u"11"_s}};
+    EXPECT_EQ(contact.GetPhoneNumbers(), expected);
+}
+
+TEST(Contact, FurtherNumbersOfAKindFollowTheFirst)
+{
+    TContact contact(u"Mia Roth"_s, {});
+    EXPECT_TRUE(contact.IsEmptyContact());
+    contact.MorePhones = {{&TContact::MobilePhone, u"0172 2"_s}, {&TContact::MobilePhone, u"0173 3"_s}};
+    EXPECT_FALSE(contact.IsEmptyContact());
+    contact.MobilePhone = u"0171 1"_s;
+    contact.OfficePhone = u"030 1"_s;
+    const TPhoneNumbers expected = {{u"Mobile"_s, u"0171 1"_s},
+                                    {u"Mobile 2"_s, u"0172 2"_s},
+                                    {u"Mobile 3"_s, u"0173 3"_s},
+                                    {u"Office"_s, u"030 1"_s}};
     EXPECT_EQ(contact.GetPhoneNumbers(), expected);
 }

@@ -243,12 +243,15 @@ QByteArray GetPersona(const Persona &persona)
                     "</EmailAddress><RoutingType>" + Escape(type) + "</RoutingType></EmailAddress>";
         text += "</EmailAddresses>";
     }
-    for (const auto &[child, number] : persona.Phones) {
-        const QByteArray name = child.toLatin1();
-        text += "<" + name + "><PhoneNumberAttributedValue><Value><Number>" + Escape(number) +
-                "</Number><Type>Business</Type></Value><Attributions><Attribution>0</Attribution></Attributions>"
-                "</PhoneNumberAttributedValue></" +
-                name + ">";
+    // As Exchange does: one element per kind, holding each of its values.
+    for (qsizetype i = 0; i < persona.Phones.size();) {
+        const QByteArray name = persona.Phones.at(i).first.toLatin1();
+        text += "<" + name + ">";
+        for (; i < persona.Phones.size() && persona.Phones.at(i).first.toLatin1() == name; ++i)
+            text += "<PhoneNumberAttributedValue><Value><Number>" + Escape(persona.Phones.at(i).second) +
+                    "</Number><Type>Business</Type></Value><Attributions><Attribution>0</Attribution></Attributions>"
+                    "</PhoneNumberAttributedValue>";
+        text += "</" + name + ">";
     }
     text += "</Persona></GetPersonaResponseMessage>";
     return Envelope(text, 15);

@@ -43,6 +43,14 @@ void Mailbox::AddFolder(const Folder &folder, const QList<Contact> &contacts)
         fFolderOf.insert(contact.Id, folder.Id);
 }
 
+void Mailbox::FailFolder(const QString &folderId, bool fail)
+{
+    const std::lock_guard lock(fMutex);
+    fFailing.removeAll(folderId);
+    if (fail)
+        fFailing.append(folderId);
+}
+
 FakeEwsServer::Reply Mailbox::FindFolder(const FakeEwsServer::Request &request)
 {
     const std::lock_guard lock(fMutex);
@@ -63,6 +71,9 @@ FakeEwsServer::Reply Mailbox::FindItem(const FakeEwsServer::Request &request)
 {
     const std::lock_guard lock(fMutex);
     const QString folderId = Captured(u"<m:ParentFolderIds><t:FolderId Id=\"([^\"]*)\""_s, request.Body);
+    if (fFailing.contains(folderId))
+        return FakeEwsServer::Xml(EwsAnswers::Error(u"FindItem"_s, u"ErrorAccessDenied"_s,
+                                                    u"Access is denied. Check credentials and try again."_s));
     if (!fContacts.contains(folderId))
         return FakeEwsServer::Xml(EwsAnswers::Error(u"FindItem"_s, u"ErrorFolderNotFound"_s,
                                                     u"The specified folder could not be found in the store."_s));
@@ -78,8 +89,12 @@ FakeEwsServer::Reply Mailbox::FindItem(const FakeEwsServer::Request &request)
     const int offset = EwsAnswers::RequestedOffset(request.Body);
     const QList<Contact> page = matching.mid(offset, 100);
     const int next = offset + static_cast<int>(page.size());
-    return FakeEwsServer::Xml(
+    FakeEwsServer::Reply reply = FakeEwsServer::Xml(
         EwsAnswers::FindItemPage(page, next, static_cast<int>(matching.size()), next >= matching.size()));
+    const int slow = SlowFromOffset.load();
+    if (slow >= 0 && offset >= slow)
+        reply.TrickleMs = 200;
+    return reply;
 }
 
 FakeEwsServer::Reply Mailbox::GetItem(const FakeEwsServer::Request &request)

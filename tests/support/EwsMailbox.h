@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
 #include <mutex>
 
 namespace EwsMailbox {
@@ -27,6 +29,11 @@ public:
     void AddFolder(const EwsAnswers::Folder &folder, const QList<EwsAnswers::Contact> &contacts = {});
 
     int FolderPageSize = 100;
+    // FindItem pages from this offset on trickle in without end (a slow
+    // link); -1: none.
+    std::atomic<int> SlowFromOffset = -1;
+    // The item search of this folder (by id) fails with ErrorAccessDenied.
+    void FailFolder(const QString &folderId, bool fail = true);
 
 private:
     FakeEwsServer::Reply FindFolder(const FakeEwsServer::Request &request);
@@ -37,6 +44,7 @@ private:
     QList<EwsAnswers::Folder> fFolders;
     QMap<QString, QList<EwsAnswers::Contact>> fContacts;
     QMap<QString, QString> fFolderOf; // contact id -> folder id
+    QStringList fFailing;
 };
 
 } // namespace EwsMailbox

@@ -37,6 +37,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kHintTimeout = 2000;
+// As in the address book window.
+constexpr int kMaxColumnWidth = 320;
 
 // The numbers as the member list compares them: without the cleaning
 // characters and without case.
@@ -62,7 +64,11 @@ TFrmGroups::TFrmGroups(QWidget *owner, TProviderSession &groupWiseConnection, TD
     ReloadGroupList();
 }
 
-TFrmGroups::~TFrmGroups() = default;
+TFrmGroups::~TFrmGroups()
+{
+    if (fBookList)
+        fBookList->Cancel();
+}
 
 void TFrmGroups::CreateControls()
 {
@@ -107,6 +113,7 @@ void TFrmGroups::CreateControls()
     lvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
+    lvContacts->ShowContactIcons();
     contactList->setBuddy(lvContacts);
     left->addWidget(lvContacts, 1);
     lNoBooks = new QLabel(this);
@@ -132,6 +139,9 @@ void TFrmGroups::CreateControls()
     auto *groupRow = new QHBoxLayout;
     cbGroups = new QComboBox(this);
     cbGroups->setObjectName(u"cbGroups"_s);
+    // Long group names show whole, not cut after a few letters.
+    cbGroups->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbGroups->setMinimumContentsLength(12);
     groupRow->addWidget(cbGroups, 1);
     const auto button = [this](const QString &name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -208,6 +218,14 @@ void TFrmGroups::CreateControls()
     lvContacts->installEventFilter(this);
     lvSelected->installEventFilter(this);
     UpdateMemberActions();
+    connect(lvContacts, &TListViewEx::OnEndColumnResize, this, [](QObject *, int column, int width) {
+        // Only what the user set by hand is kept; the others fit each book.
+        QList<int> widths = TApplicationSettings::GetGroupColumnWidths();
+        while (widths.size() <= column)
+            widths.append(0);
+        widths[column] = width;
+        TApplicationSettings::SetGroupColumnWidths(widths);
+    });
 }
 
 void TFrmGroups::FillBookSelector()
@@ -226,20 +244,65 @@ void TFrmGroups::FillBookSelector()
             widget->setEnabled(false);
         return;
     }
-    // A provider that is not there (or still connecting) gives no books: the
-    // groups stay editable instead of the window waiting for the network.
-    QList<TAddressBook> books;
-    if (fSession.State() == TProviderState::Available) {
-        TProviderOperation *list = fSession.GetAddressBookList();
-        list->Wait();
-        if (list->Status() == TProviderOperation::TStatus::Succeeded)
-            books = list->Result<QList<TAddressBook>>();
+    // The groups stay editable while the books are still to come; they fill
+    // in once the provider is there and has answered.
+    fBooksPending = true;
+    cbAddressBooks->setEnabled(false);
+    connect(&fSession, &TProviderSession::StateChanged, this, &TFrmGroups::RequestBooks);
+    RequestBooks();
+}
+
+void TFrmGroups::RequestBooks()
+{
+    if (!fBooksPending || fBookList)
+        return;
+    const TProviderState state = fSession.State();
+    if (state == TProviderState::NotAvailable) {
+        ShowBooksNotice(Pagora::tr("Email provider is not available. The address books are shown once it is."));
+        return;
     }
-    for (const TAddressBook &book : books) {
-        if (book.BookType != 0)
-            cbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+    if (state != TProviderState::Available) {
+        ShowBooksNotice(Pagora::tr("Connecting..."));
+        return;
     }
-    cbAddressBooks->setCurrentIndex(cbAddressBooks->count() > 0 ? 0 : -1);
+    ShowBooksNotice(Pagora::tr("Loading books..."));
+    TProviderOperation *list = fSession.GetAddressBookList();
+    fBookList = list;
+    connect(list, &TProviderOperation::Succeeded, this,
+            [this, list] { BooksArrived(list->Result<QList<TAddressBook>>()); });
+    connect(list, &TProviderOperation::Failed, this, [this](const QString &error) {
+        ShowBooksNotice(Pagora::tr("The address books could not be read: %1").arg(error));
+    });
+}
+
+void TFrmGroups::ShowBooksNotice(const QString &text)
+{
+    lvContacts->setVisible(false);
+    lNoBooks->setText(text);
+    lNoBooks->setVisible(true);
+    UAddPhoneNumberButton->setEnabled(false);
+}
+
+void TFrmGroups::BooksArrived(const QList<TAddressBook> &books)
+{
+    fBooksPending = false;
+    lNoBooks->setVisible(false);
+    lvContacts->setVisible(true);
+    UAddPhoneNumberButton->setEnabled(cbGroups->count() > 0);
+    {
+        const QSignalBlocker blocker(cbAddressBooks);
+        cbAddressBooks->clear();
+        for (const TAddressBook &book : books) {
+            if (book.BookType != 0)
+                cbAddressBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        }
+        cbAddressBooks->setEnabled(true);
+        cbAddressBooks->setCurrentIndex(cbAddressBooks->count() > 0 ? 0 : -1);
+    }
+    // A window already on screen loads the first book now (not inside the
+    // provider's report); one still to show does so when it shows.
+    if (fShown)
+        QTimer::singleShot(0, this, [this] { cbAddressBooksChange(cbAddressBooks->currentIndex()); });
 }
 
 void TFrmGroups::showEvent(QShowEvent *event)
@@ -258,10 +321,8 @@ void TFrmGroups::ApplyColumns()
     for (int column = 0; column < TColumnsForm::ColumnCount; ++column) {
         const bool visible = column == 0 || shown.value(column, false);
         lvContacts->setColumnHidden(column, !visible);
-        if (visible)
-            lvContacts->setColumnWidth(column, 100);
     }
-    lvContacts->setColumnWidth(0, 150);
+    lvContacts->FitColumns(TApplicationSettings::GetGroupColumnWidths(), kMaxColumnWidth);
 }
 
 void TFrmGroups::bColumnsClick()
@@ -279,10 +340,11 @@ void TFrmGroups::cbAddressBooksChange(int index)
         return;
     lvContacts->clearSelection();
     Contacts.clear();
-    TfrmWaitingLoad wait(this, fSession, cbAddressBooks->itemText(index));
+    TfrmWaitingLoad wait(this, fSession, cbAddressBooks->BookName(index));
     if (wait.exec() == QDialog::Accepted)
         Contacts = wait.Contacts();
     fContacts->SetContacts(Contacts);
+    lvContacts->FitColumns(TApplicationSettings::GetGroupColumnWidths(), kMaxColumnWidth);
     SelectFirstContact();
     lvContacts->setFocus();
 }

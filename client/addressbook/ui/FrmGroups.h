@@ -2,9 +2,11 @@
 
 #include "addressbook/SelectedPhones.h"
 #include "contacts/Contact.h"
+#include "providers/AddressBooks.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class QComboBox;
@@ -20,6 +22,7 @@ class TContactListModel;
 class TDBConnection;
 class TIconsComboBox;
 class TListViewEx;
+class TProviderOperation;
 class TProviderSession;
 
 // The groups editor: a provider address book on the left, searched as in the
@@ -44,6 +47,8 @@ public:
     // The last short notice shown at the mouse position (for tests too).
     const QString &LastHint() const { return fLastHint; }
     TContactFilterModel *ContactFilter() const { return fFilter; }
+    // Whether the book list is still to come from the provider.
+    bool BooksPending() const { return fBooksPending; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,6 +57,11 @@ protected:
 private:
     void CreateControls();
     void FillBookSelector();
+    // Asks the provider for its books once it is available; the window does
+    // not wait for the answer.
+    void RequestBooks();
+    void BooksArrived(const QList<TAddressBook> &books);
+    void ShowBooksNotice(const QString &text);
     void ApplyColumns();
     void cbAddressBooksChange(int index);
     void leSearchStringChange(const QString &text);
@@ -82,6 +92,8 @@ private:
     QString LastSelected;
     QString fLastHint;
     bool fShown = false;
+    bool fBooksPending = false;
+    QPointer<TProviderOperation> fBookList;
 
     TContactListModel *fContacts = nullptr;
     TContactFilterModel *fFilter = nullptr;

@@ -20,6 +20,8 @@ constexpr int kMaxColumnWidth = 200;
 constexpr int kTopPadding = 3;
 constexpr int kBottomPadding = 0;
 constexpr int kButtonArea = 66;
+// The title bar's icon and buttons beside the title.
+constexpr int kTitleBarExtras = 140;
 
 } // namespace
 
@@ -32,7 +34,7 @@ TGroupDetailsForm::TGroupDetailsForm(QWidget *AOwner, const TDBGroup &Group) : Q
     layout->setContentsMargins(6, kTopPadding, 6, kBottomPadding);
     fList = new QTableWidget(int(Group.Contacts().size()), 2, this);
     fList->setObjectName(u"lvDetails"_s);
-    fList->setHorizontalHeaderLabels({Pagora::tr("Displayname"), Pagora::tr("Phone number")});
+    fList->setHorizontalHeaderLabels({Pagora::tr("Display name"), Pagora::tr("Phone number")});
     fList->setShowGrid(true);
     fList->verticalHeader()->setVisible(false);
     fList->verticalHeader()->setMinimumSectionSize(RowHeight);
@@ -65,5 +67,7 @@ TGroupDetailsForm::TGroupDetailsForm(QWidget *AOwner, const TDBGroup &Group) : Q
                        fList->horizontalHeader()->sizeHint().height() + kButtonArea;
     const int width = fList->columnWidth(0) + fList->columnWidth(1) + 2 * fList->frameWidth() + 12 +
                       fList->verticalScrollBar()->sizeHint().width();
-    resize(std::max(width, 260), std::min(height, MaxHeight));
+    // The title shows whole: the group's name is what the window is about.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    resize(std::max({width, titleWidth, 260}), std::min(height, MaxHeight));
 }

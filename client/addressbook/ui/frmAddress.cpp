@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -51,36 +50,14 @@ namespace {
 
 constexpr int kHintTimeout = 2000;
 constexpr int kGroupIdColumn = 2;
-
-template <class T> T Ask(TProviderOperation *operation)
-{
-    operation->Wait();
-    return operation->Status() == TProviderOperation::TStatus::Succeeded ? operation->Result<T>() : T{};
-}
+// Wide enough for a long number or address, narrow enough that a few
+// columns share the list.
+constexpr int kMaxColumnWidth = 320;
 
 bool IsEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
-
-// Every contact row shows the contact icon beside its name; the model
-// behind the list has no images (it builds without the GUI).
-class TContactIconDelegate : public QStyledItemDelegate
-{
-public:
-    TContactIconDelegate(const QIcon &icon, QObject *parent) : QStyledItemDelegate(parent), fIcon(icon) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->features |= QStyleOptionViewItem::HasDecoration;
-        option->icon = fIcon;
-    }
-
-private:
-    QIcon fIcon;
-};
 
 } // namespace
 
@@ -100,7 +77,12 @@ TfrmAddress::TfrmAddress(QWidget *owner, TProviderSession &session, const QStrin
     connect(&fSession, &TProviderSession::BooksNotice, this, [this](const QString &text) { fNotice = text; });
 }
 
-TfrmAddress::~TfrmAddress() = default;
+TfrmAddress::~TfrmAddress()
+{
+    // Nobody waits for the list of books any more.
+    if (fBookList)
+        fBookList->Cancel();
+}
 
 void TfrmAddress::CreateControls()
 {
@@ -125,6 +107,7 @@ void TfrmAddress::CreateControls()
     UcbbSearchPatern->addItems({Pagora::tr("Name"), Pagora::tr("First name"), Pagora::tr("Last name"),
                                 Pagora::tr("Department"), Pagora::tr("E-mail")});
     UcbbSearchPatern->setCurrentIndex(0);
+    UedtSearchString->setPlaceholderText(Pagora::tr("%1 begins with...").arg(UcbbSearchPatern->currentText()));
     searchRow->addWidget(ULabelSearchIn);
     searchRow->addWidget(UcbbAddressBooks, 2);
     searchRow->addSpacing(12);
@@ -146,13 +129,11 @@ void TfrmAddress::CreateControls()
     UlvContacts = new TListViewEx(this);
     UlvContacts->setObjectName(u"UlvContacts"_s);
     UlvContacts->setModel(fFilter);
-    UlvContacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    UlvContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
     UlvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     UlvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UlvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
-    UlvContacts->setItemDelegateForColumn(
-        0, new TContactIconDelegate(QIcon::fromTheme(u"x-office-contact"_s, style()->standardIcon(QStyle::SP_FileIcon)),
-                                    UlvContacts));
+    UlvContacts->ShowContactIcons();
     UlContactList->setBuddy(UlvContacts);
     left->addWidget(UlvContacts, 1);
 
@@ -176,11 +157,19 @@ void TfrmAddress::CreateControls()
     UlvBooks->setVisible(false);
     left->addWidget(UlvBooks, 1);
 
+    auto *stateRow = new QHBoxLayout;
     UlIncomplete = new QLabel(this);
     UlIncomplete->setObjectName(u"UlIncomplete"_s);
     UlIncomplete->setWordWrap(true);
+    UlIncomplete->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UlIncomplete->setVisible(false);
-    left->addWidget(UlIncomplete);
+    stateRow->addWidget(UlIncomplete, 1);
+    UbtnLoadAgain = new QPushButton(this);
+    UbtnLoadAgain->setObjectName(u"UbtnLoadAgain"_s);
+    UbtnLoadAgain->setAutoDefault(false);
+    UbtnLoadAgain->setVisible(false);
+    stateRow->addWidget(UbtnLoadAgain, 0, Qt::AlignTop);
+    left->addLayout(stateRow);
     lists->addLayout(left, 3);
 
     auto *middle = new QVBoxLayout;
@@ -245,6 +234,10 @@ void TfrmAddress::CreateControls()
     QAction *actBookPriorities = UpmBooks->addAction(Pagora::tr("Edit priorities..."));
 
     connect(UcbbAddressBooks, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbAddressBooksChange);
+    connect(UcbbAddressBooks, &QComboBox::activated, this, &TfrmAddress::UcbbAddressBooksActivated);
+    connect(UbtnLoadAgain, &QPushButton::clicked, this, &TfrmAddress::LoadAgain);
+    connect(UlvContacts, &TListViewEx::OnEndColumnResize, this,
+            [this](QObject *, int column, int width) { KeepColumnWidth(column, width); });
     connect(UedtSearchString, &QLineEdit::textChanged, this, &TfrmAddress::UedtSearchStringChange);
     connect(UcbbSearchPatern, &QComboBox::currentIndexChanged, this, &TfrmAddress::UcbbSearchPaternChange);
     connect(UAddPhoneNumberButton, &QPushButton::clicked, this, &TfrmAddress::UAddPhoneNumberButtonClick);
@@ -282,23 +275,57 @@ void TfrmAddress::CreateControls()
 
 void TfrmAddress::FillBookSelector()
 {
+    // The window opens at once; the books join the selector when the
+    // provider answers, which may be behind a slow load still stopping.
+    fBooksLoading = true;
+    UcbbAddressBooks->setEnabled(false);
+    UlvContacts->setVisible(false);
+    ShowLoadState(Pagora::tr("Loading books..."), {});
+    TProviderOperation *list = fSession.GetAddressBookList();
+    fBookList = list;
+    connect(list, &TProviderOperation::Succeeded, this,
+            [this, list] { BooksArrived(list->Result<QList<TAddressBook>>(), {}); });
+    connect(list, &TProviderOperation::Failed, this, [this](const QString &error) { BooksArrived({}, error); });
+}
+
+void TfrmAddress::BooksArrived(const QList<TAddressBook> &books, const QString &error)
+{
+    fBooksLoading = false;
+    fAddressBooks = books;
+    UcbbAddressBooks->setEnabled(true);
+    UlvContacts->setVisible(true);
+    UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
+
     const QSignalBlocker blocker(UcbbAddressBooks);
     UcbbAddressBooks->clear();
-    fAddressBooks = Ask<QList<TAddressBook>>(fSession.GetAddressBookList());
     for (const TAddressBook &book : std::as_const(fAddressBooks))
-        UcbbAddressBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        UcbbAddressBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
     fGroupsIndex = UcbbAddressBooks->count();
-    UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), -1);
+    UcbbAddressBooks->AddItem(Pagora::tr("Pagora groups"), TIconsComboBox::GroupsImage);
     fBooksIndex = UcbbAddressBooks->count();
     if (fSession.Capabilities().BooksAsRecipients)
         UcbbAddressBooks->AddItem(Pagora::tr("Address books"), -1);
 
     const int index = TApplicationSettings::GetDefaultAddressBookIndex();
-    if (index < 0 || index >= UcbbAddressBooks->count()) {
+    if (fAddressBooks.isEmpty() && fBooksIndex == UcbbAddressBooks->count()) {
+        // Nothing but the local groups (a provider without books): no choice
+        // to ask for.
+        UcbbAddressBooks->setCurrentIndex(fGroupsIndex);
+    } else if (index < 0 || index >= UcbbAddressBooks->count()) {
         fFirstStart = true;
         UcbbAddressBooks->setCurrentIndex(-1);
     } else {
         UcbbAddressBooks->setCurrentIndex(index);
+    }
+    if (!error.isEmpty()) {
+        fSession.SetState(TProviderState::NotAvailable);
+        ShowLoadState(Pagora::tr("The address books could not be read: %1").arg(error), {});
+    }
+    if (fFirstShownPending) {
+        fFirstShownPending = false;
+        // Not inside the provider's report: the first view may load modally.
+        QTimer::singleShot(0, this, &TfrmAddress::FirstShown);
     }
 }
 
@@ -308,12 +335,20 @@ void TfrmAddress::showEvent(QShowEvent *event)
     if (!fShown) {
         fShown = true;
         // After the window is on screen: the load shows its own modal window.
-        QTimer::singleShot(0, this, &TfrmAddress::FirstShown);
+        QTimer::singleShot(0, this, [this] {
+            if (fBooksLoading)
+                fFirstShownPending = true;
+            else
+                FirstShown();
+        });
     }
 }
 
 void TfrmAddress::FirstShown()
 {
+    // The user chose an entry before the books arrived: that choice stands.
+    if (fView != TView::None)
+        return;
     if (fFirstStart) {
         fFirstStart = false;
         UcbbAddressBooks->setFocus();
@@ -321,6 +356,22 @@ void TfrmAddress::FirstShown()
     } else {
         UcbbAddressBooksChange(UcbbAddressBooks->currentIndex());
     }
+}
+
+void TfrmAddress::UcbbAddressBooksActivated(int index)
+{
+    if (index >= 0 && index < fAddressBooks.size() && fView == TView::Contacts &&
+        UcbbAddressBooks->BookName(index) == fBookOnScreen && (fIncomplete || fFailed))
+        LoadAgain();
+}
+
+void TfrmAddress::LoadAgain()
+{
+    const int index = UcbbAddressBooks->currentIndex();
+    if (index < 0 || index >= fAddressBooks.size() || fView != TView::Contacts)
+        return;
+    ++fLoadSerial;
+    ShowContacts(UcbbAddressBooks->BookName(index));
 }
 
 void TfrmAddress::UcbbAddressBooksChange(int index)
@@ -334,7 +385,7 @@ void TfrmAddress::UcbbAddressBooksChange(int index)
     else if (index == fBooksIndex)
         ShowBooks();
     else
-        ShowContacts(UcbbAddressBooks->itemText(index));
+        ShowContacts(UcbbAddressBooks->BookName(index));
     TApplicationSettings::SetDefaultAddressBookIndex(index);
 }
 
@@ -344,6 +395,7 @@ void TfrmAddress::ShowGroups()
     UlvContacts->setVisible(false);
     UlvBooks->setVisible(false);
     UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
     UbtnCheckBook->setVisible(false);
     UbtnEditFieldPriorities->setVisible(false);
     for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
@@ -367,6 +419,7 @@ void TfrmAddress::ShowBooks()
     UlvGroups->setVisible(false);
     UlvContacts->setVisible(false);
     UlIncomplete->setVisible(false);
+    UbtnLoadAgain->setVisible(false);
     for (QWidget *widget : {static_cast<QWidget *>(UbtnColumns), static_cast<QWidget *>(UedtSearchString),
                             static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
         widget->setEnabled(false);
@@ -397,6 +450,7 @@ void TfrmAddress::ShowContacts(const QString &bookName)
     UlvBooks->setVisible(false);
     UbtnCheckBook->setVisible(false);
     UbtnEditFieldPriorities->setVisible(false);
+    fBookOnScreen.clear();
     SetContacts({}, false);
     UlvContacts->setVisible(true);
     UlContactList->setText(Pagora::tr("Contact list"));
@@ -405,9 +459,15 @@ void TfrmAddress::ShowContacts(const QString &bookName)
                             static_cast<QWidget *>(UcbbSearchPatern), static_cast<QWidget *>(ULabelSearchFor)})
         widget->setEnabled(true);
 
+    fBookOnScreen = bookName;
     const int serial = fLoadSerial;
     TfrmWaitingLoad wait(this, fSession, bookName);
-    if (wait.exec() == QDialog::Accepted) {
+    const int outcome = wait.exec();
+    if (serial != fLoadSerial)
+        return; // another entry was chosen meanwhile
+    if (outcome == QDialog::Accepted && wait.LoadFailed()) {
+        ShowLoadFailure(wait.Error());
+    } else if (outcome == QDialog::Accepted) {
         SetContacts(wait.Contacts(), false);
         if (!fNotice.isEmpty())
             TMessageBox::Information(this, std::exchange(fNotice, QString()), Pagora::tr("Information"));
@@ -415,6 +475,8 @@ void TfrmAddress::ShowContacts(const QString &bookName)
         // The load was cancelled: show that the list is incomplete, and what
         // was read once the provider has stopped.
         SetContacts({}, true);
+        ShowLoadState(Pagora::tr("Loading was cancelled: the list is incomplete. Waiting for the provider to stop..."),
+                      Pagora::tr("Load again"));
         if (TProviderOperation *load = wait.Operation()) {
             const QPointer<TProviderOperation> guard(load);
             connect(load, &TProviderOperation::Finished, this, [this, guard, serial] {
@@ -430,21 +492,51 @@ void TfrmAddress::TakeCancelledLoad(TProviderOperation *load, int serial)
 {
     if (serial != fLoadSerial || fView != TView::Contacts)
         return;
-    const QList<TContact> read = load->Result<QList<TContact>>();
-    if (!read.isEmpty())
-        SetContacts(read, true);
+    SetContacts(load->Result<QList<TContact>>(), true);
 }
 
 void TfrmAddress::SetContacts(const QList<TContact> &contacts, bool incomplete)
 {
     fIncomplete = incomplete;
+    fFailed = false;
     fContacts->SetContacts(contacts);
+    UlvContacts->setVisible(true);
+    FitColumns();
     SelectFirstContact();
     if (incomplete) {
-        UlIncomplete->setText(
-            Pagora::tr("Loading was cancelled: the list is incomplete (%1 contacts read).").arg(contacts.size()));
+        ShowLoadState(
+            Pagora::tr("Loading was cancelled: the list is incomplete (%1 contacts read).").arg(contacts.size()),
+            Pagora::tr("Load again"));
+    } else if (contacts.isEmpty() && fView == TView::Contacts && !fBookOnScreen.isEmpty()) {
+        // Told apart from a failed load, which looks just as empty.
+        ShowLoadState(Pagora::tr("This address book has no contacts."), {});
+    } else {
+        UlIncomplete->setVisible(false);
+        UbtnLoadAgain->setVisible(false);
+        ExplainSearch();
     }
-    UlIncomplete->setVisible(incomplete);
+}
+
+void TfrmAddress::ShowLoadFailure(const QString &error)
+{
+    fIncomplete = false;
+    fFailed = true;
+    fContacts->SetContacts({});
+    // In the list's place: an empty list would pass for an empty book.
+    UlvContacts->setVisible(false);
+    fSession.SetState(TProviderState::NotAvailable);
+    const QString reason = error.isEmpty() ? Pagora::tr("Unknown error.") : error;
+    ShowLoadState(Pagora::tr("The contacts of \"%1\" could not be read: %2")
+                      .arg(TIconsComboBox::BookCaption(fBookOnScreen), reason),
+                  Pagora::tr("Try again"));
+}
+
+void TfrmAddress::ShowLoadState(const QString &text, const QString &retry)
+{
+    UlIncomplete->setText(text);
+    UlIncomplete->setVisible(true);
+    UbtnLoadAgain->setText(retry);
+    UbtnLoadAgain->setVisible(!retry.isEmpty());
 }
 
 void TfrmAddress::SelectFirstContact()
@@ -457,6 +549,34 @@ void TfrmAddress::UedtSearchStringChange(const QString &text)
 {
     fFilter->SetSearchText(text);
     SelectFirstContact();
+    ExplainSearch();
+}
+
+void TfrmAddress::ExplainSearch()
+{
+    UedtSearchString->setPlaceholderText(Pagora::tr("%1 begins with...").arg(UcbbSearchPatern->currentText()));
+    if (fView != TView::Contacts || fIncomplete || fFailed)
+        return;
+    const QString text = UedtSearchString->text();
+    const QList<TContact> &contacts = fContacts->Contacts();
+    if (text.isEmpty() || contacts.isEmpty() || fFilter->rowCount() > 0) {
+        UlIncomplete->setVisible(false);
+        UbtnLoadAgain->setVisible(false);
+        return;
+    }
+    // An empty list says why, and where the text would find someone.
+    QStringList elsewhere;
+    for (int field = 0; field < UcbbSearchPatern->count(); ++field) {
+        if (field == UcbbSearchPatern->currentIndex())
+            continue;
+        const int found = TContactFilterModel::CountMatches(contacts, static_cast<TContactSearchField>(field), text);
+        if (found > 0)
+            elsewhere.append(u"%1 (%2)"_s.arg(UcbbSearchPatern->itemText(field)).arg(found));
+    }
+    QString message = Pagora::tr("No contact's %1 begins with \"%2\".").arg(UcbbSearchPatern->currentText(), text);
+    if (!elsewhere.isEmpty())
+        message += u' ' + Pagora::tr("Searching by another field finds some: %1.").arg(elsewhere.join(u", "_s));
+    ShowLoadState(message, {});
 }
 
 void TfrmAddress::UcbbSearchPaternChange(int index)
@@ -465,6 +585,7 @@ void TfrmAddress::UcbbSearchPaternChange(int index)
         return;
     fFilter->SetSearchField(static_cast<TContactSearchField>(index));
     SelectFirstContact();
+    ExplainSearch();
     if (!UedtSearchString->text().isEmpty()) {
         UedtSearchString->setFocus();
         UedtSearchString->selectAll();
@@ -490,23 +611,37 @@ void TfrmAddress::UAddPhoneNumberButtonClick()
 
 void TfrmAddress::AddFromContacts()
 {
-    const QModelIndex current = UlvContacts->currentIndex();
-    if (!current.isValid() || !UlvContacts->selectionModel()->isRowSelected(current.row(), {}))
-        return;
-    const TContact *contact = fFilter->ContactAt(current.row());
-    if (!contact)
-        return;
-    const TPhoneNumbers phones = contact->GetPhoneNumbers();
-    const QString caption = contact->DisplayName;
-    if (phones.isEmpty()) {
-        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
-    } else if (phones.size() == 1) {
-        AddPairs({{phones.first().second, caption}});
-    } else {
-        TfrmChoosePhoneNumber choose(this, phones, caption);
-        if (choose.exec() == QDialog::Accepted)
-            AddPairs(choose.CollectChosenPhones());
+    QList<int> rows;
+    for (const QModelIndex &index : UlvContacts->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    // Every selected contact, in the list's order; those with several
+    // numbers ask which, one after the other.
+    TPhonePairs pairs;
+    QStringList withoutNumbers;
+    for (const int row : std::as_const(rows)) {
+        const TContact *contact = fFilter->ContactAt(row);
+        if (!contact)
+            continue;
+        const TPhoneNumbers phones = contact->GetPhoneNumbers();
+        const QString caption = contact->DisplayName;
+        if (phones.isEmpty()) {
+            withoutNumbers.append(caption);
+        } else if (phones.size() == 1) {
+            pairs.append({phones.first().second, caption});
+        } else {
+            TfrmChoosePhoneNumber choose(this, phones, caption);
+            if (choose.exec() != QDialog::Accepted)
+                break; // Cancel ends the whole addition; what was chosen so far is added
+            pairs.append(choose.CollectChosenPhones());
+        }
     }
+    if (!pairs.isEmpty())
+        AddPairs(pairs);
+    if (withoutNumbers.size() == 1 && rows.size() == 1)
+        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
+    else if (!withoutNumbers.isEmpty())
+        ShowHint(Pagora::tr("These contacts do not contain phone numbers: %1").arg(withoutNumbers.join(u", "_s)));
 }
 
 void TfrmAddress::AddFromGroups()
@@ -647,10 +782,23 @@ void TfrmAddress::ApplyColumns()
         // A hidden column cannot be dragged open, as the list requires.
         const bool visible = column == 0 || shown.value(column, false);
         UlvContacts->setColumnHidden(column, !visible);
-        if (visible)
-            UlvContacts->setColumnWidth(column, 100);
     }
-    UlvContacts->setColumnWidth(0, 150);
+    FitColumns();
+}
+
+void TfrmAddress::FitColumns()
+{
+    UlvContacts->FitColumns(TApplicationSettings::GetContactColumnWidths(), kMaxColumnWidth);
+}
+
+void TfrmAddress::KeepColumnWidth(int column, int width)
+{
+    // Only what the user set by hand is kept; the others fit each book.
+    QList<int> widths = TApplicationSettings::GetContactColumnWidths();
+    while (widths.size() <= column)
+        widths.append(0);
+    widths[column] = width;
+    TApplicationSettings::SetContactColumnWidths(widths);
 }
 
 void TfrmAddress::RemoveSelected()

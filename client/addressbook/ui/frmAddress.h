@@ -47,6 +47,10 @@ public:
     const QString &LastHint() const { return fLastHint; }
     // Whether the contact list shows a book whose load was cancelled.
     bool ContactListIncomplete() const { return fIncomplete; }
+    // Whether the contact list shows a book whose load failed.
+    bool ContactListFailed() const { return fFailed; }
+    // Whether the window still waits for the provider's list of books.
+    bool BooksLoading() const { return fBooksLoading; }
     int GroupsEntryIndex() const { return fGroupsIndex; }
     int BooksEntryIndex() const { return fBooksIndex; }
     TContactFilterModel *ContactFilter() const { return fFilter; }
@@ -60,14 +64,24 @@ private:
 
     void CreateControls();
     void FillBookSelector();
+    void BooksArrived(const QList<TAddressBook> &books, const QString &error);
     void FirstShown();
     void UcbbAddressBooksChange(int index);
+    // Choosing the book on screen again loads it again when its list is
+    // incomplete or its load failed.
+    void UcbbAddressBooksActivated(int index);
+    void LoadAgain();
     void ShowGroups();
     void ShowBooks();
     void ShowContacts(const QString &bookName);
     void SetContacts(const QList<TContact> &contacts, bool incomplete);
     void TakeCancelledLoad(TProviderOperation *load, int serial);
+    void ShowLoadFailure(const QString &error);
+    // The line under (or, after a failure, in place of) the contact list.
+    void ShowLoadState(const QString &text, const QString &retry);
     void UedtSearchStringChange(const QString &text);
+    // The search field's hint, and why an empty result is empty.
+    void ExplainSearch();
     void UcbbSearchPaternChange(int index);
     void SelectFirstContact();
 
@@ -83,6 +97,8 @@ private:
     void UbtnEditFieldPrioritiesClick();
     void UbtnColumnsClick();
     void ApplyColumns();
+    void FitColumns();
+    void KeepColumnWidth(int column, int width);
     void RemoveSelected();
     bool SelectedListMouse(QEvent *event);
     void UpdateGroupMenu();
@@ -111,8 +127,13 @@ private:
     bool fShown = false;
     TView fView = TView::None;
     bool fIncomplete = false;
-    QString fNotice;     // the provider's word on the last load, shown once it ended
-    int fLoadSerial = 0; // which load the contact list shows; late results of older ones are dropped
+    bool fFailed = false;
+    bool fBooksLoading = false;
+    bool fFirstShownPending = false; // shown before the books arrived
+    QPointer<TProviderOperation> fBookList;
+    QString fBookOnScreen; // the book the contact list belongs to
+    QString fNotice;       // the provider's word on the last load, shown once it ended
+    int fLoadSerial = 0;   // which load the contact list shows; late results of older ones are dropped
     QString fLastHint;
     // The rows selected when a click began on a selected row: the list keeps
     // only the clicked row selected once the button is released, but a
@@ -133,6 +154,7 @@ private:
     QTreeWidget *UlvGroups = nullptr;
     QTreeWidget *UlvBooks = nullptr;
     QLabel *UlIncomplete = nullptr;
+    QPushButton *UbtnLoadAgain = nullptr;
     QPushButton *UAddPhoneNumberButton = nullptr;
     QLabel *UlSelected = nullptr;
     QListWidget *UlvSelected = nullptr;

@@ -19,17 +19,12 @@ namespace {
 
 constexpr int kFieldRole = Qt::UserRole;
 
-template <class T> T Ask(TProviderOperation *operation)
-{
-    operation->Wait();
-    return operation->Status() == TProviderOperation::TStatus::Succeeded ? operation->Result<T>() : T{};
-}
-
 } // namespace
 
 TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &session, TDBConnection &store,
                                              const QString &bookName)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fDB(store), fInitBookName(bookName)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), fSession(session), fDB(store),
+      fInitBookName(bookName)
 {
     setObjectName(u"frmSetBookPriorities"_s);
     setWindowTitle(Pagora::tr("Set default field priorities for address book"));
@@ -89,7 +84,11 @@ TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &s
     buttons->addButton(Pagora::tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(u"UbtnCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSetBookPriorities::UbtnOkClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons, 3, 0, 1, 4);
+    layout->addWidget(buttons, 4, 0, 1, 4);
+    UlState = new QLabel(Pagora::tr("Loading books..."), this);
+    UlState->setObjectName(u"UlState"_s);
+    UlState->setWordWrap(true);
+    layout->addWidget(UlState, 3, 0, 1, 4);
 
     connect(UbtnAddPhoneNumbers, &QPushButton::clicked, this, &TfrmSetBookPriorities::UbtnAddPhoneNumbersClick);
     connect(UlstFields, &QListWidget::itemActivated, this, &TfrmSetBookPriorities::UbtnAddPhoneNumbersClick);
@@ -98,18 +97,77 @@ TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &s
     connect(UbtnUp, &QPushButton::clicked, this, &TfrmSetBookPriorities::UbtnUpClick);
     connect(UbtnDown, &QPushButton::clicked, this, &TfrmSetBookPriorities::UbtnDownClick);
 
+    // The window shows at once; the provider's answers fill it in.
+    for (QWidget *widget : {static_cast<QWidget *>(UcbbBooks), static_cast<QWidget *>(UlstFields),
+                            static_cast<QWidget *>(UlstPriority), static_cast<QWidget *>(ok)})
+        widget->setEnabled(false);
+    TProviderOperation *list = session.GetAddressBookList();
+    fOperations.append(list);
+    connect(list, &TProviderOperation::Succeeded, this,
+            [this, list] { BooksArrived(list->Result<QList<TAddressBook>>()); });
+    connect(list, &TProviderOperation::Failed, this, &TfrmSetBookPriorities::LoadFailed);
+}
+
+TfrmSetBookPriorities::~TfrmSetBookPriorities()
+{
+    for (const QPointer<TProviderOperation> &operation : std::as_const(fOperations)) {
+        if (operation)
+            operation->Cancel();
+    }
+}
+
+void TfrmSetBookPriorities::BooksArrived(const QList<TAddressBook> &books)
+{
+    for (const TAddressBook &book : books) {
+        if (book.BookType != 0)
+            fBooks.append(book);
+    }
+    fFields.resize(fBooks.size());
+    fFieldsPending = int(fBooks.size());
+    if (fFieldsPending == 0) {
+        Fill();
+        return;
+    }
+    // Asked all at once: the session answers them in order.
+    for (int index = 0; index < fBooks.size(); ++index) {
+        TProviderOperation *fields = fSession.GetFieldDefinitions(fBooks.at(index));
+        fOperations.append(fields);
+        connect(fields, &TProviderOperation::Succeeded, this,
+                [this, fields, index] { FieldsArrived(index, fields->Result<QList<TFieldDefinition>>()); });
+        connect(fields, &TProviderOperation::Failed, this, &TfrmSetBookPriorities::LoadFailed);
+    }
+}
+
+void TfrmSetBookPriorities::FieldsArrived(int index, const QList<TFieldDefinition> &fields)
+{
+    fFields[index] = fields;
+    if (--fFieldsPending == 0)
+        Fill();
+}
+
+void TfrmSetBookPriorities::LoadFailed(const QString &error)
+{
+    for (const QPointer<TProviderOperation> &operation : std::as_const(fOperations)) {
+        if (operation)
+            operation->Cancel();
+    }
+    fLoading = false;
+    UlState->setText(Pagora::tr("The address books could not be read: %1").arg(error));
+}
+
+void TfrmSetBookPriorities::Fill()
+{
     int initial = 0;
-    for (const TAddressBook &book : Ask<QList<TAddressBook>>(session.GetAddressBookList())) {
-        if (book.BookType == 0)
-            continue;
+    for (int index = 0; index < fBooks.size(); ++index) {
+        const TAddressBook &book = fBooks.at(index);
         const QList<qint32> priorities = fDB.GetPhonePriorities(book.Name, QString());
         QList<TFieldDefinition> phoneFields;
-        for (const TFieldDefinition &field : Ask<QList<TFieldDefinition>>(session.GetFieldDefinitions(book))) {
+        for (const TFieldDefinition &field : std::as_const(fFields.at(index))) {
             if (fDB.IsPhoneField(field.ID()))
                 phoneFields.append(field);
         }
         fPhonebooks.append(TPhoneBook(book.Name, priorities, phoneFields));
-        UcbbBooks->AddItem(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
+        UcbbBooks->AddBook(book.Name, TIconsComboBox::BookTypeImage(book.BookType));
         if (book.Name == fInitBookName)
             initial = UcbbBooks->count() - 1;
     }
@@ -118,6 +176,13 @@ TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &s
         Refresh();
     }
     connect(UcbbBooks, &QComboBox::currentIndexChanged, this, &TfrmSetBookPriorities::Refresh);
+    fLoading = false;
+    UlState->setVisible(false);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(UcbbBooks), static_cast<QWidget *>(UlstFields), static_cast<QWidget *>(UlstPriority)})
+        widget->setEnabled(true);
+    if (auto *ok = findChild<QPushButton *>(u"UbtnOk"_s))
+        ok->setEnabled(true);
 }
 
 TPhoneBook *TfrmSetBookPriorities::SelectedBook()

@@ -1,5 +1,6 @@
 #include "addressbook/ui/frmWaitingLoad.h"
 
+#include "addressbook/ui/IconsComboBox.h"
 #include "common/Pagora.h"
 #include "session/ProviderSession.h"
 
@@ -22,8 +23,17 @@ TfrmWaitingLoad::TfrmWaitingLoad(QWidget *owner, TProviderSession &session, cons
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
+    // Named from the start, and as large as it will get: the window does not
+    // grow under the pointer when the first count arrives.
+    UlBook = new QLabel(Pagora::tr("Loading contacts from \"%1\"...").arg(TIconsComboBox::BookCaption(bookName)), this);
+    UlBook->setObjectName(u"UlBook"_s);
+    UlBook->setWordWrap(true);
+    layout->addWidget(UlBook);
     ULabel = new QLabel(this);
     ULabel->setObjectName(u"ULabel"_s);
+    QSizePolicy keep = ULabel->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ULabel->setSizePolicy(keep);
     ULabel->setVisible(false);
     layout->addWidget(ULabel);
     UProgressBar = new QProgressBar(this);
@@ -66,7 +76,7 @@ void TfrmWaitingLoad::StartLoad()
     connect(load, &TProviderOperation::Succeeded, this,
             [this, load] { Completed(load->Result<QList<TContact>>(), false); });
     // The session's state tells the caller whether the connection broke.
-    connect(load, &TProviderOperation::Failed, this, [this] { Completed({}, true); });
+    connect(load, &TProviderOperation::Failed, this, [this](const QString &error) { Completed({}, true, error); });
 }
 
 void TfrmWaitingLoad::ShowProgress(qint64 done, qint64 total)
@@ -85,13 +95,14 @@ void TfrmWaitingLoad::ShowProgress(qint64 done, qint64 total)
     ULabel->setVisible(true);
 }
 
-void TfrmWaitingLoad::Completed(const QList<TContact> &contacts, bool failed)
+void TfrmWaitingLoad::Completed(const QList<TContact> &contacts, bool failed, const QString &error)
 {
     if (fCancelled)
         return;
     fCompleted = true;
     fContacts = contacts;
     fFailed = failed;
+    fError = error;
     accept();
 }
 

@@ -29,6 +29,8 @@ public:
 
     const QList<TContact> &Contacts() const { return fContacts; }
     bool LoadFailed() const { return fFailed; }
+    // The provider's reason after a failed load.
+    const QString &Error() const { return fError; }
     // The load, while the session has not finished with it.
     TProviderOperation *Operation() const;
 
@@ -40,7 +42,7 @@ protected:
 private:
     void StartLoad();
     void ShowProgress(qint64 done, qint64 total);
-    void Completed(const QList<TContact> &contacts, bool failed);
+    void Completed(const QList<TContact> &contacts, bool failed, const QString &error = {});
 
     TProviderSession &fSession;
     QString fBookName;
@@ -50,7 +52,9 @@ private:
     bool fCompleted = false;
     bool fCancelled = false;
     bool fFailed = false;
+    QString fError;
 
+    QLabel *UlBook = nullptr;
     QLabel *ULabel = nullptr;
     QProgressBar *UProgressBar = nullptr;
     QPushButton *UCancelButton = nullptr;

@@ -255,9 +255,25 @@ void TGALContact::LoadFromXmlNode(const pugi::xml_node &node)
         Email = EWSXml::Text(routingType.parent().child("EmailAddress"));
     });
 
-    for (const TPhoneKey &phone : PersonaPhoneChildren)
-        this->*phone.Property =
-            EWSXml::Text(node.child(phone.Key).child("PhoneNumberAttributedValue").child("Value").child("Number"));
+    // A persona joins the numbers of its sources: a kind may hold several
+    // values, the same number often more than once.
+    MorePhones.clear();
+    for (const TPhoneKey &phone : PersonaPhoneChildren) {
+        QString &first = this->*phone.Property;
+        first.clear();
+        for (pugi::xml_node list = node.child(phone.Key); list; list = list.next_sibling(phone.Key)) {
+            for (pugi::xml_node value = list.child("PhoneNumberAttributedValue"); value;
+                 value = value.next_sibling("PhoneNumberAttributedValue")) {
+                const QString number = EWSXml::Text(value.child("Value").child("Number"));
+                if (number.isEmpty() || number == first)
+                    continue;
+                if (first.isEmpty())
+                    first = number;
+                else if (!MorePhones.contains(std::pair<QString TEWSContact::*, QString>(phone.Property, number)))
+                    MorePhones.append({phone.Property, number});
+            }
+        }
+    }
 }
 
 bool TGALContact::Save(QString &errorMessage)

@@ -64,6 +64,9 @@ public:
     QString BusinessFax;
     QString HomeFax;
     QString OtherFax;
+    // Further numbers of a kind whose field above already holds one (a
+    // directory person with two mobile numbers), by that field.
+    QList<std::pair<QString TEWSContact::*, QString>> MorePhones;
 
     // The value of a custom field; empty for a name the contact does not hold.
     QString GetCustomFieldValue(const QString &name) const;

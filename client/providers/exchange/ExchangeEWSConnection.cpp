@@ -161,8 +161,16 @@ QList<TContact> TExchangeEWSConnection::GetContactsFromAddressBook(const QString
     EnsureConnected();
     TEWSContactList found;
     QString errorMessage;
-    if (!Try3Times(errorMessage,
-                   [&](QString &message) { return fCommunicator->GetContacts(addressBookName, found, message); }))
+    bool read = false;
+    try {
+        read = Try3Times(errorMessage,
+                         [&](QString &message) { return fCommunicator->GetContacts(addressBookName, found, message); });
+    } catch (...) {
+        if (!TCancellation::Requested())
+            throw;
+    }
+    // A cancelled load hands over the pages it read: the user keeps them.
+    if (!read && !TCancellation::Requested())
         throw Exception(errorMessage);
     QList<TContact> contacts;
     contacts.reserve(static_cast<qsizetype>(found.size()));
@@ -283,5 +291,30 @@ TContact TExchangeEWSConnection::ToContact(const TEWSContact &contact)
     result.Fax = contact.OtherFax;
     result.OfficeFax = contact.BusinessFax;
     result.HomeFax = contact.HomeFax;
+    static const std::pair<QString TEWSContact::*, QString TContact::*> kinds[] = {
+        {&TEWSContact::MobilePhone, &TContact::MobilePhone},
+        {&TEWSContact::HomePhone, &TContact::HomePhone},
+        {&TEWSContact::HomePhone2, &TContact::HomePhone2},
+        {&TEWSContact::BusinessPhone, &TContact::OfficePhone},
+        {&TEWSContact::OfficePhone2, &TContact::OfficePhone2},
+        {&TEWSContact::CompanyPhone, &TContact::CompanyPhone},
+        {&TEWSContact::CallbackPhone, &TContact::CallbackPhone},
+        {&TEWSContact::RadioPhone, &TContact::RadioPhone},
+        {&TEWSContact::CarPhone, &TContact::CarPhone},
+        {&TEWSContact::OtherPhone, &TContact::OtherPhone},
+        {&TEWSContact::Pager, &TContact::Pager},
+        {&TEWSContact::AssistantPhone, &TContact::AssistantPhone},
+        {&TEWSContact::TTYTDDPhone, &TContact::TTYTDDPhone},
+        {&TEWSContact::Telex, &TContact::Telex},
+        {&TEWSContact::OtherFax, &TContact::Fax},
+        {&TEWSContact::BusinessFax, &TContact::OfficeFax},
+        {&TEWSContact::HomeFax, &TContact::HomeFax},
+    };
+    for (const auto &[field, number] : contact.MorePhones) {
+        for (const auto &[from, to] : kinds) {
+            if (from == field)
+                result.MorePhones.append({to, number});
+        }
+    }
     return result;
 }

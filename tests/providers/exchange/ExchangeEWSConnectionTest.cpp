@@ -403,3 +403,30 @@ TEST_F(ExchangeEWSConnectionTest, TheDraftsFolderIsOpenedOnceASessionAndItsRefus
     EXPECT_TRUE(fConnection.SendEmail(u"SMS"_s, u"text"_s, u"sms@gateway.example.com"_s));
     EXPECT_EQ(fServer.Operations(), (QStringList{u"GetFolder"_s, u"GetFolder"_s, u"CreateItem"_s}));
 }
+
+TEST_F(ExchangeEWSConnectionTest, EveryNumberOfADirectoryPersonIsOffered)
+{
+    // Exchange 2013 answers the directory with personas, whose kinds may hold
+    // several values, the same number from more than one source too.
+    fServer.On(u"GetFolder"_s, FakeEwsServer::Xml(EwsAnswers::GetFolderOk(15)));
+    EwsAnswers::Persona persona;
+    persona.Id = u"AAUQAAPersona1=="_s;
+    persona.DisplayName = u"Mia Roth"_s;
+    persona.Addresses = {{u"SMTP"_s, u"mia@velmar.example"_s}};
+    persona.Phones = {{u"MobilePhones"_s, u"+49 171 1000"_s},
+                      {u"MobilePhones"_s, u"+49 171 1000"_s},
+                      {u"MobilePhones"_s, u"+49 172 2000"_s},
+                      {u"HomePhones2"_s, u"+49 30 3000"_s}};
+    fServer.On(u"FindPeople"_s, FakeEwsServer::Xml(EwsAnswers::FindPeople({persona})));
+    fServer.On(u"GetPersona"_s, FakeEwsServer::Xml(EwsAnswers::GetPersona(persona)));
+
+    const QList<TContact> contacts = fConnection.GetContactsFromAddressBook(u"Global Address List"_s);
+    ASSERT_EQ(contacts.size(), 1);
+    const TContact &mia = contacts[0];
+    EXPECT_EQ(mia.MobilePhone, u"+49 171 1000"_s);
+    EXPECT_EQ(mia.HomePhone2, u"+49 30 3000"_s);
+    const TPhoneNumbers expected = {
+        {u"Mobile"_s, u"+49 171 1000"_s}, {u"Mobile 2"_s, u"+49 172 2000"_s}, {u"Home 2"_s, u"+49 30 3000"_s}};
+    EXPECT_EQ(mia.GetPhoneNumbers(), expected);
+    EXPECT_FALSE(mia.IsEmptyContact());
+}
