@@ -157,6 +157,18 @@ TEST_F(PhonesBoxTest, DuplicateNumbersAreRefusedWithAccumulatingNotice)
     EXPECT_TRUE(box->NoticeLines().isEmpty());
 }
 
+// Entries without a digit are local groups' names: two groups are two
+// entries, the same group twice (in any letter case) one.
+TEST_F(PhonesBoxTest, NamesWithoutDigitsAreTheirOwnEntries)
+{
+    Type(u"Field team;Office;"_s);
+    EXPECT_EQ(Entries(), (QStringList{u"Field team"_s, u"Office"_s}));
+    Type(u"FIELD TEAM;"_s);
+    box->AddContactItems({u"Sales"_s, u"office"_s, u"0171 1"_s});
+    EXPECT_EQ(Entries(), (QStringList{u"Field team"_s, u"Office"_s, u"Sales"_s, u"0171 1"_s}));
+    EXPECT_EQ(box->NoticeLines().size(), 2);
+}
+
 // Many at once (a file's worth): the same refusals as one by one, against
 // the entries there and among the new ones, with one notice for all.
 TEST_F(PhonesBoxTest, ManyEntriesAtOnceRefuseDuplicatesLikeOneByOne)

@@ -70,11 +70,26 @@ int TsContactListForm::ComparePhoneNumbers(const QString &item1, const QString &
     return ::ComparePhoneNumbers(item1, item2);
 }
 
+namespace {
+
+// What makes two entries the same: the number's digits; an entry without a
+// digit (a local group's name) by its text, whatever the letter case, so that
+// two groups are two entries.
+QString EntryKey(const QString &item)
+{
+    const QString digits = ::ItemToPhoneNumber(item);
+    if (!digits.isEmpty())
+        return digits;
+    return u'\x01' + item.trimmed().toCaseFolded();
+}
+
+} // namespace
+
 bool TsContactListForm::ContainItem(const QString &item) const
 {
-    const QString key = ::ItemToPhoneNumber(item);
+    const QString key = EntryKey(item);
     for (int i = 0; i < ContactList->count(); ++i) {
-        if (QString::compare(::ItemToPhoneNumber(ContactList->item(i)->text()), key, Qt::CaseInsensitive) == 0)
+        if (EntryKey(ContactList->item(i)->text()) == key)
             return true;
     }
     return false;
@@ -95,17 +110,17 @@ TAddItemResult TsContactListForm::AddItem(const QString &item)
 
 QStringList TsContactListForm::AddItems(const QStringList &items)
 {
-    // Keys compare without regard to case, as ContainItem compares them.
+    // The keys ContainItem compares.
     QSet<QString> keys;
     keys.reserve(ContactList->count() + items.size());
     for (int i = 0; i < ContactList->count(); ++i)
-        keys.insert(::ItemToPhoneNumber(ContactList->item(i)->text()).toCaseFolded());
+        keys.insert(EntryKey(ContactList->item(i)->text()));
     QStringList refused;
     const int height = ItemHeight();
     for (const QString &item : items) {
         if (item.isEmpty())
             continue;
-        const QString key = ::ItemToPhoneNumber(item).toCaseFolded();
+        const QString key = EntryKey(item);
         if (keys.contains(key)) {
             refused.append(item);
             continue;
