@@ -541,6 +541,9 @@ TEST_F(NewSMSWindowTest, MenusHaveUniqueAcceleratorsInEveryLanguage)
     TfrmNewSMS &w = Open();
     for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s}) {
         SCOPED_TRACE(language.toStdString());
+        // The window follows the stored language: a settings change it hears of
+        // meanwhile must not bring the previous one back.
+        TApplicationSettings::SetLanguage(language);
         TTranslationCatalogue::SetLanguage(language);
         QApplication::processEvents();
         QList<QChar> titles;
@@ -578,6 +581,7 @@ TEST_F(NewSMSWindowTest, MenusHaveUniqueAcceleratorsInEveryLanguage)
         EXPECT_EQ(date->displayFormat(), QLocale(language).dateFormat(QLocale::ShortFormat));
         EXPECT_EQ(Find<QLabel>(u"USendOn"_s)->text(), Pagora::tr("Send on:"));
     }
+    TApplicationSettings::SetLanguage(u"en"_s);
     TTranslationCatalogue::SetLanguage(u"en"_s);
 }
 
@@ -587,9 +591,13 @@ TEST_F(NewSMSWindowTest, SendTimeBoxFollowsTheLanguageBothWays)
     w.show();
     auto *sendTime = Find<QComboBox>(u"UcbScheduledSMS"_s);
     const int english = sendTime->width();
+    // The window follows the stored language: a settings change it hears of
+    // meanwhile must not bring the previous one back.
+    TApplicationSettings::SetLanguage(u"fr"_s);
     TTranslationCatalogue::SetLanguage(u"fr"_s);
     QApplication::processEvents();
     EXPECT_NE(sendTime->width(), english);
+    TApplicationSettings::SetLanguage(u"en"_s);
     TTranslationCatalogue::SetLanguage(u"en"_s);
     QApplication::processEvents();
     EXPECT_EQ(sendTime->width(), english);
