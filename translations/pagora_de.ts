@@ -2921,5 +2921,10 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <source>Global Address List</source>
         <translation>Globale Adressliste</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <comment>the local group every store starts with</comment>
+        <translation>Standard</translation>
+    </message>
 </context>
 </TS>

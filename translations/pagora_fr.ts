@@ -2921,5 +2921,10 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <source>Global Address List</source>
         <translation>Liste d’adresses globale</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <comment>the local group every store starts with</comment>
+        <translation>Par défaut</translation>
+    </message>
 </context>
 </TS>

@@ -71,6 +71,10 @@ protected:
             // the application's focus may still be in the opener.
             auto *nameEdit = dialog->findChild<QLineEdit *>(u"edtName"_s);
             auto *numbers = dialog->findChild<TPhonesBox *>(u"phnsbxAddPhones"_s);
+            // Opened by a button's accelerator, the offscreen platform leaves
+            // the window inactive, and the number box takes keys only with
+            // the focus; a window manager activates it.
+            QApplication::setActiveWindow(dialog);
             nameEdit->setFocus();
             QTest::keyClicks(nameEdit, name);
             QTest::keyClick(nameEdit, Qt::Key_Tab);

@@ -11,6 +11,7 @@
 #include "recipients/ui/PhonesBox.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
+#include "settings/TranslationCatalogue.h"
 #include "store/DBConnection.h"
 #include "support/FakeMailConnection.h"
 #include "support/ModalWindow.h"
@@ -25,9 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -192,6 +193,21 @@ TEST_F(GroupsEditorTest, OpensOnTheBookAndCreatesDefaultInAnEmptyStore)
     Find<QComboBox>(window.get(), u"cbSearchPatern"_s)->setCurrentIndex(2); // last name
     ASSERT_EQ(window->ContactFilter()->rowCount(), 1);
     EXPECT_EQ(window->ContactFilter()->ContactAt(0)->FirstName, u"Bob"_s);
+}
+
+// The group every store starts with keeps its fixed name in the store and is
+// shown in the user's language; the editor still works on it by that name.
+TEST_F(GroupsEditorTest, TheStartingGroupIsShownInTheUsersLanguage)
+{
+    ASSERT_TRUE(TApplicationSettings::SetLanguage(u"de"_s));
+    TTranslationCatalogue::SetLanguage(u"de"_s);
+    auto window = Open();
+    EXPECT_EQ(GroupNames(window.get()), QStringList{u"Standard"_s});
+    EXPECT_EQ(store.GetNamesOfGroups(), QStringList{u"Default"_s});
+    window->SetActiveGroup(u"default"_s);
+    EXPECT_EQ(window->CurrentGroup(), u"Default"_s);
+    TApplicationSettings::SetLanguage(u"en"_s);
+    TTranslationCatalogue::SetLanguage(u"en"_s);
 }
 
 // The editor keeps a column choice of its own, apart from the address book window's.

@@ -2,6 +2,7 @@
 
 #include "addressbook/ContactFilterModel.h"
 #include "addressbook/ContactListModel.h"
+#include "addressbook/GroupShownName.h"
 #include "addressbook/ui/ColumnsForm.h"
 #include "addressbook/ui/FrmAddLocalContact.h"
 #include "addressbook/ui/FrmNewGroup.h"
@@ -385,7 +386,9 @@ void TFrmGroups::ReloadGroupList()
             fDatabase.CreateGroup(u"Default"_s);
         names = fDatabase.GetNamesOfGroups();
     }
-    cbGroups->addItems(names);
+    // Shown in the interface's language; the store's name goes with each item.
+    for (const QString &name : std::as_const(names))
+        cbGroups->addItem(GroupShownName(name), name);
     if (!names.isEmpty()) {
         int selected = 0;
         for (int i = 0; i < names.size(); ++i) {
@@ -414,12 +417,12 @@ void TFrmGroups::cbGroupsChange(int)
 void TFrmGroups::UpdateCaption()
 {
     setWindowTitle(cbGroups->currentIndex() < 0 ? Pagora::tr("Groups editor")
-                                                : Pagora::tr("Groups editor: %1").arg(CurrentGroup()));
+                                                : Pagora::tr("Groups editor: %1").arg(cbGroups->currentText()));
 }
 
 QString TFrmGroups::CurrentGroup() const
 {
-    return cbGroups->currentIndex() < 0 ? QString() : cbGroups->currentText();
+    return cbGroups->currentIndex() < 0 ? QString() : cbGroups->currentData().toString();
 }
 
 void TFrmGroups::ShowMembers()
@@ -435,7 +438,7 @@ void TFrmGroups::SetActiveGroup(const QString &Name)
 {
     const QString wanted = TContactFilterModel::AsciiLower(Name);
     for (int i = 0; i < cbGroups->count(); ++i) {
-        if (TContactFilterModel::AsciiLower(cbGroups->itemText(i)) == wanted) {
+        if (TContactFilterModel::AsciiLower(cbGroups->itemData(i).toString()) == wanted) {
             cbGroups->setCurrentIndex(i);
             // Shown as chosen even when it was selected already.
             cbGroupsChange(i);

@@ -1,5 +1,6 @@
 #include "addressbook/ui/GroupDetailsForm.h"
 
+#include "addressbook/GroupShownName.h"
 #include "common/Pagora.h"
 
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ constexpr int kTitleBarExtras = 140;
 TGroupDetailsForm::TGroupDetailsForm(QWidget *AOwner, const TDBGroup &Group) : QDialog(AOwner)
 {
     setObjectName(u"GroupDetailsForm"_s);
-    setWindowTitle(Pagora::tr("Group details: %1").arg(Group.Name()));
+    setWindowTitle(Pagora::tr("Group details: %1").arg(GroupShownName(Group.Name())));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, kTopPadding, 6, kBottomPadding);

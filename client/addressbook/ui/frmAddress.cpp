@@ -3,6 +3,7 @@
 #include "addressbook/BookScan.h"
 #include "addressbook/ContactFilterModel.h"
 #include "addressbook/ContactListModel.h"
+#include "addressbook/GroupShownName.h"
 #include "addressbook/ui/ColumnsForm.h"
 #include "addressbook/ui/FrmGroups.h"
 #include "addressbook/ui/GroupDetailsForm.h"
@@ -407,7 +408,8 @@ void TfrmAddress::ShowGroups()
     UlContactList->setBuddy(UlvGroups);
     Groups = fDatabase ? fDatabase->GetGroups() : QList<TDBGroup>();
     for (const TDBGroup &group : std::as_const(Groups))
-        new QTreeWidgetItem(UlvGroups, {group.Name(), QString::number(group.Contacts().size()), group.ID()});
+        new QTreeWidgetItem(UlvGroups,
+                            {GroupShownName(group.Name()), QString::number(group.Contacts().size()), group.ID()});
     if (UlvGroups->topLevelItemCount() > 0)
         UlvGroups->setCurrentItem(UlvGroups->topLevelItem(0));
     UlvGroups->setFocus();
