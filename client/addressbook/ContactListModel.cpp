@@ -3,6 +3,15 @@
 #include "addressbook/ContactColumns.h"
 #include "common/Pagora.h"
 
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Columns before it are the name, the e-mail address and the department.
+constexpr int kFirstPhoneColumn = 3;
+
+} // namespace
+
 TContactListModel::TContactListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void TContactListModel::SetContacts(QList<TContact> contacts)
@@ -10,6 +19,33 @@ void TContactListModel::SetContacts(QList<TContact> contacts)
     beginResetModel();
     fContacts = std::move(contacts);
     endResetModel();
+}
+
+void TContactListModel::SetShownColumns(QList<bool> shown)
+{
+    fShown = std::move(shown);
+    if (!fContacts.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, IndexColumn - 1));
+}
+
+int TContactListModel::FirstShownPhoneColumn() const
+{
+    if (fShown.isEmpty())
+        return -1;
+    for (int column = kFirstPhoneColumn; column < ContactColumnCount; ++column) {
+        if (fShown.value(column, false))
+            return column;
+    }
+    return -1;
+}
+
+bool TContactListModel::HasShownNumber(const TContact &contact) const
+{
+    for (int column = kFirstPhoneColumn; column < ContactColumnCount; ++column) {
+        if (fShown.value(column, false) && !(contact.*(ContactColumns[std::size_t(column)].Field)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 int TContactListModel::rowCount(const QModelIndex &parent) const
@@ -30,7 +66,14 @@ QVariant TContactListModel::data(const QModelIndex &index, int role) const
         return QString::number(index.row());
     if (index.column() < 0 || index.column() >= ContactColumnCount)
         return {};
-    return fContacts.at(index.row()).*(ContactColumns[std::size_t(index.column())].Field);
+    const TContact &contact = fContacts.at(index.row());
+    const QString &value = contact.*(ContactColumns[std::size_t(index.column())].Field);
+    if (value.isEmpty() && index.column() == FirstShownPhoneColumn() && !HasShownNumber(contact)) {
+        const TPhoneNumbers numbers = contact.GetPhoneNumbers();
+        if (!numbers.isEmpty())
+            return u"%1 (%2)"_s.arg(numbers.constFirst().second, numbers.constFirst().first);
+    }
+    return value;
 }
 
 QVariant TContactListModel::headerData(int section, Qt::Orientation orientation, int role) const

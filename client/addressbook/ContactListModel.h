@@ -18,6 +18,11 @@ public:
     explicit TContactListModel(QObject *parent = nullptr);
 
     void SetContacts(QList<TContact> contacts);
+    // The columns the view shows (by column, missing ones hidden); empty:
+    // all. A contact whose numbers are all in hidden columns shows its first
+    // number, with its kind, in the first phone column shown, rather than a
+    // row without a number.
+    void SetShownColumns(QList<bool> shown);
     const QList<TContact> &Contacts() const { return fContacts; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -26,5 +31,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // The first phone column shown; -1 when none is (or all are shown).
+    int FirstShownPhoneColumn() const;
+    bool HasShownNumber(const TContact &contact) const;
+
     QList<TContact> fContacts;
+    QList<bool> fShown;
 };

@@ -120,3 +120,30 @@ TEST_F(ContactFilterModelTest, RowsMapToTheirContactAndCarryTheHiddenIndex)
     EXPECT_EQ(resets.size(), 1);
     EXPECT_EQ(removed.size(), 0);
 }
+
+// A contact whose numbers are all in hidden columns shows its first number,
+// with its kind, in the first phone column shown; once a column with a
+// number shows, nothing is put in its place.
+TEST(ContactListModel, NumbersOnlyInHiddenColumnsShowInTheFirstPhoneColumn)
+{
+    TContact onlyHome2(u"Kim King"_s, QString());
+    onlyHome2.HomePhone2 = u"+1 555 0102"_s;
+    TContact mobile(u"Ann Lee"_s, QString());
+    mobile.MobilePhone = u"+1 555 0101"_s;
+    TContactListModel model;
+    model.SetContacts({onlyHome2, mobile});
+    constexpr int mobileColumn = 3, officeColumn = 4, home2Column = 11;
+    EXPECT_TRUE(model.index(0, mobileColumn).data().toString().isEmpty()) << "every column shown";
+
+    QList<bool> shown(21, false);
+    shown[0] = shown[officeColumn] = shown[mobileColumn] = true;
+    model.SetShownColumns(shown);
+    EXPECT_EQ(model.index(0, mobileColumn).data().toString(), u"+1 555 0102 (Home 2)"_s);
+    EXPECT_TRUE(model.index(0, officeColumn).data().toString().isEmpty());
+    EXPECT_EQ(model.index(1, mobileColumn).data().toString(), u"+1 555 0101"_s);
+
+    shown[home2Column] = true;
+    model.SetShownColumns(shown);
+    EXPECT_TRUE(model.index(0, mobileColumn).data().toString().isEmpty());
+    EXPECT_EQ(model.index(0, home2Column).data().toString(), u"+1 555 0102"_s);
+}

@@ -319,10 +319,13 @@ void TFrmGroups::showEvent(QShowEvent *event)
 void TFrmGroups::ApplyColumns()
 {
     const QList<bool> shown = TApplicationSettings::GetSelectedGroupColumns();
+    QList<bool> visibleColumns;
     for (int column = 0; column < TColumnsForm::ColumnCount; ++column) {
         const bool visible = column == 0 || shown.value(column, false);
         lvContacts->setColumnHidden(column, !visible);
+        visibleColumns.append(visible);
     }
+    fContacts->SetShownColumns(visibleColumns);
     lvContacts->FitColumns(TApplicationSettings::GetGroupColumnWidths(), kMaxColumnWidth);
 }
 

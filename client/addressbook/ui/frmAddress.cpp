@@ -780,11 +780,14 @@ void TfrmAddress::UbtnColumnsClick()
 void TfrmAddress::ApplyColumns()
 {
     const QList<bool> shown = TApplicationSettings::GetSelectedContactColumns();
+    QList<bool> visibleColumns;
     for (int column = 0; column < TColumnsForm::ColumnCount; ++column) {
         // A hidden column cannot be dragged open, as the list requires.
         const bool visible = column == 0 || shown.value(column, false);
         UlvContacts->setColumnHidden(column, !visible);
+        visibleColumns.append(visible);
     }
+    fContacts->SetShownColumns(visibleColumns);
     FitColumns();
 }
 
