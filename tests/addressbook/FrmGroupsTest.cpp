@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <sqlite3.h>
@@ -299,6 +300,26 @@ TEST_F(GroupsEditorTest, CreateRenameAndDeleteWithTheirRefusals)
     EXPECT_EQ(store.GetNamesOfGroups(), QStringList{u"Default"_s});
     EXPECT_EQ(GroupNames(window.get()), QStringList{u"Default"_s});
     EXPECT_EQ(window->windowTitle(), u"Groups editor: Default"_s);
+}
+
+// Several contacts at once: Ctrl+A selects every row, and each is added,
+// one with several numbers through its phone choice; one without a number
+// is named.
+TEST_F(GroupsEditorTest, AddsEverySelectedContact)
+{
+    auto window = Open();
+    auto *list = Find<QTreeView>(window.get(), u"lvContacts"_s);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
+    WhenModalShows<TfrmChoosePhoneNumber>([](TfrmChoosePhoneNumber *choose) {
+        choose->CheckBoxes().constFirst()->setChecked(true);
+        choose->findChild<QPushButton *>(u"bOK"_s)->click();
+    });
+    Find<QPushButton>(window.get(), u"UAddPhoneNumberButton"_s)->click();
+    const Members added{{u"Ann Smith"_s, u"0171 1"_s}, {u"Bob Blacksmith"_s, u"0171 2"_s}};
+    EXPECT_EQ(Stored(u"Default"_s), added);
+    EXPECT_TRUE(window->LastHint().contains(u"Cy Smythe"_s)) << qPrintable(window->LastHint());
 }
 
 TEST_F(GroupsEditorTest, AddsAContactWithTwoNumbersThroughThePhoneChoice)

@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -110,7 +112,7 @@ void TFrmGroups::CreateControls()
     lvContacts = new TListViewEx(this);
     lvContacts->setObjectName(u"lvContacts"_s);
     lvContacts->setModel(fFilter);
-    lvContacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvContacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvContacts->setColumnHidden(TContactListModel::IndexColumn, true);
@@ -512,23 +514,36 @@ void TFrmGroups::UAddPhoneNumberButtonClick()
 {
     if (cbGroups->count() == 0 || !lvContacts->isVisibleTo(this))
         return;
-    const QModelIndex current = lvContacts->currentIndex();
-    if (!current.isValid() || !lvContacts->selectionModel()->isRowSelected(current.row(), {}))
-        return;
-    const TContact *contact = fFilter->ContactAt(current.row());
-    if (!contact)
-        return;
-    const TPhoneNumbers phones = contact->GetPhoneNumbers();
-    const QString caption = fFilter->index(current.row(), 0).data().toString();
-    if (phones.isEmpty()) {
-        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
-    } else if (phones.size() == 1) {
-        AddPairs({{phones.first().second, caption}});
-    } else {
-        TfrmChoosePhoneNumber choose(this, phones, caption);
-        if (choose.exec() == QDialog::Accepted)
-            AddPairs(choose.CollectChosenPhones());
+    QList<int> rows;
+    for (const QModelIndex &selected : lvContacts->selectionModel()->selectedRows())
+        rows.append(selected.row());
+    std::sort(rows.begin(), rows.end());
+    // Every selected contact, in list order; one with several numbers asks
+    // which (Cancel leaves that contact out).
+    TPhonePairs pairs;
+    QStringList withoutNumbers;
+    for (const int row : std::as_const(rows)) {
+        const TContact *contact = fFilter->ContactAt(row);
+        if (!contact)
+            continue;
+        const TPhoneNumbers phones = contact->GetPhoneNumbers();
+        const QString caption = fFilter->index(row, 0).data().toString();
+        if (phones.isEmpty()) {
+            withoutNumbers.append(caption);
+        } else if (phones.size() == 1) {
+            pairs.append({phones.first().second, caption});
+        } else {
+            TfrmChoosePhoneNumber choose(this, phones, caption);
+            if (choose.exec() == QDialog::Accepted)
+                pairs.append(choose.CollectChosenPhones());
+        }
     }
+    if (!withoutNumbers.isEmpty())
+        ShowHint(rows.size() == 1
+                     ? Pagora::tr("Contact does not contain phone numbers.")
+                     : Pagora::tr("These contacts do not contain phone numbers: %1").arg(withoutNumbers.join(u", "_s)));
+    if (!pairs.isEmpty())
+        AddPairs(pairs);
 }
 
 void TFrmGroups::AddLocalContactClick()
