@@ -4,6 +4,7 @@
 #include "addressbook/ui/FrmAddLocalContact.h"
 #include "addressbook/ui/FrmGroups.h"
 #include "addressbook/ui/FrmNewGroup.h"
+#include "addressbook/ui/frmChoosePhoneNumber.h"
 #include "addressbook/ui/frmSetBookPriorities.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/DialPlanManagerForm.h"
@@ -14,6 +15,7 @@
 #include "gateway/ui/FormScheduledSmsListRequest.h"
 #include "gateway/ui/frmDiscussionThread.h"
 #include "gateway/ui/frmSendJournalRequest.h"
+#include "history/ui/SendTimeDialog.h"
 #include "history/ui/frmSentMessages.h"
 #include "session/ProviderSession.h"
 #include "store/DBConnection.h"
@@ -63,6 +65,16 @@ QList<TWindowMaker> AllWindows()
         {u"scheduled-edit"_s,
          [](TProviderSession &s, TDBConnection &, const QString &) -> W {
              return std::make_unique<TFormScheduledSmsCommand>(nullptr, s);
+         }},
+        {u"phone-choice"_s,
+         [](TProviderSession &, TDBConnection &, const QString &) -> W {
+             return std::make_unique<TfrmChoosePhoneNumber>(
+                 nullptr, TPhoneNumbers{{u"Mobile"_s, u"+49 171 1234567"_s}, {u"Office"_s, u"+49 30 1234567"_s}},
+                 u"Vertrieb Süd & Ost"_s);
+         }},
+        {u"send-time"_s,
+         [](TProviderSession &, TDBConnection &, const QString &) -> W {
+             return std::make_unique<TSendTimeDialog>(nullptr, QDateTime::currentDateTime());
          }},
         {u"journal"_s,
          [](TProviderSession &s, TDBConnection &db, const QString &) -> W {

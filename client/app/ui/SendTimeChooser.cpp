@@ -128,6 +128,8 @@ void TSendTimeChooser::MakePickers()
 void TSendTimeChooser::TranslatePickers()
 {
     fSendOn->setText(Pagora::tr("Send on:"));
+    fSendOn->setBuddy(fDate);
+    fTime->setAccessibleName(Pagora::tr("Time"));
     // The pickers speak the interface's language, not the system's.
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     fDate->setLocale(locale);

@@ -25,6 +25,8 @@ TSendTimeDialog::TSendTimeDialog(QWidget *owner, const QDateTime &start)
     fDate->setObjectName(u"UdtpDate"_s);
     fDate->setCalendarPopup(true);
     fTime->setObjectName(u"UdtpTime"_s);
+    // The label names the date; screen readers need the time's name too.
+    fTime->setAccessibleName(Pagora::tr("Time"));
     const QLocale locale(TTranslationCatalogue::CurrentLanguage());
     fDate->setLocale(locale);
     fDate->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
