@@ -8,6 +8,7 @@
 #include "addressbook/ui/FrmNewGroup.h"
 #include "addressbook/ui/IconsComboBox.h"
 #include "addressbook/ui/ListViewEx.h"
+#include "addressbook/ui/SelectedContactPhones.h"
 #include "addressbook/ui/frmChoosePhoneNumber.h"
 #include "addressbook/ui/frmWaitingLoad.h"
 #include "common/Pagora.h"
@@ -32,8 +33,6 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -514,36 +513,12 @@ void TFrmGroups::UAddPhoneNumberButtonClick()
 {
     if (cbGroups->count() == 0 || !lvContacts->isVisibleTo(this))
         return;
-    QList<int> rows;
-    for (const QModelIndex &selected : lvContacts->selectionModel()->selectedRows())
-        rows.append(selected.row());
-    std::sort(rows.begin(), rows.end());
-    // Every selected contact, in list order; one with several numbers asks
-    // which (Cancel leaves that contact out).
-    TPhonePairs pairs;
-    QStringList withoutNumbers;
-    for (const int row : std::as_const(rows)) {
-        const TContact *contact = fFilter->ContactAt(row);
-        if (!contact)
-            continue;
-        const TPhoneNumbers phones = contact->GetPhoneNumbers();
-        const QString caption = fFilter->index(row, 0).data().toString();
-        if (phones.isEmpty()) {
-            withoutNumbers.append(caption);
-        } else if (phones.size() == 1) {
-            pairs.append({phones.first().second, caption});
-        } else {
-            TfrmChoosePhoneNumber choose(this, phones, caption);
-            if (choose.exec() == QDialog::Accepted)
-                pairs.append(choose.CollectChosenPhones());
-        }
-    }
-    if (!withoutNumbers.isEmpty())
-        ShowHint(rows.size() == 1
-                     ? Pagora::tr("Contact does not contain phone numbers.")
-                     : Pagora::tr("These contacts do not contain phone numbers: %1").arg(withoutNumbers.join(u", "_s)));
-    if (!pairs.isEmpty())
-        AddPairs(pairs);
+    // Every selected contact, each with its phone choice where it has several.
+    const TSelectedContactPhones chosen = TSelectedContactPhones::Choose(this, *lvContacts, *fFilter);
+    if (const QString hint = chosen.WithoutNumbersHint(); !hint.isEmpty())
+        ShowHint(hint);
+    if (!chosen.Pairs.isEmpty())
+        AddPairs(chosen.Pairs);
 }
 
 void TFrmGroups::AddLocalContactClick()

@@ -9,6 +9,7 @@
 #include "addressbook/ui/GroupDetailsForm.h"
 #include "addressbook/ui/IconsComboBox.h"
 #include "addressbook/ui/ListViewEx.h"
+#include "addressbook/ui/SelectedContactPhones.h"
 #include "addressbook/ui/frmChoosePhoneNumber.h"
 #include "addressbook/ui/frmSetBookPriorities.h"
 #include "addressbook/ui/frmWaitingLoad.h"
@@ -613,37 +614,11 @@ void TfrmAddress::UAddPhoneNumberButtonClick()
 
 void TfrmAddress::AddFromContacts()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : UlvContacts->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    // Every selected contact, in the list's order; those with several
-    // numbers ask which, one after the other.
-    TPhonePairs pairs;
-    QStringList withoutNumbers;
-    for (const int row : std::as_const(rows)) {
-        const TContact *contact = fFilter->ContactAt(row);
-        if (!contact)
-            continue;
-        const TPhoneNumbers phones = contact->GetPhoneNumbers();
-        const QString caption = contact->DisplayName;
-        if (phones.isEmpty()) {
-            withoutNumbers.append(caption);
-        } else if (phones.size() == 1) {
-            pairs.append({phones.first().second, caption});
-        } else {
-            TfrmChoosePhoneNumber choose(this, phones, caption);
-            if (choose.exec() != QDialog::Accepted)
-                break; // Cancel ends the whole addition; what was chosen so far is added
-            pairs.append(choose.CollectChosenPhones());
-        }
-    }
-    if (!pairs.isEmpty())
-        AddPairs(pairs);
-    if (withoutNumbers.size() == 1 && rows.size() == 1)
-        ShowHint(Pagora::tr("Contact does not contain phone numbers."));
-    else if (!withoutNumbers.isEmpty())
-        ShowHint(Pagora::tr("These contacts do not contain phone numbers: %1").arg(withoutNumbers.join(u", "_s)));
+    const TSelectedContactPhones chosen = TSelectedContactPhones::Choose(this, *UlvContacts, *fFilter);
+    if (!chosen.Pairs.isEmpty())
+        AddPairs(chosen.Pairs);
+    if (const QString hint = chosen.WithoutNumbersHint(); !hint.isEmpty())
+        ShowHint(hint);
 }
 
 void TfrmAddress::AddFromGroups()
