@@ -2926,5 +2926,9 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <comment>the local group every store starts with</comment>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>vCard files loaded</source>
+        <translation>Geladene vCard-Dateien</translation>
+    </message>
 </context>
 </TS>

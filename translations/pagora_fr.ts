@@ -2926,5 +2926,9 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <comment>the local group every store starts with</comment>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <source>vCard files loaded</source>
+        <translation>Fichiers vCard chargés</translation>
+    </message>
 </context>
 </TS>

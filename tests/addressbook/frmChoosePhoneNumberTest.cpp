@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,4 +50,33 @@ TEST(frmChoosePhoneNumber, OneBoxPerNumberAndOkOnlyWhileOneIsTicked)
     // In the order of the boxes, each with the contact's name.
     EXPECT_EQ(window.CollectChosenPhones(),
               (TPhonePairs{{u"+49 171 1"_s, u"Jane Doe"_s}, {u"030 2"_s, u"Jane Doe"_s}}));
+}
+
+// Without the mouse: the first box has the focus, Tab goes down the boxes,
+// Space ticks one, Enter takes the choice and Escape leaves without one.
+TEST(frmChoosePhoneNumber, ChosenByKeyboard)
+{
+    struct Case
+    {
+        Qt::Key close;
+        int result;
+        TPhonePairs chosen;
+    };
+    for (const Case &c : {Case{Qt::Key_Return, QDialog::Accepted, {{u"030 1"_s, u"Jane Doe"_s}}},
+                          Case{Qt::Key_Escape, QDialog::Rejected, {{u"030 1"_s, u"Jane Doe"_s}}}}) {
+        TfrmChoosePhoneNumber window(nullptr, kThreeNumbers, u"Jane Doe"_s);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QList<QCheckBox *> checks = window.CheckBoxes();
+        ASSERT_EQ(QApplication::focusWidget(), checks[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), checks[1]);
+        QTest::keyClick(checks[1], Qt::Key_Space);
+        EXPECT_TRUE(checks[1]->isChecked());
+        QTest::keyClick(checks[1], c.close);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), c.result);
+        EXPECT_EQ(window.CollectChosenPhones(), c.chosen);
+    }
 }

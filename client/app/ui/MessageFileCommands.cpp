@@ -38,6 +38,8 @@ TMessageFileCommands::TMessageFileCommands(const TCompositionControls &controls,
 {
     lvVCardList = new QListWidget(fControls.Window);
     lvVCardList->setObjectName(u"lvVCardList"_s);
+    // Never shown, but a screen reader lists it with the window's controls.
+    lvVCardList->setAccessibleName(Pagora::tr("vCard files loaded"));
     lvVCardList->hide();
 }
 

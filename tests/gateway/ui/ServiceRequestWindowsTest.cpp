@@ -15,6 +15,7 @@
 #include "support/ModalWindow.h"
 #include "support/TempSettingsStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -122,6 +123,29 @@ TEST_F(ServiceRequestWindowsTest, JournalListsTheHistoryAndSendsTheTickedRows)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(boxes[0].text, u"Journal request was sent successfully.\r\nPlease check your mailbox."_s);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// Without the mouse: Tab reaches the list, Down and Space tick a row, Enter
+// sends the request for it.
+TEST_F(ServiceRequestWindowsTest, JournalIsAskedForByKeyboard)
+{
+    const QString only = Saved(u"Lunch?"_s, u"0174444"_s);
+    TfrmSendJournalRequest window(nullptr, store.get(), session);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *list = Find<QTreeWidget>(window, "UlvHistory");
+    for (int key = 0; key < 12 && QApplication::focusWidget() != list; ++key)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(Find<QLabel>(window, "UlSelected")->text(), u"Selected: 1"_s);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(connection->SentMails().size(), 1);
+    EXPECT_EQ(connection->SentMails()[0].Text,
+              u"<Journal>\r\n<Id>%1</Id>\r\n<Guid>%2</Guid>\r\n</Journal>"_s.arg(only, guids.value(only)));
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 

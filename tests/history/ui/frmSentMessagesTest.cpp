@@ -215,6 +215,35 @@ TEST_F(SentMessagesWindowTest, ANewSendTimeTheClockSkipsIsRefused)
     EXPECT_EQ(dialog.Moment(), QDateTime(QDate(2027, 3, 28), QTime(3, 30)));
 }
 
+// Without the mouse: the date has the focus, Up changes its first part, Tab
+// goes through the date's parts to the time, Enter takes the new time and
+// Escape leaves it.
+TEST_F(SentMessagesWindowTest, ANewSendTimeIsChosenByKeyboard)
+{
+    const QDateTime start(QDate(2027, 5, 10), QTime(10, 15));
+    for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+        TSendTimeDialog dialog(nullptr, start);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto *date = Find<QDateEdit>(dialog, "UdtpDate");
+        auto *time = Find<QTimeEdit>(dialog, "UdtpTime");
+        ASSERT_EQ(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Up);
+        EXPECT_NE(date->date(), start.date());
+        for (int key = 0; key < 5 && QApplication::focusWidget() == date; ++key)
+            QTest::keyClick(date, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), time);
+        QTest::keyClick(time, Qt::Key_Up);
+        EXPECT_EQ(time->time(), QTime(11, 15));
+        QTest::keyClick(time, close);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), close == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.Moment(), QDateTime(date->date(), QTime(11, 15)));
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(SentMessagesWindowTest, ActionsOnTheChosenMessage)
 {
     TfrmSentMessages window(nullptr, store.get(), session);
