@@ -1702,14 +1702,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>GroupWise-E-Mail</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
         <source>Phone number</source>
         <translation>Telefonnummer</translation>
     </message>
@@ -2929,6 +2921,14 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
     <message>
         <source>vCard files loaded</source>
         <translation>Geladene vCard-Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
     </message>
 </context>
 </TS>

@@ -1702,14 +1702,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>E-mail GroupWise</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
         <source>Phone number</source>
         <translation>Numéro de téléphone</translation>
     </message>
@@ -2929,6 +2921,14 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
     <message>
         <source>vCard files loaded</source>
         <translation>Fichiers vCard chargés</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Ren&amp;ommer</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "addressbook/ui/FrmAddLocalContact.h"
 #include "addressbook/ui/FrmGroups.h"
+#include "addressbook/ui/FrmNewGroup.h"
 #include "common/ui/MessageBox.h"
 #include "recipients/ui/PhonesBox.h"
 #include "session/ProviderSession.h"
@@ -153,6 +154,37 @@ TEST_F(GroupsEditorKeysTest, TheButtonsAddAndRemoveAMemberByTheirAccelerators)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(GroupsEditorKeysTest, GroupsAreMadeRenamedAndDeletedByTheButtonsAccelerators)
+{
+    const auto answerName = [](const QString &name) {
+        WhenModalShows<TFrmNewGroup>([name](TFrmNewGroup *dialog) {
+            QApplication::setActiveWindow(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>(u"eName"_s);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    const auto press = [this](Qt::Key key) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    };
+
+    answerName(u"Sales"_s);
+    press(Qt::Key_N);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.IsGroupExist(u"Sales"_s); }, 5000));
+
+    answerName(u"Sales north"_s);
+    press(Qt::Key_R);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.IsGroupExist(u"Sales north"_s); }, 5000));
+    EXPECT_FALSE(store.IsGroupExist(u"Sales"_s));
+
+    press(Qt::Key_D); // the question is answered with OK
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.IsGroupExist(u"Sales north"_s); }, 5000));
 }
 
 } // namespace

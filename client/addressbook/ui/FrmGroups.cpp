@@ -151,9 +151,9 @@ void TFrmGroups::CreateControls()
         b->setAutoDefault(false);
         return b;
     };
-    bNew = button(u"bNew"_s, Pagora::tr("New"));
-    bRename = button(u"bRename"_s, Pagora::tr("Rename"));
-    bDelete = button(u"bDelete"_s, Pagora::tr("Delete"));
+    bNew = button(u"bNew"_s, Pagora::tr("&New"));
+    bRename = button(u"bRename"_s, Pagora::tr("&Rename"));
+    bDelete = button(u"bDelete"_s, Pagora::tr("&Delete"));
     groupRow->addWidget(bNew);
     groupRow->addWidget(bRename);
     groupRow->addWidget(bDelete);
