@@ -934,10 +934,6 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Geplante SMS bearbeiten</translation>
     </message>
     <message>
-        <source>GUID</source>
-        <translation>GUID</translation>
-    </message>
-    <message>
         <source>Change Send Date</source>
         <translation>Sendedatum ändern</translation>
     </message>
@@ -2929,6 +2925,18 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;GUID</source>
+        <translation>G&amp;UID</translation>
+    </message>
+    <message>
+        <source>&amp;Change Send Date</source>
+        <translation>Sendedatum ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Command</source>
+        <translation>&amp;Befehl anwenden</translation>
     </message>
 </context>
 </TS>

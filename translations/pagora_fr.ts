@@ -934,10 +934,6 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>Modifier un SMS planifié</translation>
     </message>
     <message>
-        <source>GUID</source>
-        <translation>GUID</translation>
-    </message>
-    <message>
         <source>Change Send Date</source>
         <translation>Modifier la date d&apos;envoi</translation>
     </message>
@@ -2929,6 +2925,18 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
     <message>
         <source>&amp;Rename</source>
         <translation>Ren&amp;ommer</translation>
+    </message>
+    <message>
+        <source>&amp;GUID</source>
+        <translation>&amp;GUID</translation>
+    </message>
+    <message>
+        <source>&amp;Change Send Date</source>
+        <translation>&amp;Modifier la date d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Command</source>
+        <translation>Appli&amp;quer la commande</translation>
     </message>
 </context>
 </TS>

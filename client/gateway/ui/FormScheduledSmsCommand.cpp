@@ -143,13 +143,13 @@ void TFormScheduledSmsCommand::Translate()
 {
     setWindowTitle(Pagora::tr("Edit scheduled SMS"));
     UlScheduledRows->setText(Pagora::tr("&Scheduled SMS"));
-    UlGuid->setText(Pagora::tr("GUID"));
-    UchbChangeSendDate->setText(Pagora::tr("Change Send Date"));
-    UchbApplyCommand->setText(Pagora::tr("Apply Command"));
+    UlGuid->setText(Pagora::tr("&GUID"));
+    UchbChangeSendDate->setText(Pagora::tr("&Change Send Date"));
+    UchbApplyCommand->setText(Pagora::tr("&Apply Command"));
     // The check boxes beside the pickers are their labels for screen readers.
-    UdtpDate->setAccessibleName(UchbChangeSendDate->text());
+    UdtpDate->setAccessibleName(Pagora::tr("Change Send Date"));
     UdtpTime->setAccessibleName(Pagora::tr("Time"));
-    UcbCommand->setAccessibleName(UchbApplyCommand->text());
+    UcbCommand->setAccessibleName(Pagora::tr("Apply Command"));
     UcbCommand->setItemText(0, Pagora::tr("Delete"));
     UcbCommand->setItemText(1, Pagora::tr("Put on hold"));
     UcbCommand->setItemText(2, Pagora::tr("Release"));

@@ -302,6 +302,57 @@ TEST_F(ServiceRequestWindowsTest, ScheduledCommandTakesTheGuidsAsTyped)
     EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"<Command>3</Command>\r\n<NewSendDate>0</NewSendDate>"_s));
 }
 
+// Open, pick the SMS, choose a command and send, without the mouse: the
+// labels' accelerators reach every field.
+TEST_F(ServiceRequestWindowsTest, ScheduledWindowsByKeyboard)
+{
+    QString guid;
+    const qint64 id = store->SaveHistory(u"Later"_s, u"0171 222"_s, false, guid,
+                                         QDateTime(QDate::currentDate().addDays(2), QTime(7, 45)));
+    ASSERT_TRUE(store->SetHistoryState(id, TDBSms::TState::Sent));
+    {
+        TFormScheduledSmsCommand window(nullptr, session, store.get());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto *rows = Find<QComboBox>(window, "UcbScheduledRows");
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), rows);
+        QTest::keyClick(rows, Qt::Key_Down);
+        EXPECT_EQ(Find<QLineEdit>(window, "UedtGuid")->text(), guid);
+        // A check box's accelerator clicks it a moment later (the click is shown).
+        auto *newTime = Find<QCheckBox>(window, "UchbChangeSendDate");
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([newTime] { return !newTime->isChecked(); }, 5000));
+        QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+        auto *command = Find<QComboBox>(window, "UcbCommand");
+        ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 5000));
+        for (int tab = 0; tab < 5 && QApplication::focusWidget() != command; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), command);
+        QTest::keyClick(command, Qt::Key_End); // Release
+        QTest::keyClick(command, Qt::Key_Return);
+        ASSERT_EQ(connection->SentMails().size(), 1);
+        EXPECT_TRUE(connection->SentMails()[0].Text.contains(u"<Command>3</Command>"_s));
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+    {
+        TFormScheduledSmsListRequest window(nullptr, session);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto *from = Find<QCheckBox>(window, "UchbFrom");
+        for (int tab = 0; tab < 5 && QApplication::focusWidget() != from; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Space); // no lower bound
+        QTest::keyClick(from, Qt::Key_Return);
+        ASSERT_EQ(connection->SentMails().size(), 2);
+        EXPECT_TRUE(connection->SentMails()[1].Text.contains(u"<FromDate>0</FromDate>"_s));
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+}
+
 // The user's scheduled and held SMS are offered: picking one fills its GUID
 // and time, and the command sent on it is noted in its history row.
 TEST_F(ServiceRequestWindowsTest, ScheduledCommandOffersTheScheduledSmsOfTheHistory)
