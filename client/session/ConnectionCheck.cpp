@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
