@@ -3163,10 +3163,6 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
         <translation>Verbunden mit %1.</translation>
     </message>
     <message>
-        <source>The proxy refused its log-in (HTTP 407): check the proxy login and password in Settings.</source>
-        <translation>Der Proxy hat die Anmeldung abgelehnt (HTTP 407): Prüfen Sie Benutzername und Kennwort des Proxys in den Einstellungen.</translation>
-    </message>
-    <message>
         <source>The proxy refused the connection to %1 (HTTP %2): ask the network administrator whether the proxy lets this port through.</source>
         <translation>Der Proxy hat die Verbindung zu %1 abgelehnt (HTTP %2): Fragen Sie den Netzwerkadministrator, ob der Proxy diesen Port durchlässt.</translation>
     </message>
@@ -3329,6 +3325,10 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
     <message>
         <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
         <translation>SMTP hat kein Postfach zu öffnen: Der Server nimmt die Mail an, wie sie kommt.</translation>
+    </message>
+    <message>
+        <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
+        <translation>Der Proxy hat die Anmeldung abgelehnt (HTTP %1): Prüfen Sie Benutzername und Kennwort des Proxys in den Einstellungen.</translation>
     </message>
 </context>
 </TS>

@@ -3163,10 +3163,6 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
         <translation>Connecté à %1.</translation>
     </message>
     <message>
-        <source>The proxy refused its log-in (HTTP 407): check the proxy login and password in Settings.</source>
-        <translation>Le proxy a refusé l&apos;identification (HTTP 407) : vérifiez l&apos;identifiant et le mot de passe du proxy dans les paramètres.</translation>
-    </message>
-    <message>
         <source>The proxy refused the connection to %1 (HTTP %2): ask the network administrator whether the proxy lets this port through.</source>
         <translation>Le proxy a refusé la connexion à %1 (HTTP %2) : demandez à l&apos;administrateur réseau si le proxy laisse passer ce port.</translation>
     </message>
@@ -3329,6 +3325,10 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
     <message>
         <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
         <translation>SMTP n&apos;a pas de boîte aux lettres à ouvrir : le serveur prend le courrier tel qu&apos;il arrive.</translation>
+    </message>
+    <message>
+        <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
+        <translation>Le proxy a refusé l&apos;identification (HTTP %1) : vérifiez l&apos;identifiant et le mot de passe du proxy dans les paramètres.</translation>
     </message>
 </context>
 </TS>

@@ -211,9 +211,11 @@ TCheckOutcome TEndpointProbe::Connect()
                                           : Pagora::tr("Connected to %1.").arg(Where()));
     if (a.Code == CURLE_ABORTED_BY_CALLBACK)
         return TCheckOutcome::Failed(CancelledText());
-    if (viaProxy && a.ProxyStatus == 407)
+    // tinyproxy and others answer 401 rather than 407 to wrong credentials.
+    if (viaProxy && (a.ProxyStatus == 407 || a.ProxyStatus == 401))
         return TCheckOutcome::Failed(
-            Pagora::tr("The proxy refused its log-in (HTTP 407): check the proxy login and password in Settings."));
+            Pagora::tr("The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.")
+                .arg(QString::number(a.ProxyStatus)));
     if (viaProxy && a.ProxyStatus >= 300)
         return TCheckOutcome::Failed(Pagora::tr("The proxy refused the connection to %1 (HTTP %2): ask the network "
                                                 "administrator whether the proxy lets this port through.")

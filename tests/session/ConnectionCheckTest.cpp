@@ -11,6 +11,7 @@
 #include "support/FakeMicrosoftServer.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempSettingsStore.h"
+#include "support/TinyProxy.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -232,6 +233,43 @@ TEST_F(ConnectionCheckTest, SmtpWithoutLoginSkipsTheLogInAsNotApplicable)
     EXPECT_EQ(Step(steps, u"login"_s)->Status, TCheckStatus::Skipped);
     EXPECT_TRUE(Step(steps, u"tls"_s)->Detail.contains(u"no log-in"_s)) << qPrintable(Step(steps, u"tls"_s)->Detail);
     EXPECT_TRUE(server.Mails().isEmpty());
+}
+
+TEST_F(ConnectionCheckTest, SmtpThroughTheProxyNamesTheProxysRefusals)
+{
+    SmtpTestServer server(SmtpTestServer::Options{.Auth = {u"PLAIN"_s}, .User = u"ann"_s, .Password = kPassword});
+    ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+    const struct
+    {
+        const char *name;
+        quint16 tunnelPort; // the one port the proxy lets through; 0: the server's
+        QString proxyPassword;
+        QString failure;
+        QString words;
+    } cases[] = {
+        {"all good", 0, u"proxy-pass"_s, {}, u"through the proxy 127.0.0.1"_s},
+        {"the proxy does not let the port through", 1, u"proxy-pass"_s, u"tcp"_s, u"The proxy refused"_s},
+        {"wrong proxy password", 0, u"wrong-proxy-pass"_s, u"tcp"_s, u"check the proxy login and password"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TinyProxy proxy(c.tunnelPort == 0 ? server.Port() : c.tunnelPort, u"proxy-user"_s, u"proxy-pass"_s);
+        ASSERT_TRUE(proxy.Start()) << qPrintable(proxy.Error());
+        UseSmtp(server.Port());
+        S::SetProxyEnable(true);
+        S::SetProxyDomain(u"127.0.0.1"_s);
+        S::SetProxyPort(QString::number(proxy.Port()));
+        S::SetProxyLogin(u"proxy-user"_s);
+        S::SetProxyPassword(c.proxyPassword);
+
+        const QList<TCheckStep> steps = TConnectionCheck().Run();
+        EXPECT_EQ(FirstFailure(steps), c.failure) << qPrintable(Summary(steps));
+        EXPECT_TRUE(Step(steps, c.failure.isEmpty() ? u"tcp"_s : c.failure)->Detail.contains(c.words))
+            << qPrintable(Summary(steps));
+        for (const TCheckStep &step : steps)
+            EXPECT_FALSE(step.Detail.contains(c.proxyPassword)) << qPrintable(step.Detail);
+        EXPECT_TRUE(server.Mails().isEmpty());
+    }
 }
 
 TEST_F(ConnectionCheckTest, CancelStopsAServerThatNeverAnswers)
