@@ -3330,5 +3330,13 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
         <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
         <translation>Der Proxy hat die Anmeldung abgelehnt (HTTP %1): Prüfen Sie Benutzername und Kennwort des Proxys in den Einstellungen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a server name: correct it in Settings.</source>
+        <translation>„%1“ ist kein Servername: Korrigieren Sie ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 is an address: there is no name to resolve.</source>
+        <translation>%1 ist eine Adresse: Es gibt keinen Namen aufzulösen.</translation>
+    </message>
 </context>
 </TS>

@@ -3330,5 +3330,13 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
         <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
         <translation>Le proxy a refusé l&apos;identification (HTTP %1) : vérifiez l&apos;identifiant et le mot de passe du proxy dans les paramètres.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a server name: correct it in Settings.</source>
+        <translation>« %1 » n&apos;est pas un nom de serveur : corrigez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>%1 is an address: there is no name to resolve.</source>
+        <translation>%1 est une adresse : il n&apos;y a pas de nom à résoudre.</translation>
+    </message>
 </context>
 </TS>

@@ -166,6 +166,15 @@ TEndpointProbe::TAttempt TEndpointProbe::Attempt(const QByteArray &url, long use
 
 TCheckOutcome TEndpointProbe::Resolve()
 {
+    // A name with blanks, slashes or the like never reaches libcurl.
+    const QUrl target(QString::fromLatin1(Url(u"http"_s)));
+    if (!target.isValid() || target.host().isEmpty() || fEndpoint.Port <= 0 || fEndpoint.Port > 65535) {
+        fTried = true;
+        fConnect = {};
+        fConnect.Code = CURLE_URL_MALFORMAT;
+        return TCheckOutcome::Failed(
+            Pagora::tr("\"%1\" is not a server name: correct it in Settings.").arg(fEndpoint.Host.trimmed()));
+    }
     if (!fTried) {
         fConnect = Attempt(Url(u"http"_s), CURLUSESSL_NONE, TVerify::Full);
         fTried = true;
@@ -195,6 +204,8 @@ TCheckOutcome TEndpointProbe::Resolve()
     }
     if (fConnect.Address.isEmpty())
         return TCheckOutcome::Ok(Pagora::tr("%1 was resolved.").arg(name));
+    if (fConnect.Address == name)
+        return TCheckOutcome::Ok(Pagora::tr("%1 is an address: there is no name to resolve.").arg(name));
     return TCheckOutcome::Ok(viaProxy ? Pagora::tr("The proxy %1 is at %2.").arg(name, fConnect.Address)
                                       : Pagora::tr("%1 is at %2.").arg(name, fConnect.Address));
 }
