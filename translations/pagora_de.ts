@@ -2938,5 +2938,417 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <source>&amp;Apply Command</source>
         <translation>&amp;Befehl anwenden</translation>
     </message>
+    <message>
+        <source>  doctor [--json] [--send-test NUMBER]
+                                  check the connection of the chosen provider step by
+                                  step and name the step that fails</source>
+        <translation>  doctor [--json] [--send-test NUMMER]
+                                  die Verbindung des gewählten Anbieters Schritt für
+                                  Schritt prüfen und den fehlschlagenden Schritt nennen</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli doctor [--json] [--send-test NUMBER]
+Checks the connection of the chosen provider step by step (settings, dns, tcp, tls,
+login, mailbox, gateway) and stops at the first step that fails. One line per step:
+STEP, then ok, failed or skipped, then what was found, separated by tabs.
+--json prints one JSON object per step (id, status, title, detail).
+--send-test NUMBER sends one test SMS to NUMBER once every step passed.
+Nothing is sent without --send-test. Exit code 0: every step passed; 1: a step failed.</source>
+        <translation>Aufruf: pagora-cli doctor [--json] [--send-test NUMMER]
+Prüft die Verbindung des gewählten Anbieters Schritt für Schritt (settings, dns, tcp, tls,
+login, mailbox, gateway) und hält beim ersten fehlschlagenden Schritt an. Eine Zeile je Schritt:
+SCHRITT, dann ok, failed oder skipped, dann das Ergebnis, durch Tabulatoren getrennt.
+--json gibt je Schritt ein JSON-Objekt aus (id, status, title, detail).
+--send-test NUMMER sendet eine Test-SMS an NUMMER, sobald jeder Schritt bestanden ist.
+Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: ein Schritt schlug fehl.</translation>
+    </message>
+    <message>
+        <source>The gateway accepted the test SMS to %1.</source>
+        <translation>Das Gateway hat die Test-SMS an %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>Pagora connection test: this SMS may be ignored.</source>
+        <translation>Pagora-Verbindungstest: Diese SMS kann ignoriert werden.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Steps of the connection check</source>
+        <translation>Schritte der Verbindungsprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the connection check</source>
+        <translation>Hält die Verbindungsprüfung an</translation>
+    </message>
+    <message>
+        <source>Copy &amp;report</source>
+        <translation>&amp;Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the result of every step for the help desk, without passwords</source>
+        <translation>Kopiert das Ergebnis jedes Schritts für den Support, ohne Kennwörter</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Checking the connection of %1…</source>
+        <translation>Die Verbindung von %1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Every step passed.</source>
+        <translation>Jeder Schritt wurde bestanden.</translation>
+    </message>
+    <message>
+        <source>The step &quot;%1&quot; failed; what to do is in its detail.</source>
+        <translation>Der Schritt „%1“ ist fehlgeschlagen; was zu tun ist, steht in seinen Einzelheiten.</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>Check &amp;connection</source>
+        <translation>&amp;Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds blanks or control characters</source>
+        <translation>sie enthält Leer- oder Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the @ is missing</source>
+        <translation>das @ fehlt</translation>
+    </message>
+    <message>
+        <source>the part before @ is missing</source>
+        <translation>der Teil vor dem @ fehlt</translation>
+    </message>
+    <message>
+        <source>the part after @ is missing</source>
+        <translation>der Teil nach dem @ fehlt</translation>
+    </message>
+    <message>
+        <source>it holds more than one @</source>
+        <translation>sie enthält mehr als ein @</translation>
+    </message>
+    <message>
+        <source>the part after @ is not a domain such as example.com</source>
+        <translation>der Teil nach dem @ ist keine Domäne wie example.com</translation>
+    </message>
+    <message>
+        <source>the part before @ holds characters an address cannot have</source>
+        <translation>der Teil vor dem @ enthält Zeichen, die eine Adresse nicht haben kann</translation>
+    </message>
+    <message>
+        <source>The SMS gateway address is not set: enter it in Settings.</source>
+        <translation>Die Adresse des SMS-Gateways ist nicht festgelegt: Geben Sie sie in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>The SMS go to %1.</source>
+        <translation>Die SMS gehen an %1.</translation>
+    </message>
+    <message>
+        <source>it is not of the form name@example.com</source>
+        <translation>sie hat nicht die Form name@example.com</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: %2. Correct the SMS gateway address in Settings.</source>
+        <translation>„%1“ ist keine E-Mail-Adresse: %2. Korrigieren Sie die Adresse des SMS-Gateways in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Servername</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Encryption and certificate</source>
+        <translation>Verschlüsselung und Zertifikat</translation>
+    </message>
+    <message>
+        <source>Log-in</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Postfach</translation>
+    </message>
+    <message>
+        <source>SMS gateway address</source>
+        <translation>Adresse des SMS-Gateways</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>Test-SMS</translation>
+    </message>
+    <message>
+        <source>Not checked: an earlier step failed.</source>
+        <translation>Nicht geprüft: Ein früherer Schritt ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The provider has no server of its own to reach.</source>
+        <translation>Der Anbieter hat keinen eigenen Server, der erreicht werden muss.</translation>
+    </message>
+    <message>
+        <source>Pagora connection check</source>
+        <translation>Pagora-Verbindungsprüfung</translation>
+    </message>
+    <message>
+        <source>Provider: %1</source>
+        <translation>Anbieter: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>%1 port %2</source>
+        <translation>%1 Port %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server name: correct it in Settings.</source>
+        <translation>„%1“ ist kein Servername: Korrigieren Sie ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s name %1 cannot be resolved: check the proxy server in Settings and the network&apos;s name service.</source>
+        <translation>Der Name des Proxys %1 kann nicht aufgelöst werden: Prüfen Sie den Proxyserver in den Einstellungen und den Namensdienst des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>The name %1 cannot be resolved: check the server name in Settings and the network&apos;s name service.</source>
+        <translation>Der Name %1 kann nicht aufgelöst werden: Prüfen Sie den Servernamen in den Einstellungen und den Namensdienst des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>The name %1 was not resolved within %2 s: check the network&apos;s name service.</source>
+        <translation>Der Name %1 wurde nicht innerhalb von %2 s aufgelöst: Prüfen Sie den Namensdienst des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>%1 was resolved.</source>
+        <translation>%1 wurde aufgelöst.</translation>
+    </message>
+    <message>
+        <source>%1 is an address: there is no name to resolve.</source>
+        <translation>%1 ist eine Adresse: Es gibt keinen Namen aufzulösen.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 is at %2.</source>
+        <translation>Der Proxy %1 hat die Adresse %2.</translation>
+    </message>
+    <message>
+        <source>%1 is at %2.</source>
+        <translation>%1 hat die Adresse %2.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 through the proxy %2.</source>
+        <translation>Verbunden mit %1 über den Proxy %2.</translation>
+    </message>
+    <message>
+        <source>Connected to %1.</source>
+        <translation>Verbunden mit %1.</translation>
+    </message>
+    <message>
+        <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
+        <translation>Der Proxy hat die Anmeldung abgelehnt (HTTP %1): Prüfen Sie Benutzername und Kennwort des Proxys in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The proxy refused the connection to %1 (HTTP %2): ask the network administrator whether the proxy lets this port through.</source>
+        <translation>Der Proxy hat die Verbindung zu %1 abgelehnt (HTTP %2): Fragen Sie den Netzwerkadministrator, ob der Proxy diesen Port durchlässt.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 cannot be reached (%2): check the proxy settings.</source>
+        <translation>Der Proxy %1 ist nicht erreichbar (%2): Prüfen Sie die Proxyeinstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: check the port in Settings and that the server runs.</source>
+        <translation>%1 hat die Verbindung abgelehnt: Prüfen Sie den Port in den Einstellungen und ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 s: a firewall may block the port, or the server is down.</source>
+        <translation>%1 hat nicht innerhalb von %2 s geantwortet: Eine Firewall sperrt vielleicht den Port, oder der Server ist ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The address starts with http://: the connection is not encrypted.</source>
+        <translation>Die Adresse beginnt mit http://: Die Verbindung ist nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is valid and trusted.</source>
+        <translation>Das Zertifikat von %1 ist gültig und vertrauenswürdig.</translation>
+    </message>
+    <message>
+        <source>Switch SSL on in Settings if the server has a port for it.</source>
+        <translation>Schalten Sie SSL in den Einstellungen ein, wenn der Server einen Port dafür hat.</translation>
+    </message>
+    <message>
+        <source>The server offers no STARTTLS: the connection is not encrypted, but no log-in goes over it.</source>
+        <translation>Der Server bietet kein STARTTLS an: Die Verbindung ist nicht verschlüsselt, aber es geht keine Anmeldung darüber.</translation>
+    </message>
+    <message>
+        <source>The TLS handshake with %1 failed: %2</source>
+        <translation>Der TLS-Handshake mit %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not complete the TLS handshake within %2 s: check that the port and the SSL setting match.</source>
+        <translation>%1 hat den TLS-Handshake nicht innerhalb von %2 s abgeschlossen: Prüfen Sie, ob Port und SSL-Einstellung zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 was refused (%2).</source>
+        <translation>Das Zertifikat von %1 wurde abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>Certificate: %1; issued by: %2; valid from %3 to %4.</source>
+        <translation>Zertifikat: %1; ausgestellt von: %2; gültig von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>It is made out for %1.</source>
+        <translation>Es ist auf %1 ausgestellt.</translation>
+    </message>
+    <message>
+        <source>It is not made out for %1.</source>
+        <translation>Es ist nicht auf %1 ausgestellt.</translation>
+    </message>
+    <message>
+        <source>Trusted: the system&apos;s certificates.</source>
+        <translation>Vertrauenswürdig: die Zertifikate des Systems.</translation>
+    </message>
+    <message>
+        <source>Trusted: the system&apos;s certificates and %1.</source>
+        <translation>Vertrauenswürdig: die Zertifikate des Systems und %1.</translation>
+    </message>
+    <message>
+        <source>Ask the server&apos;s administrator for a certificate from a trusted issuer, or name the issuer&apos;s certificate in the CAFile setting.</source>
+        <translation>Bitten Sie den Administrator des Servers um ein Zertifikat eines vertrauenswürdigen Ausstellers, oder nennen Sie das Zertifikat des Ausstellers in der Einstellung CAFile.</translation>
+    </message>
+    <message>
+        <source>The Exchange URL &quot;%1&quot; is not a web address: enter it in Settings as https://server/EWS/Exchange.asmx.</source>
+        <translation>Die Exchange-URL „%1“ ist keine Webadresse: Geben Sie sie in den Einstellungen als https://server/EWS/Exchange.asmx ein.</translation>
+    </message>
+    <message>
+        <source>Exchange at %1 as %2.</source>
+        <translation>Exchange unter %1 als %2.</translation>
+    </message>
+    <message>
+        <source>Exchange accepted the log-in of %1.</source>
+        <translation>Exchange hat die Anmeldung von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>Exchange refused the log-in of %1 (HTTP 401): check the login and password in Settings.</source>
+        <translation>Exchange hat die Anmeldung von %1 abgelehnt (HTTP 401): Prüfen Sie Benutzername und Kennwort in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The drafts folder, where the SMS mails are made, opened.</source>
+        <translation>Der Entwürfe-Ordner, in dem die SMS-Mails entstehen, wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Google issued an access token.</source>
+        <translation>Google hat ein Zugriffstoken ausgestellt.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the log-in with the token.</source>
+        <translation>%1 hat die Anmeldung mit dem Token angenommen.</translation>
+    </message>
+    <message>
+        <source>GroupWise is not available on this platform: choose another provider in Settings.</source>
+        <translation>GroupWise ist auf dieser Plattform nicht verfügbar: Wählen Sie in den Einstellungen einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>The GroupWise client is installed.</source>
+        <translation>Der GroupWise-Client ist installiert.</translation>
+    </message>
+    <message>
+        <source>The GroupWise client logs in by itself.</source>
+        <translation>Der GroupWise-Client meldet sich selbst an.</translation>
+    </message>
+    <message>
+        <source>The sign-in service refused the stored sign-in: %1</source>
+        <translation>Der Anmeldedienst hat die gespeicherte Anmeldung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The sign-in service issued an access token.</source>
+        <translation>Der Anmeldedienst hat ein Zugriffstoken ausgestellt.</translation>
+    </message>
+    <message>
+        <source>Microsoft Graph answered for %1.</source>
+        <translation>Microsoft Graph hat für %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Microsoft Graph refused the access (HTTP %1): %2</source>
+        <translation>Microsoft Graph hat den Zugriff abgelehnt (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>The proxy is switched on but its server is not set: enter it in Settings or switch the proxy off.</source>
+        <translation>Der Proxy ist eingeschaltet, aber sein Server ist nicht festgelegt: Geben Sie ihn in den Einstellungen ein oder schalten Sie den Proxy aus.</translation>
+    </message>
+    <message>
+        <source>The proxy port &quot;%1&quot; is not a number from 1 to 65535: correct it in Settings.</source>
+        <translation>Der Proxy-Port „%1“ ist keine Zahl von 1 bis 65535: Korrigieren Sie ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>SMTP server is not set: enter it in Settings</source>
+        <translation>Der SMTP-Server ist nicht festgelegt: Geben Sie ihn in den Einstellungen ein</translation>
+    </message>
+    <message>
+        <source>The SMTP port &quot;%1&quot; is not a number from 1 to 65535: correct it in Settings.</source>
+        <translation>Der SMTP-Port „%1“ ist keine Zahl von 1 bis 65535: Korrigieren Sie ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>SMTP server %1 port %2 with SSL.</source>
+        <translation>SMTP-Server %1 Port %2 mit SSL.</translation>
+    </message>
+    <message>
+        <source>SMTP server %1 port %2.</source>
+        <translation>SMTP-Server %1 Port %2.</translation>
+    </message>
+    <message>
+        <source>No SMTP login is set: the server is used without a log-in.</source>
+        <translation>Kein SMTP-Benutzername festgelegt: Der Server wird ohne Anmeldung benutzt.</translation>
+    </message>
+    <message>
+        <source>The server accepted the log-in of %1.</source>
+        <translation>Der Server hat die Anmeldung von %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>Check the login and password in Settings.</source>
+        <translation>Prüfen Sie Benutzername und Kennwort in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
+        <translation>SMTP hat kein Postfach zu öffnen: Der Server nimmt die Mail an, wie sie kommt.</translation>
+    </message>
 </context>
 </TS>

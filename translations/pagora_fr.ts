@@ -2938,5 +2938,417 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <source>&amp;Apply Command</source>
         <translation>Appli&amp;quer la commande</translation>
     </message>
+    <message>
+        <source>  doctor [--json] [--send-test NUMBER]
+                                  check the connection of the chosen provider step by
+                                  step and name the step that fails</source>
+        <translation>  doctor [--json] [--send-test NUMÉRO]
+                                  vérifier la connexion du fournisseur choisi étape par
+                                  étape et nommer l&apos;étape qui échoue</translation>
+    </message>
+    <message>
+        <source>Usage: pagora-cli doctor [--json] [--send-test NUMBER]
+Checks the connection of the chosen provider step by step (settings, dns, tcp, tls,
+login, mailbox, gateway) and stops at the first step that fails. One line per step:
+STEP, then ok, failed or skipped, then what was found, separated by tabs.
+--json prints one JSON object per step (id, status, title, detail).
+--send-test NUMBER sends one test SMS to NUMBER once every step passed.
+Nothing is sent without --send-test. Exit code 0: every step passed; 1: a step failed.</source>
+        <translation>Usage : pagora-cli doctor [--json] [--send-test NUMÉRO]
+Vérifie la connexion du fournisseur choisi étape par étape (settings, dns, tcp, tls,
+login, mailbox, gateway) et s&apos;arrête à la première étape qui échoue. Une ligne par étape :
+ÉTAPE, puis ok, failed ou skipped, puis le résultat, séparés par des tabulations.
+--json affiche un objet JSON par étape (id, status, title, detail).
+--send-test NUMÉRO envoie un SMS de test à NUMÉRO une fois toutes les étapes réussies.
+Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes réussies ; 1 : une étape a échoué.</translation>
+    </message>
+    <message>
+        <source>The gateway accepted the test SMS to %1.</source>
+        <translation>La passerelle a accepté le SMS de test pour %1.</translation>
+    </message>
+    <message>
+        <source>Pagora connection test: this SMS may be ignored.</source>
+        <translation>Test de connexion Pagora : ce SMS peut être ignoré.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Steps of the connection check</source>
+        <translation>Étapes de la vérification de la connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Stops the connection check</source>
+        <translation>Arrête la vérification de la connexion</translation>
+    </message>
+    <message>
+        <source>Copy &amp;report</source>
+        <translation>Copier le &amp;rapport</translation>
+    </message>
+    <message>
+        <source>Copies the result of every step for the help desk, without passwords</source>
+        <translation>Copie le résultat de chaque étape pour le support, sans mots de passe</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Checking the connection of %1…</source>
+        <translation>Vérification de la connexion de %1…</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>La vérification a été annulée.</translation>
+    </message>
+    <message>
+        <source>Every step passed.</source>
+        <translation>Toutes les étapes ont réussi.</translation>
+    </message>
+    <message>
+        <source>The step &quot;%1&quot; failed; what to do is in its detail.</source>
+        <translation>L&apos;étape « %1 » a échoué ; ce qu&apos;il faut faire figure dans son détail.</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>Check &amp;connection</source>
+        <translation>Vérifier la &amp;connexion</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>it holds blanks or control characters</source>
+        <translation>elle contient des espaces ou des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the @ is missing</source>
+        <translation>le @ manque</translation>
+    </message>
+    <message>
+        <source>the part before @ is missing</source>
+        <translation>la partie avant le @ manque</translation>
+    </message>
+    <message>
+        <source>the part after @ is missing</source>
+        <translation>la partie après le @ manque</translation>
+    </message>
+    <message>
+        <source>it holds more than one @</source>
+        <translation>elle contient plus d&apos;un @</translation>
+    </message>
+    <message>
+        <source>the part after @ is not a domain such as example.com</source>
+        <translation>la partie après le @ n&apos;est pas un domaine comme example.com</translation>
+    </message>
+    <message>
+        <source>the part before @ holds characters an address cannot have</source>
+        <translation>la partie avant le @ contient des caractères qu&apos;une adresse ne peut pas avoir</translation>
+    </message>
+    <message>
+        <source>The SMS gateway address is not set: enter it in Settings.</source>
+        <translation>L&apos;adresse de la passerelle SMS n&apos;est pas définie : saisissez-la dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The SMS go to %1.</source>
+        <translation>Les SMS sont envoyés à %1.</translation>
+    </message>
+    <message>
+        <source>it is not of the form name@example.com</source>
+        <translation>elle n&apos;a pas la forme nom@example.com</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: %2. Correct the SMS gateway address in Settings.</source>
+        <translation>« %1 » n&apos;est pas une adresse e-mail : %2. Corrigez l&apos;adresse de la passerelle SMS dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Server name</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Encryption and certificate</source>
+        <translation>Chiffrement et certificat</translation>
+    </message>
+    <message>
+        <source>Log-in</source>
+        <translation>Connexion au compte</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Boîte aux lettres</translation>
+    </message>
+    <message>
+        <source>SMS gateway address</source>
+        <translation>Adresse de la passerelle SMS</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>SMS de test</translation>
+    </message>
+    <message>
+        <source>Not checked: an earlier step failed.</source>
+        <translation>Non vérifié : une étape précédente a échoué.</translation>
+    </message>
+    <message>
+        <source>The provider has no server of its own to reach.</source>
+        <translation>Le fournisseur n&apos;a pas de serveur propre à joindre.</translation>
+    </message>
+    <message>
+        <source>Pagora connection check</source>
+        <translation>Vérification de la connexion Pagora</translation>
+    </message>
+    <message>
+        <source>Provider: %1</source>
+        <translation>Fournisseur : %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Heure : %1</translation>
+    </message>
+    <message>
+        <source>%1 port %2</source>
+        <translation>%1 port %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a server name: correct it in Settings.</source>
+        <translation>« %1 » n&apos;est pas un nom de serveur : corrigez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s name %1 cannot be resolved: check the proxy server in Settings and the network&apos;s name service.</source>
+        <translation>Le nom du proxy %1 ne peut pas être résolu : vérifiez le serveur proxy dans les paramètres et le service de noms du réseau.</translation>
+    </message>
+    <message>
+        <source>The name %1 cannot be resolved: check the server name in Settings and the network&apos;s name service.</source>
+        <translation>Le nom %1 ne peut pas être résolu : vérifiez le nom du serveur dans les paramètres et le service de noms du réseau.</translation>
+    </message>
+    <message>
+        <source>The name %1 was not resolved within %2 s: check the network&apos;s name service.</source>
+        <translation>Le nom %1 n&apos;a pas été résolu en %2 s : vérifiez le service de noms du réseau.</translation>
+    </message>
+    <message>
+        <source>%1 was resolved.</source>
+        <translation>%1 a été résolu.</translation>
+    </message>
+    <message>
+        <source>%1 is an address: there is no name to resolve.</source>
+        <translation>%1 est une adresse : il n&apos;y a pas de nom à résoudre.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 is at %2.</source>
+        <translation>Le proxy %1 est à l&apos;adresse %2.</translation>
+    </message>
+    <message>
+        <source>%1 is at %2.</source>
+        <translation>%1 est à l&apos;adresse %2.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 through the proxy %2.</source>
+        <translation>Connecté à %1 via le proxy %2.</translation>
+    </message>
+    <message>
+        <source>Connected to %1.</source>
+        <translation>Connecté à %1.</translation>
+    </message>
+    <message>
+        <source>The proxy refused its log-in (HTTP %1): check the proxy login and password in Settings.</source>
+        <translation>Le proxy a refusé l&apos;identification (HTTP %1) : vérifiez l&apos;identifiant et le mot de passe du proxy dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The proxy refused the connection to %1 (HTTP %2): ask the network administrator whether the proxy lets this port through.</source>
+        <translation>Le proxy a refusé la connexion à %1 (HTTP %2) : demandez à l&apos;administrateur réseau si le proxy laisse passer ce port.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 cannot be reached (%2): check the proxy settings.</source>
+        <translation>Le proxy %1 est injoignable (%2) : vérifiez les paramètres du proxy.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: check the port in Settings and that the server runs.</source>
+        <translation>%1 a refusé la connexion : vérifiez le port dans les paramètres et que le serveur fonctionne.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 s: a firewall may block the port, or the server is down.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s : un pare-feu bloque peut-être le port, ou le serveur est arrêté.</translation>
+    </message>
+    <message>
+        <source>The address starts with http://: the connection is not encrypted.</source>
+        <translation>L&apos;adresse commence par http:// : la connexion n&apos;est pas chiffrée.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is valid and trusted.</source>
+        <translation>Le certificat de %1 est valide et approuvé.</translation>
+    </message>
+    <message>
+        <source>Switch SSL on in Settings if the server has a port for it.</source>
+        <translation>Activez SSL dans les paramètres si le serveur a un port pour cela.</translation>
+    </message>
+    <message>
+        <source>The server offers no STARTTLS: the connection is not encrypted, but no log-in goes over it.</source>
+        <translation>Le serveur ne propose pas STARTTLS : la connexion n&apos;est pas chiffrée, mais aucune identification n&apos;y passe.</translation>
+    </message>
+    <message>
+        <source>The TLS handshake with %1 failed: %2</source>
+        <translation>La négociation TLS avec %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1 did not complete the TLS handshake within %2 s: check that the port and the SSL setting match.</source>
+        <translation>%1 n&apos;a pas terminé la négociation TLS en %2 s : vérifiez que le port et le réglage SSL concordent.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 was refused (%2).</source>
+        <translation>Le certificat de %1 a été refusé (%2).</translation>
+    </message>
+    <message>
+        <source>Certificate: %1; issued by: %2; valid from %3 to %4.</source>
+        <translation>Certificat : %1 ; émis par : %2 ; valide du %3 au %4.</translation>
+    </message>
+    <message>
+        <source>It is made out for %1.</source>
+        <translation>Il est établi pour %1.</translation>
+    </message>
+    <message>
+        <source>It is not made out for %1.</source>
+        <translation>Il n&apos;est pas établi pour %1.</translation>
+    </message>
+    <message>
+        <source>Trusted: the system&apos;s certificates.</source>
+        <translation>Approuvés : les certificats du système.</translation>
+    </message>
+    <message>
+        <source>Trusted: the system&apos;s certificates and %1.</source>
+        <translation>Approuvés : les certificats du système et %1.</translation>
+    </message>
+    <message>
+        <source>Ask the server&apos;s administrator for a certificate from a trusted issuer, or name the issuer&apos;s certificate in the CAFile setting.</source>
+        <translation>Demandez à l&apos;administrateur du serveur un certificat d&apos;un émetteur approuvé, ou indiquez le certificat de l&apos;émetteur dans le paramètre CAFile.</translation>
+    </message>
+    <message>
+        <source>The Exchange URL &quot;%1&quot; is not a web address: enter it in Settings as https://server/EWS/Exchange.asmx.</source>
+        <translation>L&apos;URL Exchange « %1 » n&apos;est pas une adresse web : saisissez-la dans les paramètres sous la forme https://serveur/EWS/Exchange.asmx.</translation>
+    </message>
+    <message>
+        <source>Exchange at %1 as %2.</source>
+        <translation>Exchange à %1 en tant que %2.</translation>
+    </message>
+    <message>
+        <source>Exchange accepted the log-in of %1.</source>
+        <translation>Exchange a accepté l&apos;identification de %1.</translation>
+    </message>
+    <message>
+        <source>Exchange refused the log-in of %1 (HTTP 401): check the login and password in Settings.</source>
+        <translation>Exchange a refusé l&apos;identification de %1 (HTTP 401) : vérifiez l&apos;identifiant et le mot de passe dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The drafts folder, where the SMS mails are made, opened.</source>
+        <translation>Le dossier Brouillons, où les e-mails des SMS sont créés, s&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>Google issued an access token.</source>
+        <translation>Google a délivré un jeton d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the log-in with the token.</source>
+        <translation>%1 a accepté l&apos;identification avec le jeton.</translation>
+    </message>
+    <message>
+        <source>GroupWise is not available on this platform: choose another provider in Settings.</source>
+        <translation>GroupWise n&apos;est pas disponible sur cette plateforme : choisissez un autre fournisseur dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The GroupWise client is installed.</source>
+        <translation>Le client GroupWise est installé.</translation>
+    </message>
+    <message>
+        <source>The GroupWise client logs in by itself.</source>
+        <translation>Le client GroupWise se connecte lui-même.</translation>
+    </message>
+    <message>
+        <source>The sign-in service refused the stored sign-in: %1</source>
+        <translation>Le service de connexion a refusé la connexion enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The sign-in service issued an access token.</source>
+        <translation>Le service de connexion a délivré un jeton d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Microsoft Graph answered for %1.</source>
+        <translation>Microsoft Graph a répondu pour %1.</translation>
+    </message>
+    <message>
+        <source>Microsoft Graph refused the access (HTTP %1): %2</source>
+        <translation>Microsoft Graph a refusé l&apos;accès (HTTP %1) : %2</translation>
+    </message>
+    <message>
+        <source>The proxy is switched on but its server is not set: enter it in Settings or switch the proxy off.</source>
+        <translation>Le proxy est activé mais son serveur n&apos;est pas défini : saisissez-le dans les paramètres ou désactivez le proxy.</translation>
+    </message>
+    <message>
+        <source>The proxy port &quot;%1&quot; is not a number from 1 to 65535: correct it in Settings.</source>
+        <translation>Le port du proxy « %1 » n&apos;est pas un nombre de 1 à 65535 : corrigez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>SMTP server is not set: enter it in Settings</source>
+        <translation>Le serveur SMTP n&apos;est pas défini : saisissez-le dans les paramètres</translation>
+    </message>
+    <message>
+        <source>The SMTP port &quot;%1&quot; is not a number from 1 to 65535: correct it in Settings.</source>
+        <translation>Le port SMTP « %1 » n&apos;est pas un nombre de 1 à 65535 : corrigez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>SMTP server %1 port %2 with SSL.</source>
+        <translation>Serveur SMTP %1 port %2 avec SSL.</translation>
+    </message>
+    <message>
+        <source>SMTP server %1 port %2.</source>
+        <translation>Serveur SMTP %1 port %2.</translation>
+    </message>
+    <message>
+        <source>No SMTP login is set: the server is used without a log-in.</source>
+        <translation>Aucun identifiant SMTP n&apos;est défini : le serveur est utilisé sans identification.</translation>
+    </message>
+    <message>
+        <source>The server accepted the log-in of %1.</source>
+        <translation>Le serveur a accepté l&apos;identification de %1.</translation>
+    </message>
+    <message>
+        <source>Check the login and password in Settings.</source>
+        <translation>Vérifiez l&apos;identifiant et le mot de passe dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
+        <translation>SMTP n&apos;a pas de boîte aux lettres à ouvrir : le serveur prend le courrier tel qu&apos;il arrive.</translation>
+    </message>
 </context>
 </TS>

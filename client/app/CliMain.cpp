@@ -3,6 +3,7 @@
 #include "app/ContactsCommand.h"
 #include "app/CountCommand.h"
 #include "app/DialPlanCommand.h"
+#include "app/DoctorCommand.h"
 #include "app/GroupsCommand.h"
 #include "app/SendCommand.h"
 #include "app/ServiceRequestCommand.h"
@@ -62,6 +63,10 @@ int Usage(QTextStream &err)
         << Pagora::tr("  addin register|unregister [LIBRARY]\n"
                       "                                  register the groupware add-in for every user of this\n"
                       "                                  computer, or remove it")
+        << '\n'
+        << Pagora::tr("  doctor [--json] [--send-test NUMBER]\n"
+                      "                                  check the connection of the chosen provider step by\n"
+                      "                                  step and name the step that fails")
         << Qt::endl;
     return 2;
 }
@@ -115,6 +120,8 @@ int main(int argc, char *argv[])
         return RunHistoryCommand(arguments.mid(1), out, err);
     if (command == "addin"_L1)
         return RunAddinCommand(arguments.mid(1), out, err);
+    if (command == "doctor"_L1)
+        return RunDoctorCommand(arguments.mid(1), out, err);
     if (command == "--help"_L1 || command == "-h"_L1 || command == "help"_L1) {
         Usage(out);
         return 0;

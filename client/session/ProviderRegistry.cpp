@@ -6,6 +6,11 @@
 #include "providers/groupwise/GroupWiseConnection.h"
 #include "providers/microsoft/MicrosoftConnection.h"
 #include "providers/smtp/SMTPConnection.h"
+#include "session/ExchangeCheck.h"
+#include "session/GmailCheck.h"
+#include "session/GroupWiseCheck.h"
+#include "session/MicrosoftCheck.h"
+#include "session/SMTPCheck.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,7 +37,8 @@ TProviderInfo GroupWise()
                        Capabilities(true, false, true),
                        {},
                        {},
-                       [] { return std::make_shared<TGroupWiseConnection>(); }};
+                       [] { return std::make_shared<TGroupWiseConnection>(); },
+                       [] { return std::make_unique<TGroupWiseCheck>(); }};
     info.Capabilities.BooksAsRecipients = true;
     return info;
 }
@@ -45,7 +51,8 @@ TProviderInfo Gmail()
                        Capabilities(true, true, true),
                        QStringList{u"GmailLogin"_s, u"GmailPassword"_s, u"GmailRefreshToken"_s} + kProxyKeys,
                        {},
-                       [] { return std::make_shared<TGMailConnection>(); }};
+                       [] { return std::make_shared<TGMailConnection>(); },
+                       [] { return std::make_unique<TGmailCheck>(); }};
     info.Fields.Login = u"GmailLogin"_s;
     info.Fields.Password = u"GmailPassword"_s;
     info.Fields.LoginReadOnly = true;
@@ -64,7 +71,8 @@ TProviderInfo SMTP()
                                    u"SMTPSender"_s} +
                            kProxyKeys,
                        {},
-                       [] { return std::make_shared<TSMTPConnection>(); }};
+                       [] { return std::make_shared<TSMTPConnection>(); },
+                       [] { return std::make_unique<TSMTPCheck>(); }};
     info.Fields.Login = u"SMTPLogin"_s;
     info.Fields.Password = u"SMTPPassword"_s;
     info.Fields.Domain = u"SMTPDomain"_s;
@@ -83,7 +91,8 @@ TProviderInfo Exchange()
                        Capabilities(true, false, false),
                        QStringList{u"ExchangeLogin"_s, u"ExchangePassword"_s, u"ExchangeUrl"_s} + kProxyKeys,
                        {},
-                       [] { return std::make_shared<TExchangeEWSConnection>(); }};
+                       [] { return std::make_shared<TExchangeEWSConnection>(); },
+                       [] { return std::make_unique<TExchangeCheck>(); }};
     info.Fields.Login = u"ExchangeLogin"_s;
     info.Fields.Password = u"ExchangePassword"_s;
     info.Fields.Domain = u"ExchangeUrl"_s;
@@ -100,7 +109,8 @@ TProviderInfo Microsoft365()
                        Capabilities(true, true, true),
                        QStringList{u"MicrosoftLogin"_s, u"MicrosoftRefreshToken"_s} + kProxyKeys,
                        {},
-                       [] { return std::make_shared<TMicrosoftConnection>(); }};
+                       [] { return std::make_shared<TMicrosoftConnection>(); },
+                       [] { return std::make_unique<TMicrosoftCheck>(); }};
     info.Fields.Login = u"MicrosoftLogin"_s;
     info.Fields.LoginReadOnly = true;
     info.Fields.UsesProxy = true;

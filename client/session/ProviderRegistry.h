@@ -2,6 +2,7 @@
 
 #include "common/ProviderCode.h"
 #include "providers/MailConnection.h"
+#include "session/ProviderCheck.h"
 #include "settings/ProviderFields.h"
 
 #include <QList>
@@ -31,6 +32,8 @@ struct TProviderInfo
     QStringList SettingsKeys; // the stored values the provider reads
     TProviderFields Fields;   // how the settings window edits them
     std::function<TMailConnectionPtr()> Create;
+    // The provider's steps of the connection check.
+    std::function<TProviderCheckPtr()> Check;
 };
 
 // The providers the program knows, by code. Windows and the session ask it

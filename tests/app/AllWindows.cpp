@@ -9,6 +9,7 @@
 #include "app/ui/AboutForm.h"
 #include "app/ui/DialPlanManagerForm.h"
 #include "app/ui/frmNewSMS.h"
+#include "app/ui/ConnectionCheckWindow.h"
 #include "app/ui/frmSettings.h"
 #include "dialplan/ui/DialRuleEdit.h"
 #include "gateway/ui/FormScheduledSmsCommand.h"
@@ -33,6 +34,10 @@ QList<TWindowMaker> AllWindows()
         {u"settings"_s,
          [](TProviderSession &s, TDBConnection &, const QString &) -> W {
              return std::make_unique<TfrmSettings>(nullptr, s);
+         }},
+        {u"connection-check"_s,
+         [](TProviderSession &, TDBConnection &, const QString &) -> W {
+             return std::make_unique<TConnectionCheckWindow>(nullptr);
          }},
         {u"groups"_s,
          [](TProviderSession &s, TDBConnection &db, const QString &) -> W {

@@ -1,6 +1,7 @@
 #include "app/ui/frmSettings.h"
 
 #include "app/ui/AddressBookChoice.h"
+#include "app/ui/ConnectionCheckWindow.h"
 #include "base/Exception.h"
 #include "common/MailboxAddress.h"
 #include "common/ui/MessageBox.h"
@@ -206,7 +207,11 @@ void TfrmSettings::CreateControls()
     bCancel = new QPushButton(this);
     bCancel->setObjectName(u"bCancel"_s);
     bCancel->setAutoDefault(false);
+    UbtnCheckConnection = new QPushButton(this);
+    UbtnCheckConnection->setObjectName(u"UbtnCheckConnection"_s);
+    UbtnCheckConnection->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(UbtnCheckConnection);
     buttons->addStretch(1);
     buttons->addWidget(UbtnSave);
     buttons->addWidget(UbtnApply);
@@ -251,6 +256,7 @@ void TfrmSettings::CreateControls()
     connect(UbtnSignInToGoogle, &QPushButton::clicked, this, &TfrmSettings::UbtnSignInToGoogleClick);
     connect(UbtnSave, &QPushButton::clicked, this, &TfrmSettings::UbtnSaveClick);
     connect(UbtnApply, &QPushButton::clicked, this, &TfrmSettings::UbtnApplyClick);
+    connect(UbtnCheckConnection, &QPushButton::clicked, this, &TfrmSettings::UbtnCheckConnectionClick);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -304,6 +310,7 @@ void TfrmSettings::Translate()
 
     UbtnSave->setText(Pagora::tr("Save"));
     UbtnApply->setText(Pagora::tr("Apply"));
+    UbtnCheckConnection->setText(Pagora::tr("Check &connection"));
     bCancel->setText(Pagora::tr("Close"));
 
     AlignGroupColumns();
@@ -779,6 +786,18 @@ void TfrmSettings::UbtnApplyClick()
     LoadControlsFromSettings(false);
     MarkUnchanged();
     fNeedReconnect = false;
+}
+
+void TfrmSettings::UbtnCheckConnectionClick()
+{
+    // The check reads the stored settings: changes are applied first, with Apply's checks.
+    if (UbtnApply->isEnabled()) {
+        UbtnApplyClick();
+        if (UbtnApply->isEnabled())
+            return;
+    }
+    TConnectionCheckWindow window(this);
+    window.exec();
 }
 
 void TfrmSettings::ConnectFinished(bool connected)

@@ -105,6 +105,7 @@ private:
     static QString SignInButtonText(int connectionType);
     void UbtnSaveClick();
     void UbtnApplyClick();
+    void UbtnCheckConnectionClick();
 
     TProviderSession &fSession;
     bool fNeedReconnect = false;
@@ -161,5 +162,6 @@ private:
 
     QPushButton *UbtnSave = nullptr;
     QPushButton *UbtnApply = nullptr;
+    QPushButton *UbtnCheckConnection = nullptr;
     QPushButton *bCancel = nullptr;
 };

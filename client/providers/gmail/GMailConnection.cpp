@@ -184,7 +184,7 @@ bool TGMailConnection::TokenExpired() const
     return RoundHalfToEven(elapsed) >= static_cast<qint64>(fAccessTokenRefreshTimeout) - kExpiryMarginSeconds;
 }
 
-void TGMailConnection::MailServer(QString &host, QString &port) const
+void TGMailConnection::MailServer(QString &host, QString &port)
 {
     QString server = TApplicationSettings::ReadText(TSettingKey::GoogleMailServer).trimmed();
     if (server.isEmpty())

@@ -117,6 +117,8 @@ public:
     static QString AuthorizationErrorMessage();
     static QString SmtpAuthorizationErrorMessage();
     static QString AddressBookName();
+    // The SMTP host and port of the GoogleMailServer setting.
+    static void MailServer(QString &host, QString &port);
 
     // The access token held now and when it was obtained (for tests).
     const QString &AccessToken() const { return fAccessToken; }
@@ -127,8 +129,6 @@ private:
     // Makes sure of a fresh, checked token; throws when there is none.
     void EnsureToken();
     bool TokenExpired() const;
-    // The SMTP host and port of GoogleMailServer.
-    void MailServer(QString &host, QString &port) const;
     // Runs an address-book operation: token first; an error clears
     // Connected and is raised again with its message.
     template <class F> auto WithContacts(F &&operation);

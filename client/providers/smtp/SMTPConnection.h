@@ -43,6 +43,9 @@ public:
 
     // Why the latest log-in or send failed (libcurl's words); not for the user.
     QString LastError() const { return fSMTP.LastError(); }
+    // Whether the latest log-in failed because the server refused the
+    // credentials themselves.
+    bool LogInRefused() const { return fSMTP.LogInRefused(); }
 
 private:
     // Reads the SMTP and proxy settings into the fields and the session.

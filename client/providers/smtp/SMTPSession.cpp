@@ -1,6 +1,7 @@
 #include "providers/smtp/SMTPSession.h"
 
 #include "common/Pagora.h"
+#include "providers/Cancellation.h"
 #include "providers/CurlLibrary.h"
 #include "providers/smtp/SMTPServerNotes.h"
 #include "settings/ApplicationSettings.h"
@@ -238,6 +239,11 @@ size_t DiscardCallback(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
+int StopWhenCancelled(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return TCancellation::Requested() ? 1 : 0;
+}
+
 // One transfer on `curl`: log-in and, with `mail`, the mail. The handle
 // keeps its connection afterwards (libcurl ends it with QUIT when the handle
 // goes); a later transfer with the same server and credentials goes on it
@@ -355,6 +361,10 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
         // A log-in test: a harmless command after the log-in, then QUIT.
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardCallback);
+        // No mail is at stake: the user's Cancel may stop it at any point.
+        // (A send runs to its end, so the mail's fate is known.)
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
     }
 
     attempt.Code = curl_easy_perform(curl);
@@ -691,6 +701,8 @@ QString TSMTPSession::FailureReason()
         return Pagora::tr("The server %1 cannot be reached on port %2 (%3).").arg(host, port, error);
     case CURLE_OPERATION_TIMEDOUT:
         return Pagora::tr("The server did not answer in time.");
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Pagora::tr("The operation was cancelled.");
     case CURLE_LOGIN_DENIED:
         return Pagora::tr("The server refused the log-in: %1").arg(fLastReply.isEmpty() ? error : fLastReply);
     case CURLE_PEER_FAILED_VERIFICATION: {

@@ -1,5 +1,6 @@
 #include "providers/smtp/SMTPSession.h"
 
+#include "providers/Cancellation.h"
 #include "providers/smtp/SMTPServerNotes.h"
 
 #include "registry/Registry.h"
@@ -712,4 +713,27 @@ TEST(SMTPSession, AKeptConnectionLostDuringTheMailIsNotRetried)
     EXPECT_FALSE(session.Send(u"user@example.com"_s, RecipientOf(3), Mail));
     EXPECT_FALSE(session.LoggedIn());
     EXPECT_EQ(other.Mails().size(), 1);
+}
+
+// A log-in test (no mail at stake) stops when its operation is cancelled,
+// long before the time-out.
+TEST(SMTPSession, ALogInTestStopsWhenCancelled)
+{
+    SilentListener silent;
+    ASSERT_NE(silent.Port(), 0);
+    TSMTPSessionSettings settings;
+    settings.Host = u"127.0.0.1"_s;
+    settings.Port = QString::number(silent.Port());
+    settings.TimeoutMs = 20000;
+    TSMTPSession session(settings);
+    std::atomic<bool> cancel = false;
+    std::thread canceller([&cancel] { cancel = true; });
+    bool loggedIn = true;
+    {
+        const TCancellation::Scope scope(&cancel);
+        loggedIn = session.LogIn();
+    }
+    canceller.join();
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(session.FailureReason(), u"The operation was cancelled."_s) << qPrintable(session.LastError());
 }
