@@ -2963,10 +2963,6 @@ SCHRITT, dann ok, failed oder skipped, dann das Ergebnis, durch Tabulatoren getr
 Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: ein Schritt schlug fehl.</translation>
     </message>
     <message>
-        <source>The gateway accepted the test SMS to %1.</source>
-        <translation>Das Gateway hat die Test-SMS an %1 angenommen.</translation>
-    </message>
-    <message>
         <source>Pagora connection test: this SMS may be ignored.</source>
         <translation>Pagora-Verbindungstest: Diese SMS kann ignoriert werden.</translation>
     </message>
@@ -3077,10 +3073,6 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
     <message>
         <source>The SMS gateway address is not set: enter it in Settings.</source>
         <translation>Die Adresse des SMS-Gateways ist nicht festgelegt: Geben Sie sie in den Einstellungen ein.</translation>
-    </message>
-    <message>
-        <source>The SMS go to %1.</source>
-        <translation>Die SMS gehen an %1.</translation>
     </message>
     <message>
         <source>it is not of the form name@example.com</source>
@@ -3349,6 +3341,14 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
     <message>
         <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
         <translation>SMTP hat kein Postfach zu öffnen: Der Server nimmt die Mail an, wie sie kommt.</translation>
+    </message>
+    <message>
+        <source>The provider accepted the test SMS to %1 and passes it on to the gateway.</source>
+        <translation>Der Anbieter hat die Test-SMS an %1 angenommen und gibt sie an das Gateway weiter.</translation>
+    </message>
+    <message>
+        <source>SMS requests go to %1.</source>
+        <translation>Die SMS-Aufträge gehen an %1.</translation>
     </message>
 </context>
 </TS>

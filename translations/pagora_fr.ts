@@ -2963,10 +2963,6 @@ login, mailbox, gateway) et s&apos;arrête à la première étape qui échoue. U
 Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes réussies ; 1 : une étape a échoué.</translation>
     </message>
     <message>
-        <source>The gateway accepted the test SMS to %1.</source>
-        <translation>La passerelle a accepté le SMS de test pour %1.</translation>
-    </message>
-    <message>
         <source>Pagora connection test: this SMS may be ignored.</source>
         <translation>Test de connexion Pagora : ce SMS peut être ignoré.</translation>
     </message>
@@ -3077,10 +3073,6 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
     <message>
         <source>The SMS gateway address is not set: enter it in Settings.</source>
         <translation>L&apos;adresse de la passerelle SMS n&apos;est pas définie : saisissez-la dans les paramètres.</translation>
-    </message>
-    <message>
-        <source>The SMS go to %1.</source>
-        <translation>Les SMS sont envoyés à %1.</translation>
     </message>
     <message>
         <source>it is not of the form name@example.com</source>
@@ -3349,6 +3341,14 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
     <message>
         <source>SMTP has no mailbox to open: the server takes the mail as it comes.</source>
         <translation>SMTP n&apos;a pas de boîte aux lettres à ouvrir : le serveur prend le courrier tel qu&apos;il arrive.</translation>
+    </message>
+    <message>
+        <source>The provider accepted the test SMS to %1 and passes it on to the gateway.</source>
+        <translation>Le fournisseur a accepté le SMS de test pour %1 et le transmet à la passerelle.</translation>
+    </message>
+    <message>
+        <source>SMS requests go to %1.</source>
+        <translation>Les demandes de SMS sont envoyées à %1.</translation>
     </message>
 </context>
 </TS>

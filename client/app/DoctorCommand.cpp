@@ -3,6 +3,7 @@
 #include "app/SendCommand.h"
 #include "common/Pagora.h"
 #include "session/ConnectionCheck.h"
+#include "session/ProviderCheck.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,10 +37,8 @@ void Print(QTextStream &out, const TCheckStep &step, bool json)
         out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << Qt::endl;
         return;
     }
-    // A tab or line break in a detail would break the columns.
-    QString detail = step.Detail;
-    detail.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-    out << step.Id << u'\t' << TConnectionCheck::StatusName(step.Status) << u'\t' << detail << Qt::endl;
+    out << step.Id << u'\t' << TConnectionCheck::StatusName(step.Status) << u'\t'
+        << ProviderCheckTexts::OneLine(step.Detail) << Qt::endl;
 }
 
 // The send command's whole path (dial plan, requests, history) with the
@@ -52,7 +51,8 @@ TCheckStep SendTest(const QString &number, TMailConnectionPtr connection)
                                     std::move(connection));
     TCheckStep step{u"send-test"_s, TConnectionCheck::Title(u"send-test"_s), TCheckStatus::Ok, {}};
     if (code == 0) {
-        step.Detail = Pagora::tr("The gateway accepted the test SMS to %1.").arg(number);
+        step.Detail =
+            Pagora::tr("The provider accepted the test SMS to %1 and passes it on to the gateway.").arg(number);
     } else {
         step.Status = TCheckStatus::Failed;
         step.Detail = sendErr.simplified();

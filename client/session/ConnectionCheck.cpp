@@ -32,7 +32,7 @@ TCheckOutcome GatewayStep()
     if (gateway.isEmpty())
         return TCheckOutcome::Failed(Pagora::tr("The SMS gateway address is not set: enter it in Settings."));
     if (TSettingsValidation::IsValidAddress(gateway))
-        return TCheckOutcome::Ok(Pagora::tr("The SMS go to %1.").arg(gateway));
+        return TCheckOutcome::Ok(Pagora::tr("SMS requests go to %1.").arg(gateway));
     QString reason = MailboxAddressProblem(gateway);
     if (reason.isEmpty())
         reason = Pagora::tr("it is not of the form name@example.com");

@@ -4,13 +4,23 @@
 #include "settings/ApplicationSettings.h"
 #include "settings/SettingsValidation.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
 QString ProviderCheckTexts::OneLine(const QString &text)
 {
-    return text.simplified();
+    QString line;
+    for (QString part : text.split(QRegularExpression(u"[\\r\\n]+"_s), Qt::SkipEmptyParts)) {
+        part = part.simplified();
+        if (part.isEmpty())
+            continue;
+        if (!line.isEmpty())
+            line += QStringView(u".:;!?").contains(line.back()) ? u" "_s : u"; "_s;
+        line += part;
+    }
+    return line;
 }
 
 std::optional<TCheckOutcome> ProviderCheckTexts::ProxyProblem(const THttpProxy &proxy)

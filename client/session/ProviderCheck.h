@@ -32,7 +32,8 @@ using TProviderCheckPtr = std::unique_ptr<TProviderCheck>;
 
 // Shared by the provider checks.
 namespace ProviderCheckTexts {
-// The text on one line: line breaks and runs of blanks become one blank.
+// The text on one line: runs of blanks become one blank, and lines are
+// joined with "; " where one ends without a mark (a command to type).
 QString OneLine(const QString &text);
 // The proxy settings the providers read; failed when the proxy is on but
 // its server or port is unusable.

@@ -123,7 +123,7 @@ TEST_F(ConnectionCheckWindowTest, SettingsWindowAppliesChangesBeforeTheCheckAndR
         QTest::mouseClick(check, Qt::LeftButton);
         EXPECT_EQ(S::GetSMSGateway(), u"other@gateway.example"_s);
         ASSERT_EQ(shown.size(), 7);
-        EXPECT_EQ(shown.last().Detail, u"The SMS go to other@gateway.example."_s);
+        EXPECT_EQ(shown.last().Detail, u"SMS requests go to other@gateway.example."_s);
     }
     EXPECT_TRUE(session.Finish(30000));
     EXPECT_TRUE(server.Mails().isEmpty());

@@ -114,6 +114,20 @@ TEST_F(DoctorCommand, JsonGivesOneObjectPerLine)
                                      u"login:skipped"_s, u"mailbox:skipped"_s, u"gateway:skipped"_s}));
 }
 
+// A detail of several lines (the commands an administrator types) stays on
+// its step's line, each command set apart.
+TEST_F(DoctorCommand, ADetailOfSeveralLinesKeepsItsCommandsApart)
+{
+    S::SetConnectionType(static_cast<int>(TProviderCode::Gmail));
+    const Outcome unregistered = Run({});
+    EXPECT_EQ(unregistered.code, 1);
+    ASSERT_EQ(unregistered.lines.size(), 7);
+    const QString settings = unregistered.lines[0];
+    EXPECT_TRUE(settings.startsWith(u"settings\tfailed\t"_s)) << qPrintable(settings);
+    EXPECT_TRUE(settings.contains(u"GoogleClientId VALUE; pagora-cli config set --machine GoogleClientSecret"_s))
+        << qPrintable(settings);
+}
+
 TEST_F(DoctorCommand, UsageErrorsExitWithTwo)
 {
     for (const QStringList &arguments :
