@@ -3027,10 +3027,6 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
         <translation>Jeder Schritt wurde bestanden.</translation>
     </message>
     <message>
-        <source>The step &quot;%1&quot; failed; what to do is in its detail.</source>
-        <translation>Der Schritt „%1“ ist fehlgeschlagen; was zu tun ist, steht in seinen Einzelheiten.</translation>
-    </message>
-    <message>
         <source>Cancelling…</source>
         <translation>Wird abgebrochen…</translation>
     </message>
@@ -3349,6 +3345,10 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
     <message>
         <source>SMS requests go to %1.</source>
         <translation>Die SMS-Aufträge gehen an %1.</translation>
+    </message>
+    <message>
+        <source>The step &quot;%1&quot; failed: %2</source>
+        <translation>Der Schritt „%1“ ist fehlgeschlagen: %2</translation>
     </message>
 </context>
 </TS>

@@ -3027,10 +3027,6 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
         <translation>Toutes les étapes ont réussi.</translation>
     </message>
     <message>
-        <source>The step &quot;%1&quot; failed; what to do is in its detail.</source>
-        <translation>L&apos;étape « %1 » a échoué ; ce qu&apos;il faut faire figure dans son détail.</translation>
-    </message>
-    <message>
         <source>Cancelling…</source>
         <translation>Annulation…</translation>
     </message>
@@ -3349,6 +3345,10 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
     <message>
         <source>SMS requests go to %1.</source>
         <translation>Les demandes de SMS sont envoyées à %1.</translation>
+    </message>
+    <message>
+        <source>The step &quot;%1&quot; failed: %2</source>
+        <translation>L&apos;étape « %1 » a échoué : %2</translation>
     </message>
 </context>
 </TS>

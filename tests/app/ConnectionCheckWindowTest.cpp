@@ -76,7 +76,10 @@ TEST_F(ConnectionCheckWindowTest, ShowsEachStepAndCopiesTheReportWithoutThePassw
     EXPECT_TRUE(steps->topLevelItem(4)->text(1).startsWith(u"\u2717"_s));
     EXPECT_TRUE(steps->topLevelItem(5)->text(1).startsWith(u"\u2013"_s));
     EXPECT_TRUE(steps->topLevelItem(6)->text(1).startsWith(u"\u2013"_s));
-    EXPECT_TRUE(window.findChild<QLabel *>(u"UlStatus"_s)->text().contains(u"Log-in"_s));
+    // What to do is shown whole, not only in the list's column.
+    const QString status = window.findChild<QLabel *>(u"UlStatus"_s)->text();
+    EXPECT_TRUE(status.contains(u"Log-in"_s)) << qPrintable(status);
+    EXPECT_TRUE(status.endsWith(steps->topLevelItem(4)->text(2))) << qPrintable(status);
 
     ASSERT_TRUE(copy->isEnabled());
     QTest::mouseClick(copy, Qt::LeftButton);

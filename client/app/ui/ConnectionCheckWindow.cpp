@@ -6,6 +6,7 @@
 #include "settings/ApplicationSettings.h"
 
 #include <QClipboard>
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +54,8 @@ TConnectionCheckWindow::TConnectionCheckWindow(QWidget *owner)
     UlStatus = new QLabel(this);
     UlStatus->setObjectName(u"UlStatus"_s);
     UlStatus->setWordWrap(true);
+    // What to do, to read whole and to copy.
+    UlStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     UlvSteps = new QTreeWidget(this);
     UlvSteps->setObjectName(u"UlvSteps"_s);
     UlvSteps->setColumnCount(3);
@@ -59,6 +63,8 @@ TConnectionCheckWindow::TConnectionCheckWindow(QWidget *owner)
     UlvSteps->setWordWrap(true);
     UlvSteps->setUniformRowHeights(false);
     UlvSteps->header()->setStretchLastSection(true);
+    UlvSteps->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    UlvSteps->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     UlvSteps->setMinimumSize(640, 260);
     UbtnCancel = new QPushButton(this);
     UbtnCancel->setObjectName(u"UbtnCancel"_s);
@@ -135,8 +141,6 @@ void TConnectionCheckWindow::StepFinished(const QString &id, const QString &titl
     fSteps.append(step);
     auto *item = new QTreeWidgetItem(UlvSteps, {step.Title, Mark(step.Status), step.Detail});
     item->setToolTip(2, step.Detail);
-    UlvSteps->resizeColumnToContents(0);
-    UlvSteps->resizeColumnToContents(1);
 }
 
 void TConnectionCheckWindow::CheckFinished()
@@ -144,17 +148,14 @@ void TConnectionCheckWindow::CheckFinished()
     fRunning = false;
     UbtnCancel->setEnabled(false);
     UbtnCopyReport->setEnabled(true);
-    QString failedStep;
-    for (const TCheckStep &step : std::as_const(fSteps)) {
-        if (step.Status == TCheckStatus::Failed && failedStep.isEmpty())
-            failedStep = step.Title;
-    }
+    const auto failed = std::find_if(fSteps.cbegin(), fSteps.cend(),
+                                     [](const TCheckStep &step) { return step.Status == TCheckStatus::Failed; });
     if (fCancelled)
         UlStatus->setText(Pagora::tr("The check was cancelled."));
-    else if (failedStep.isEmpty())
+    else if (failed == fSteps.cend())
         UlStatus->setText(Pagora::tr("Every step passed."));
-    else
-        UlStatus->setText(Pagora::tr("The step \"%1\" failed; what to do is in its detail.").arg(failedStep));
+    else // the list's column may cut the detail: here it is whole
+        UlStatus->setText(Pagora::tr("The step \"%1\" failed: %2").arg(failed->Title, failed->Detail));
     UbtnClose->setFocus();
 }
 
