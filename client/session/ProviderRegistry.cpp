@@ -6,6 +6,7 @@
 #include "providers/groupwise/GroupWiseConnection.h"
 #include "providers/microsoft/MicrosoftConnection.h"
 #include "providers/smtp/SMTPConnection.h"
+#include "settings/ApplicationSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +35,7 @@ TProviderInfo GroupWise()
                        {},
                        [] { return std::make_shared<TGroupWiseConnection>(); }};
     info.Capabilities.BooksAsRecipients = true;
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "the GroupWise client program installed on this computer");
     return info;
 }
 
@@ -46,6 +48,7 @@ TProviderInfo Gmail()
                        QStringList{u"GmailLogin"_s, u"GmailPassword"_s, u"GmailRefreshToken"_s} + kProxyKeys,
                        {},
                        [] { return std::make_shared<TGMailConnection>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "a Google account; an administrator must register Pagora first");
     info.Fields.Login = u"GmailLogin"_s;
     info.Fields.Password = u"GmailPassword"_s;
     info.Fields.LoginReadOnly = true;
@@ -65,6 +68,7 @@ TProviderInfo SMTP()
                            kProxyKeys,
                        {},
                        [] { return std::make_shared<TSMTPConnection>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "your organisation's SMTP server");
     info.Fields.Login = u"SMTPLogin"_s;
     info.Fields.Password = u"SMTPPassword"_s;
     info.Fields.Domain = u"SMTPDomain"_s;
@@ -84,6 +88,7 @@ TProviderInfo Exchange()
                        QStringList{u"ExchangeLogin"_s, u"ExchangePassword"_s, u"ExchangeUrl"_s} + kProxyKeys,
                        {},
                        [] { return std::make_shared<TExchangeEWSConnection>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "your Exchange server's address and your Windows log-in");
     info.Fields.Login = u"ExchangeLogin"_s;
     info.Fields.Password = u"ExchangePassword"_s;
     info.Fields.Domain = u"ExchangeUrl"_s;
@@ -101,6 +106,7 @@ TProviderInfo Microsoft365()
                        QStringList{u"MicrosoftLogin"_s, u"MicrosoftRefreshToken"_s} + kProxyKeys,
                        {},
                        [] { return std::make_shared<TMicrosoftConnection>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "a work or school account; an administrator must register Pagora first");
     info.Fields.Login = u"MicrosoftLogin"_s;
     info.Fields.LoginReadOnly = true;
     info.Fields.UsesProxy = true;
@@ -146,6 +152,22 @@ TProviderCapabilities TProviderRegistry::Capabilities(int code)
 {
     const TProviderInfo *info = Find(code);
     return info ? info->Capabilities : TProviderCapabilities{};
+}
+
+QString TProviderRegistry::Needs(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info && info->Needs ? Pagora::tr(info->Needs) : QString();
+}
+
+QString TProviderRegistry::UnavailableReason(int code)
+{
+    // Only the groupware provider depends on another program; the one check
+    // of whether its client is there.
+    if (code == static_cast<int>(TProviderCode::GroupWise) && !TApplicationSettings::IsGroupWiseInstalled())
+        return Pagora::tr("GroupWise works through the GroupWise client program, which is not installed on this "
+                          "computer (there is none for Linux). Choose another provider in the Settings.");
+    return {};
 }
 
 QString TProviderRegistry::UnknownConnectionTypeMessage()

@@ -31,6 +31,9 @@ struct TProviderInfo
     QStringList SettingsKeys; // the stored values the provider reads
     TProviderFields Fields;   // how the settings window edits them
     std::function<TMailConnectionPtr()> Create;
+    // What the user needs to use it, one line, translated at use (the
+    // provider choice shows it).
+    const char *Needs = nullptr;
 };
 
 // The providers the program knows, by code. Windows and the session ask it
@@ -51,6 +54,11 @@ public:
     // The translated name; "Unknown email provider" for an unknown code.
     static QString DisplayName(int code);
     static TProviderCapabilities Capabilities(int code);
+    // The provider's line of what it needs, translated; empty for an unknown code.
+    static QString Needs(int code);
+    // Why the provider cannot work on this computer (its client program is
+    // missing), translated; empty when it can.
+    static QString UnavailableReason(int code);
 
     // "Unknown connection type." CR LF "Please check settings or contact your
     // system administrator.", translated.

@@ -343,15 +343,32 @@ TEST_F(SettingsWindowTest, Microsoft365SignsInWithItsOwnWindowAndKeys)
     EXPECT_EQ(S::GetGmailRefreshToken(), u"1//gmail"_s);
 }
 
-TEST_F(SettingsWindowTest, BadGatewayIsRefused)
+TEST_F(SettingsWindowTest, BadGatewayIsRefusedWithItsFault)
 {
+    const struct
+    {
+        QString typed;
+        QString fault;
+    } cases[] = {
+        {u"sms@localhost"_s, u"no dot in the part after @"_s},
+        {u"sms@"_s, u"the part after @ is missing"_s},
+        {u"@gw.example.com"_s, u"nothing before @"_s},
+        {u"sms@gateway.c"_s, u"the ending after the last dot is too short"_s},
+        {u"sms@gw..example.com"_s, u"it contains \"..\""_s},
+        {u"sms.gw.example.com"_s, u"there is no @"_s},
+        {u"sms gw@example.com"_s, u"it holds a blank, a bracket out of place or more than one address"_s},
+    };
     Open();
-    Retype(u"leSMSGateway"_s, u"sms@localhost"_s);
-    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, u"Server E-mail address is not valid."_s);
-    EXPECT_EQ(Edit(u"leSMSGateway"_s)->selectedText(), u"sms@localhost"_s);
-    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    for (const auto &c : cases) {
+        boxes.clear();
+        Retype(u"leSMSGateway"_s, c.typed);
+        QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(boxes[0].text,
+                  u"The gateway address is not valid.\r\n\"%1\" is not an e-mail address: %2."_s.arg(c.typed, c.fault));
+        EXPECT_EQ(Edit(u"leSMSGateway"_s)->selectedText(), c.typed);
+        EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    }
 }
 
 TEST_F(SettingsWindowTest, AGatewayWithADisplayNameIsKeptAsItsAddress)
@@ -382,7 +399,7 @@ TEST_F(SettingsWindowTest, ProxyPortTakesDigitsOnlyAndPastedTextIsValidated)
 
     QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, u"Please enter valid proxy port."_s);
+    EXPECT_EQ(boxes[0].text, u"Please enter a proxy port from 1 to 65535."_s);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(S::GetProxyEnable());
 

@@ -487,7 +487,7 @@ void TfrmNewSMS::CreateAutocomplete()
             QApplication::restoreOverrideCursor();
     });
     connect(fAutocomplete, &TRecipientAutocomplete::SearchFailed, this,
-            [this] { fSession.SetState(TProviderState::NotAvailable); });
+            [this](const QString &error) { fSession.SetFailed(error); });
 }
 
 void TfrmNewSMS::Translate()

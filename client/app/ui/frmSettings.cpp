@@ -715,7 +715,7 @@ bool TfrmSettings::ValidateSettings()
     if (failure == TSettingsValidation::Failure::None)
         return true;
 
-    TMessageBox::Warning(this, TSettingsValidation::Message(failure));
+    TMessageBox::Warning(this, TSettingsValidation::Message(failure, input));
     using F = TSettingsValidation::Failure;
     if (failure == F::GmailSignIn || failure == F::MicrosoftSignIn) {
         // The login is not typed: signing in fills it.
