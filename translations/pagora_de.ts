@@ -16,7 +16,7 @@
         pagora-cli config list</translation>
     </message>
     <message>
-        <source>Unknown setting &quot;%1&quot;. &quot;pagora-cli config list&quot; shows every setting.</source>
+        <source>Unknown setting "%1". "pagora-cli config list" shows every setting.</source>
         <translation>Unbekannte Einstellung „%1“. „pagora-cli config list“ zeigt alle Einstellungen.</translation>
     </message>
     <message>
@@ -28,11 +28,11 @@
         <translation>%1 ist eine Einstellung für den ganzen Rechner; schreiben Sie sie mit --machine.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid value for %2: %3.</source>
+        <source>"%1" is not a valid value for %2: %3.</source>
         <translation>„%1“ ist kein gültiger Wert für %2: %3.</translation>
     </message>
     <message>
-        <source>Could not write %1 to &quot;%2&quot;.</source>
+        <source>Could not write %1 to "%2".</source>
         <translation>%1 konnte nicht in „%2“ geschrieben werden.</translation>
     </message>
     <message>
@@ -52,7 +52,7 @@
         <translation>erwartet wird en, de oder fr</translation>
     </message>
     <message>
-        <source>expected True or False entries, each followed by &quot;;&quot;</source>
+        <source>expected True or False entries, each followed by ";"</source>
         <translation>erwartet werden Einträge True oder False, jeder gefolgt von „;“</translation>
     </message>
     <message>
@@ -120,11 +120,7 @@
         <translation>Unbekannter E-Mail-Anbieter</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
-        <translation>Bitte tragen Sie in den Einstellungen die „Server-E-Mail-Adresse“ ein, bevor Sie eine SMS senden.</translation>
-    </message>
-    <message>
-        <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
+        <source>Please fill in the "To" before sending this SMS.</source>
         <translation>Bitte füllen Sie „An“ aus, bevor Sie diese SMS senden.</translation>
     </message>
     <message>
@@ -136,9 +132,9 @@
         <translation>Die Nachricht ist leer.</translation>
     </message>
     <message>
-        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd"/>
+        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd" />
  Send it anyway?</source>
-        <translation>Die SMS kann nicht gespeichert werden. Ohne Speicherung können Sie kein Journal für diese SMS erhalten.<byte value="xd"/>
+        <translation>Die SMS kann nicht gespeichert werden. Ohne Speicherung können Sie kein Journal für diese SMS erhalten.<byte value="xd" />
  Trotzdem senden?</translation>
     </message>
     <message>
@@ -154,11 +150,11 @@
         <translation>--schedule und --hold können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date and time of the form YYYY-MM-DD HH:MM.</source>
+        <source>"%1" is not a date and time of the form YYYY-MM-DD HH:MM.</source>
         <translation>„%1“ ist kein Datum mit Uhrzeit der Form JJJJ-MM-TT HH:MM.</translation>
     </message>
     <message>
-        <source>Unknown option &quot;%1&quot;.</source>
+        <source>Unknown option "%1".</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
@@ -278,12 +274,12 @@
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>Failed to open database &quot;%1&quot; : %2</source>
-        <translation>Datenbank &quot;%1&quot; konnte nicht geöffnet werden: %2</translation>
+        <source>Failed to open database "%1" : %2</source>
+        <translation>Datenbank "%1" konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Dial plan pattern &quot;%1&quot; is not valid: %2</source>
-        <translation>Das Wählplan-Muster &quot;%1&quot; ist ungültig: %2</translation>
+        <source>Dial plan pattern "%1" is not valid: %2</source>
+        <translation>Das Wählplan-Muster "%1" ist ungültig: %2</translation>
     </message>
     <message>
         <source>The file is not valid XML: %1 (at byte %2).</source>
@@ -294,24 +290,24 @@
         <translation>Falsches Dateiformat.</translation>
     </message>
     <message>
-        <source>Add prefix: &quot;%1&quot;</source>
-        <translation>Präfix hinzufügen: &quot;%1&quot;</translation>
+        <source>Add prefix: "%1"</source>
+        <translation>Präfix hinzufügen: "%1"</translation>
     </message>
     <message>
-        <source>Insert &quot;%1&quot; in position %2</source>
-        <translation>&quot;%1&quot; an Position %2 einfügen</translation>
+        <source>Insert "%1" in position %2</source>
+        <translation>"%1" an Position %2 einfügen</translation>
     </message>
     <message>
         <source>Delete %1 symbols from position %2</source>
         <translation>%1 Zeichen ab Position %2 löschen</translation>
     </message>
     <message>
-        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; durch &quot;%2&quot; ersetzen</translation>
+        <source>Replace "%1" with "%2"</source>
+        <translation>"%1" durch "%2" ersetzen</translation>
     </message>
     <message>
-        <source>Replace the first occurrence of &quot;%1&quot; with &quot;%2&quot;</source>
-        <translation>Erstes Vorkommen von &quot;%1&quot; durch &quot;%2&quot; ersetzen</translation>
+        <source>Replace the first occurrence of "%1" with "%2"</source>
+        <translation>Erstes Vorkommen von "%1" durch "%2" ersetzen</translation>
     </message>
     <message>
         <source>Callback</source>
@@ -390,8 +386,8 @@
         <translation>Firma</translation>
     </message>
     <message>
-        <source>Phone number &quot;%1&quot; already exists in the list</source>
-        <translation>Die Telefonnummer &quot;%1&quot; ist bereits in der Liste</translation>
+        <source>Phone number "%1" already exists in the list</source>
+        <translation>Die Telefonnummer "%1" ist bereits in der Liste</translation>
     </message>
     <message>
         <source>Contact %1 is not found.</source>
@@ -422,20 +418,8 @@
         <translation>Unbekannter Verbindungstyp.</translation>
     </message>
     <message>
-        <source>Server E-mail address is not valid.</source>
-        <translation>Die E-Mail-Adresse des Servers ist ungültig.</translation>
-    </message>
-    <message>
         <source>Please sign in to Google Services.</source>
         <translation>Bitte melden Sie sich bei den Google-Diensten an.</translation>
-    </message>
-    <message>
-        <source>Please enter valid proxy port.</source>
-        <translation>Bitte geben Sie einen gültigen Proxy-Port ein.</translation>
-    </message>
-    <message>
-        <source>Server E-mail address</source>
-        <translation>E-Mail-Adresse des Servers</translation>
     </message>
     <message>
         <source>Language</source>
@@ -460,10 +444,6 @@
     <message>
         <source>Password</source>
         <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -514,7 +494,7 @@
         <translation>Adressbücher werden geladen...</translation>
     </message>
     <message>
-        <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
+        <source>The dial plan "%1" cannot be read: %2</source>
         <translation>Der Wählplan „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -524,10 +504,10 @@
     <message>
         <source>Usage: pagora-cli count --text TEXT
 Prints the encoding, the SMS segments and the characters that force UCS-2.
-&quot;--text -&quot; reads the text from standard input.</source>
+"--text -" reads the text from standard input.</source>
         <translation>Aufruf: pagora-cli count --text TEXT
 Gibt die Kodierung, die SMS-Segmente und die Zeichen aus, die UCS-2 erzwingen.
-&quot;--text -&quot; liest den Text von der Standardeingabe.</translation>
+"--text -" liest den Text von der Standardeingabe.</translation>
     </message>
     <message>
         <source>UCS-2 because of: %1</source>
@@ -535,18 +515,18 @@ Gibt die Kodierung, die SMS-Segmente und die Zeichen aus, die UCS-2 erzwingen.
     </message>
     <message>
         <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--auto-journal] [--schedule "YYYY-MM-DD HH:MM" | --hold "YYYY-MM-DD HH:MM"]
          [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
-RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
-in angle brackets. &quot;--text -&quot; reads the text from standard input.
+RECIPIENTS as typed in the window: entries separated by ";", a name with the number
+in angle brackets. "--text -" reads the text from standard input.
 --yes sends even when the history row cannot be saved.
 --remove-duplicates sends once to numbers that reach the same handset.
 --dry-run prints the summary and the requests and sends nothing.</source>
         <translation>Aufruf: pagora-cli send --to EMPFÄNGER --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;JJJJ-MM-TT HH:MM&quot; | --hold &quot;JJJJ-MM-TT HH:MM&quot;]
+         [--auto-journal] [--schedule "JJJJ-MM-TT HH:MM" | --hold "JJJJ-MM-TT HH:MM"]
          [--reply-subject BETREFF] [--yes] [--remove-duplicates] [--dry-run]
-EMPFÄNGER wie im Fenster eingegeben: Einträge durch &quot;;&quot; getrennt, ein Name mit der Nummer
-in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe.
+EMPFÄNGER wie im Fenster eingegeben: Einträge durch ";" getrennt, ein Name mit der Nummer
+in spitzen Klammern. "--text -" liest den Text von der Standardeingabe.
 --yes sendet auch dann, wenn der Verlaufseintrag nicht gespeichert werden kann.
 --remove-duplicates sendet nur einmal an Nummern, die dasselbe Telefon erreichen.
 --dry-run gibt die Übersicht und die Anfragen aus und sendet nichts.</translation>
@@ -604,23 +584,19 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <translation>GSM-7 verwenden</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
+        <source>"%1" does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
         <translation>„%1“ gibt es als Ortszeit nicht: Die Uhr überspringt diese Zeit beim Beginn der Sommerzeit. Bitte wählen Sie eine Zeit nach der Umstellung.</translation>
     </message>
     <message>
-        <source>expected one e-mail address such as sms@gateway.example</source>
-        <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example</translation>
-    </message>
-    <message>
-        <source>The Exchange server&apos;s answer pages do not advance.</source>
+        <source>The Exchange server's answer pages do not advance.</source>
         <translation>Die Antwortseiten des Exchange-Servers kommen nicht voran.</translation>
     </message>
     <message>
-        <source>EWS Connection wasn&apos;t set properly.</source>
+        <source>EWS Connection wasn't set properly.</source>
         <translation>Die EWS-Verbindung wurde nicht richtig eingerichtet.</translation>
     </message>
     <message>
-        <source>Folder doesn&apos;t found.</source>
+        <source>Folder doesn't found.</source>
         <translation>Ordner nicht gefunden.</translation>
     </message>
     <message>
@@ -632,15 +608,15 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <translation>Der Exchange-Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
-        <source>The Exchange server&apos;s answer is larger than %1 MB.</source>
+        <source>The Exchange server's answer is larger than %1 MB.</source>
         <translation>Die Antwort des Exchange-Servers ist größer als %1 MB.</translation>
     </message>
     <message>
-        <source>Received content of invalid Content-Type setting: %1 - SOAP expects &quot;text/xml&quot;</source>
-        <translation>Inhalt mit ungültigem Content-Type empfangen: %1 - SOAP erwartet &quot;text/xml&quot;</translation>
+        <source>Received content of invalid Content-Type setting: %1 - SOAP expects "text/xml"</source>
+        <translation>Inhalt mit ungültigem Content-Type empfangen: %1 - SOAP erwartet "text/xml"</translation>
     </message>
     <message>
-        <source>Custom field doesn&apos;t found.</source>
+        <source>Custom field doesn't found.</source>
         <translation>Benutzerdefiniertes Feld nicht gefunden.</translation>
     </message>
     <message>
@@ -652,7 +628,7 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
         <translation>Das Schreiben von Kontakten nach Exchange wird nicht unterstützt.</translation>
     </message>
     <message>
-        <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
+        <source>The Exchange server's answer is not valid XML: %1 (at byte %2).</source>
         <translation>Die Antwort des Exchange-Servers ist kein gültiges XML: %1 (bei Byte %2).</translation>
     </message>
     <message>
@@ -786,7 +762,7 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Geplante SMS &amp;bearbeiten</translation>
     </message>
     <message>
-        <source>Quick &amp;user&apos;s guide</source>
+        <source>Quick &amp;user's guide</source>
         <translation>&amp;Kurzanleitung</translation>
     </message>
     <message>
@@ -862,7 +838,7 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Die Änderungen verwerfen?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
+        <source>"%1" is not a date of the form YYYY-MM-DD.</source>
         <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT.</translation>
     </message>
     <message>
@@ -918,11 +894,11 @@ den Büchern der Einstellung AddressBooks, wenn --book keine anderen nennt.</tra
         <translation>Nichts zu tun: Geben Sie --new-date oder eine der Optionen --delete, --hold und --release an.</translation>
     </message>
     <message>
-        <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
+        <source>"To" date should be greater than "From" date.</source>
         <translation>Das Datum „Bis“ muss nach dem Datum „Von“ liegen.</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Phone Numbers&quot; before sending a request.</source>
+        <source>Please fill in the "Phone Numbers" before sending a request.</source>
         <translation>Bitte füllen Sie die „Telefonnummern“ aus, bevor Sie eine Anfrage senden.</translation>
     </message>
     <message>
@@ -1018,11 +994,11 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
         <translation>Der Wählplan kann nicht geladen werden. </translation>
     </message>
     <message>
-        <source>Number &quot;%1&quot;</source>
+        <source>Number "%1"</source>
         <translation>Nummer „%1“</translation>
     </message>
     <message>
-        <source>Cleaned of punctuation: &quot;%1&quot;</source>
+        <source>Cleaned of punctuation: "%1"</source>
         <translation>Ohne Satzzeichen: „%1“</translation>
     </message>
     <message>
@@ -1042,11 +1018,11 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
         <translation>passt nicht</translation>
     </message>
     <message>
-        <source>matched, no rule: &quot;%1&quot; stays</source>
+        <source>matched, no rule: "%1" stays</source>
         <translation>passt, keine Regel: „%1“ bleibt</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <source>%1: "%2" -&gt; "%3"</source>
         <translation>%1: „%2“ -&gt; „%3“</translation>
     </message>
     <message>
@@ -1058,7 +1034,7 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
         <translation>Kein Ergebnis: die Nummer kann nicht umgewandelt werden.</translation>
     </message>
     <message>
-        <source>Result: &quot;%1&quot;</source>
+        <source>Result: "%1"</source>
         <translation>Ergebnis: „%1“</translation>
     </message>
     <message>
@@ -1334,7 +1310,7 @@ Ohne Datei wird der Wählplan der Einstellungen verwendet.</translation>
         <translation>Telefonnummer Firma</translation>
     </message>
     <message>
-        <source>Assistant&apos;s phone number</source>
+        <source>Assistant's phone number</source>
         <translation>Telefonnummer des Assistenten</translation>
     </message>
     <message>
@@ -1602,7 +1578,7 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>keine vollständige Antwort von %2 innerhalb von %1 s</translation>
     </message>
     <message>
-        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <source>The server's answer is larger than %1 MB.</source>
         <translation>Die Antwort des Servers ist größer als %1 MB.</translation>
     </message>
     <message>
@@ -1618,11 +1594,11 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Der Google-Benutzerinformationsdienst hat eine Antwort gegeben, die kein JSON ist.</translation>
     </message>
     <message>
-        <source>Google did not tell the account&apos;s e-mail address.</source>
+        <source>Google did not tell the account's e-mail address.</source>
         <translation>Google hat die E-Mail-Adresse des Kontos nicht mitgeteilt.</translation>
     </message>
     <message>
-        <source>Pagora cannot wait for the browser&apos;s answer: %1</source>
+        <source>Pagora cannot wait for the browser's answer: %1</source>
         <translation>Pagora kann nicht auf die Antwort des Browsers warten: %1</translation>
     </message>
     <message>
@@ -1718,8 +1694,8 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Kontakt hinzufügen...</translation>
     </message>
     <message>
-        <source>%1 has no address books. Type members in by hand with &quot;Add contact...&quot; in the menu of the member list.</source>
-        <translation>%1 hat keine Adressbücher. Geben Sie Mitglieder von Hand ein: &quot;Kontakt hinzufügen...&quot; im Menü der Mitgliederliste.</translation>
+        <source>%1 has no address books. Type members in by hand with "Add contact..." in the menu of the member list.</source>
+        <translation>%1 hat keine Adressbücher. Geben Sie Mitglieder von Hand ein: "Kontakt hinzufügen..." im Menü der Mitgliederliste.</translation>
     </message>
     <message>
         <source>Groups editor: %1</source>
@@ -1746,16 +1722,12 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Gruppe umbenennen: %1</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Name&quot;.</source>
-        <translation>Bitte füllen Sie das Feld &quot;Name&quot; aus.</translation>
+        <source>Please fill in the "Name".</source>
+        <translation>Bitte füllen Sie das Feld "Name" aus.</translation>
     </message>
     <message>
         <source>Group details: %1</source>
         <translation>Gruppendetails: %1</translation>
-    </message>
-    <message>
-        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
-        <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; für Gmail melden Sie sich bei den Google-Diensten an.</translation>
     </message>
     <message>
         <source>Please sign in to Google Services via the Settings window.</source>
@@ -1820,7 +1792,7 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
         <translation>Das Geschriebene durch die Empfänger und den Text der gesendeten Nachricht ersetzen?</translation>
     </message>
     <message>
-        <source>Cannot write the file &quot;%1&quot;: %2</source>
+        <source>Cannot write the file "%1": %2</source>
         <translation>Die Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -1902,18 +1874,18 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
     <message>
         <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
 Options:
-  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
-  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -ph NUMBERS   recipients, separated by semicolons ("_" stands for a blank)
+  -t TEXT       the message text, together with -ph ("_" stands for a blank)
   -re ADDRESS   answer the person with this e-mail address
-  -rn NAME      that person&apos;s name
+  -rn NAME      that person's name
   -s SUBJECT    the subject of the mail being answered
   --version     print the version and exit
   --help        print this help and exit
 While Pagora runs, starting it again opens a new message window in the running program.</source>
         <translation>Aufruf: pagora [OPTIONEN] [sms:NUMMERN?body=TEXT]
 Optionen:
-  -ph NUMMERN   Empfänger, durch Semikolons getrennt (&quot;_&quot; steht für ein Leerzeichen)
-  -t TEXT       der Nachrichtentext, zusammen mit -ph (&quot;_&quot; steht für ein Leerzeichen)
+  -ph NUMMERN   Empfänger, durch Semikolons getrennt ("_" steht für ein Leerzeichen)
+  -t TEXT       der Nachrichtentext, zusammen mit -ph ("_" steht für ein Leerzeichen)
   -re ADRESSE   der Person mit dieser E-Mail-Adresse antworten
   -rn NAME      der Name dieser Person
   -s BETREFF    der Betreff der beantworteten E-Mail
@@ -1938,8 +1910,8 @@ Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster i
         <translation>Sie haben keinen Zugriff auf die Datei.</translation>
     </message>
     <message>
-        <source>You have no application associated with extension &quot;%1&quot;.</source>
-        <translation>Mit der Dateiendung &quot;%1&quot; ist keine Anwendung verknüpft.</translation>
+        <source>You have no application associated with extension "%1".</source>
+        <translation>Mit der Dateiendung "%1" ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>To: %1</source>
@@ -2046,7 +2018,7 @@ Läuft Pagora bereits, öffnet ein weiterer Start ein neues Nachrichtenfenster i
         <translation>Import fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>File doesn&apos;t exist.</source>
+        <source>File doesn't exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
@@ -2150,7 +2122,7 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Der Microsoft-Anmeldedienst hat keinen Gerätecode geliefert.</translation>
     </message>
     <message>
-        <source>Microsoft 365 did not tell the account&apos;s e-mail address.</source>
+        <source>Microsoft 365 did not tell the account's e-mail address.</source>
         <translation>Microsoft 365 hat die E-Mail-Adresse des Kontos nicht mitgeteilt.</translation>
     </message>
     <message>
@@ -2170,19 +2142,19 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Bitte melden Sie sich bei Microsoft 365 an.</translation>
     </message>
     <message>
-        <source>No program on this computer provides the automation object &quot;%1&quot;.</source>
+        <source>No program on this computer provides the automation object "%1".</source>
         <translation>Kein Programm auf diesem Computer stellt das Automatisierungsobjekt „%1“ bereit.</translation>
     </message>
     <message>
-        <source>The automation object has no member &quot;%1&quot;.</source>
+        <source>The automation object has no member "%1".</source>
         <translation>Das Automatisierungsobjekt hat kein Element „%1“.</translation>
     </message>
     <message>
-        <source>The member &quot;%1&quot; of the automation object cannot be written.</source>
+        <source>The member "%1" of the automation object cannot be written.</source>
         <translation>Das Element „%1“ des Automatisierungsobjekts kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The member &quot;%1&quot; was used on an automation value that holds no object.</source>
+        <source>The member "%1" was used on an automation value that holds no object.</source>
         <translation>Das Element „%1“ wurde auf einen Automatisierungswert ohne Objekt angewendet.</translation>
     </message>
     <message>
@@ -2262,7 +2234,7 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>ISDN-Nummer</translation>
     </message>
     <message>
-        <source>Assistant&apos;s Phone Number</source>
+        <source>Assistant's Phone Number</source>
         <translation>Telefonnummer des Assistenten</translation>
     </message>
     <message>
@@ -2326,11 +2298,11 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Dieser Server bietet kein STARTTLS: Die Anmeldung geht unverschlüsselt.</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate is not made out for %1.</source>
+        <source>The server's certificate is not made out for %1.</source>
         <translation>Das Zertifikat des Servers ist nicht für %1 ausgestellt.</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate is not trusted (%1).</source>
+        <source>The server's certificate is not trusted (%1).</source>
         <translation>Dem Zertifikat des Servers wird nicht vertraut (%1).</translation>
     </message>
     <message>
@@ -2350,15 +2322,15 @@ einem anderen Gerät mit dem hier angezeigten Code.</translation>
         <translation>Ebenfalls vertrauenswürdig: die Zertifikate in %1 (für diesen Computer festgelegt).</translation>
     </message>
     <message>
-        <source>The automation server &quot;%1&quot; could not be loaded: %2</source>
+        <source>The automation server "%1" could not be loaded: %2</source>
         <translation>Der Automatisierungsserver „%1“ konnte nicht geladen werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an automation server library.</source>
+        <source>"%1" is not an automation server library.</source>
         <translation>„%1“ ist keine Bibliothek eines Automatisierungsservers.</translation>
     </message>
     <message>
-        <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
+        <source>The automation server "%1" refused to create an object (%2).</source>
         <translation>Der Automatisierungsserver „%1“ hat das Erstellen eines Objekts abgelehnt (%2).</translation>
     </message>
     <message>
@@ -2404,7 +2376,7 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <translation>Drucken ist nicht verfügbar: Das Druckmodul konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
+        <source>The GUID text must not contain "&lt;", "&gt;", "&amp;" or control characters.</source>
         <translation>Der GUID-Text darf weder „&lt;“, „&gt;“, „&amp;“ noch Steuerzeichen enthalten.</translation>
     </message>
     <message>
@@ -2516,7 +2488,7 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <translation>Die lokale Datenbank %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>it holds none of the program&apos;s tables</source>
+        <source>it holds none of the program's tables</source>
         <translation>sie enthält keine der Tabellen des Programms</translation>
     </message>
     <message>
@@ -2528,7 +2500,7 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <translation>Adressbuch nicht gefunden, bei der Suche ausgelassen: %1</translation>
     </message>
     <message>
-        <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
+        <source>%1 holds an address only: "%2" is saved.</source>
         <translation>%1 enthält nur eine Adresse: „%2“ wird gespeichert.</translation>
     </message>
     <message>
@@ -2536,7 +2508,7 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <translation>erwartet wird User.ReadBasic.All oder User.Read.All</translation>
     </message>
     <message>
-        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <source>The organisation's directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
         <translation>Das Verzeichnis der Organisation kam ohne Telefonnummern. Nummern aus dem Verzeichnis brauchen die Berechtigung User.Read.All: Ein Administrator erteilt sie der Anwendung für die ganze Organisation (Administratorzustimmung) und setzt dann auf diesem Computer:</translation>
     </message>
     <message>
@@ -2576,8 +2548,8 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
         <translation>Mit --remove-duplicates wird an jedes Telefon nur einmal gesendet.</translation>
     </message>
     <message>
-        <source>Removed &quot;%1&quot;. Ctrl+Z brings it back.</source>
-        <translation>&quot;%1&quot; entfernt. Strg+Z holt den Eintrag zurück.</translation>
+        <source>Removed "%1". Ctrl+Z brings it back.</source>
+        <translation>"%1" entfernt. Strg+Z holt den Eintrag zurück.</translation>
     </message>
     <message>
         <source>Removed all %1 recipients. Ctrl+Z brings them back.</source>
@@ -2606,7 +2578,7 @@ Ohne Bibliothek das mit diesem Programm installierte Add-in.</translation>
 show prints one member a line, the name and the number separated by a tab. An ENTRY
 is a number or a name with the number in angle brackets, as in the To box; remove
 finds members by the digits of their number. Deleting the last group leaves an
-empty group &quot;Default&quot;, as the groups editor does.</source>
+empty group "Default", as the groups editor does.</source>
         <translation>Aufruf: pagora-cli groups list
         pagora-cli groups show NAME
         pagora-cli groups create NAME
@@ -2617,10 +2589,10 @@ empty group &quot;Default&quot;, as the groups editor does.</source>
 show gibt ein Mitglied je Zeile aus, Name und Nummer durch einen Tabulator getrennt. Ein
 EINTRAG ist eine Nummer oder ein Name mit der Nummer in spitzen Klammern, wie im Feld An;
 remove findet Mitglieder an den Ziffern ihrer Nummer. Wird die letzte Gruppe gelöscht,
-bleibt eine leere Gruppe &quot;Default&quot;, wie im Gruppeneditor.</translation>
+bleibt eine leere Gruppe "Default", wie im Gruppeneditor.</translation>
     </message>
     <message>
-        <source>There is no group &quot;%1&quot;.</source>
+        <source>There is no group "%1".</source>
         <translation>Es gibt keine Gruppe „%1“.</translation>
     </message>
     <message>
@@ -2628,18 +2600,18 @@ bleibt eine leere Gruppe &quot;Default&quot;, wie im Gruppeneditor.</translation
         <translation>Eine Gruppe braucht einen Namen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not in the group &quot;%2&quot;.</source>
+        <source>"%1" is not in the group "%2".</source>
         <translation>„%1“ ist nicht in der Gruppe „%2“.</translation>
     </message>
     <message>
-        <source>The group &quot;%1&quot; has no members.</source>
+        <source>The group "%1" has no members.</source>
         <translation>Die Gruppe „%1“ hat keine Mitglieder.</translation>
     </message>
     <message>
         <source>Usage: pagora-cli COMMAND [ARGUMENTS]
 Commands:
   send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+                                  send an SMS ("pagora-cli send --help" for the options)
   count --text TEXT               print the encoding, the SMS segments and the
                                   characters that force UCS-2
   journal [--from DATE] [--to DATE] (--all | --id N ...)
@@ -2647,11 +2619,11 @@ Commands:
   thread [--from DATE] [--to DATE] --to-numbers TEXT
                                   ask for the messages exchanged with numbers
   scheduled list [--from DATE] [--to DATE]
-  scheduled command (--guid TEXT | --id N) [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+  scheduled command (--guid TEXT | --id N) [--new-date "YYYY-MM-DD HH:MM"]
                     [--delete | --hold | --release]
                                   list or change scheduled SMS at the gateway
   contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
+                                  the provider's address books and contacts
   dialplan test [--file FILE] NUMBER...
                                   print how the dial plan converts each number,
                                   one step a line
@@ -2664,7 +2636,7 @@ Commands:
         <translation>Aufruf: pagora-cli BEFEHL [ARGUMENTE]
 Befehle:
   send --to EMPFÄNGER --text TEXT [OPTIONEN]
-                                  eine SMS senden (&quot;pagora-cli send --help&quot; zeigt die Optionen)
+                                  eine SMS senden ("pagora-cli send --help" zeigt die Optionen)
   count --text TEXT               die Kodierung, die SMS-Segmente und die Zeichen
                                   ausgeben, die UCS-2 erzwingen
   journal [--from DATUM] [--to DATUM] (--all | --id N ...)
@@ -2672,7 +2644,7 @@ Befehle:
   thread [--from DATUM] [--to DATUM] --to-numbers TEXT
                                   die mit Nummern ausgetauschten Nachrichten anfordern
   scheduled list [--from DATUM] [--to DATUM]
-  scheduled command (--guid TEXT | --id N) [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+  scheduled command (--guid TEXT | --id N) [--new-date "JJJJ-MM-TT HH:MM"]
                     [--delete | --hold | --release]
                                   geplante SMS beim Gateway auflisten oder ändern
   contacts books | list BUCH | search TEXT [--book BUCH ...]
@@ -2706,27 +2678,27 @@ Befehle:
     <message>
         <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
        pagora-cli scheduled command (--guid TEXT | --id N)
-                                    [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--new-date "YYYY-MM-DD HH:MM"]
                                     [--delete | --hold | --release]</source>
         <translation>Aufruf: pagora-cli scheduled list [--from DATUM] [--to DATUM]
         pagora-cli scheduled command (--guid TEXT | --id N)
-                                    [--new-date &quot;JJJJ-MM-TT HH:MM&quot;]
+                                    [--new-date "JJJJ-MM-TT HH:MM"]
                                     [--delete | --hold | --release]</translation>
     </message>
     <message>
-        <source>Release the SMS &quot;%1&quot; now?</source>
+        <source>Release the SMS "%1" now?</source>
         <translation>Die SMS „%1“ jetzt freigeben?</translation>
     </message>
     <message>
-        <source>Hold the SMS &quot;%1&quot; at the gateway until it is released?</source>
+        <source>Hold the SMS "%1" at the gateway until it is released?</source>
         <translation>Die SMS „%1“ im Gateway zurückhalten, bis sie freigegeben wird?</translation>
     </message>
     <message>
-        <source>Delete the SMS &quot;%1&quot; at the gateway? It will not be sent.</source>
+        <source>Delete the SMS "%1" at the gateway? It will not be sent.</source>
         <translation>Die SMS „%1“ im Gateway löschen? Sie wird dann nicht gesendet.</translation>
     </message>
     <message>
-        <source>Send the SMS &quot;%1&quot; at %2 instead?</source>
+        <source>Send the SMS "%1" at %2 instead?</source>
         <translation>Die SMS „%1“ stattdessen am %2 senden?</translation>
     </message>
     <message>
@@ -2818,7 +2790,7 @@ Befehle:
         <translation>Mitglied entfernen</translation>
     </message>
     <message>
-        <source>Unknown command &quot;%1&quot;.</source>
+        <source>Unknown command "%1".</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
@@ -2848,7 +2820,7 @@ Befehle:
         <translation>&amp;Liste</translation>
     </message>
     <message>
-        <source>The file was saved as &quot;%1&quot;.</source>
+        <source>The file was saved as "%1".</source>
         <translation>Die Datei wurde als „%1“ gespeichert.</translation>
     </message>
     <message>
@@ -2856,8 +2828,8 @@ Befehle:
         <translation>Nachrichtentext</translation>
     </message>
     <message>
-        <source>The pattern must match the whole number. &quot;x&quot; is any digit, &quot;z&quot; a digit from 1 to 9, &quot;n&quot; a digit from 2 to 9, &quot;.&quot; one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
-Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
+        <source>The pattern must match the whole number. "x" is any digit, "z" a digit from 1 to 9, "n" a digit from 2 to 9, "." one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
+Examples: "0049." matches every number that starts with 0049; "+491(5|6|7)x." every German mobile number in international form.</source>
         <translation>Das Muster muss die ganze Nummer treffen. „x“ steht für eine beliebige Ziffer, „z“ für eine Ziffer von 1 bis 9, „n“ für eine Ziffer von 2 bis 9, „.“ für eine oder mehrere Ziffern; jedes andere Zeichen steht für sich selbst, und ( | ) [ ] ? { } gruppieren und wiederholen.
 Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x.“ jede deutsche Mobilfunknummer in internationaler Form.</translation>
     </message>
@@ -2886,7 +2858,7 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <translation>Dieses Adressbuch enthält keine Kontakte.</translation>
     </message>
     <message>
-        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <source>The contacts of "%1" could not be read: %2</source>
         <translation>Die Kontakte von „%1“ konnten nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -2894,7 +2866,7 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>No contact&apos;s %1 begins with &quot;%2&quot;.</source>
+        <source>No contact's %1 begins with "%2".</source>
         <translation>Bei keinem Kontakt beginnt „%1“ mit „%2“.</translation>
     </message>
     <message>
@@ -2914,7 +2886,7 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <source>Loading contacts from &quot;%1&quot;...</source>
+        <source>Loading contacts from "%1"...</source>
         <translation>Kontakte werden aus „%1“ geladen...</translation>
     </message>
     <message>
@@ -2925,6 +2897,202 @@ Beispiele: „0049.“ trifft jede Nummer, die mit 0049 beginnt; „+491(5|6|7)x
         <source>Default</source>
         <comment>the local group every store starts with</comment>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The address books are shown once it is available.</source>
+        <translation>Die Adressbücher erscheinen, sobald er verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>Please fill in the "Gateway address" in the Settings before sending any SMS.</source>
+        <translation>Bitte tragen Sie die „Gateway-Adresse“ in den Einstellungen ein, bevor Sie SMS senden.</translation>
+    </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; the line under the list says what it needs.</source>
+        <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; die Zeile unter der Liste sagt, was er braucht.</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gateway-Adresse</translation>
+    </message>
+    <message>
+        <source>The mailbox of your SMS gateway, e.g. sms@gateway.example.com</source>
+        <translation>Das Postfach Ihres SMS-Gateways, z. B. sms@gateway.example.com</translation>
+    </message>
+    <message>
+        <source>The language of Pagora's windows and messages</source>
+        <translation>Die Sprache der Fenster und Meldungen von Pagora</translation>
+    </message>
+    <message>
+        <source>The password of the login</source>
+        <translation>Das Kennwort des Benutzernamens</translation>
+    </message>
+    <message>
+        <source>Exchange address (URL)</source>
+        <translation>Exchange-Adresse (URL)</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>The SMTP server's port: 587 for STARTTLS, 465 for SSL, 25 without encryption</source>
+        <translation>Der Port des SMTP-Servers: 587 für STARTTLS, 465 für SSL, 25 ohne Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>On: encrypted from the start (SSL, port 465 usually). Off: STARTTLS when the server offers it (port 587 usually).</source>
+        <translation>Ein: von Anfang an verschlüsselt (SSL, meist Port 465). Aus: STARTTLS, wenn der Server es anbietet (meist Port 587).</translation>
+    </message>
+    <message>
+        <source>The From address of the messages, e.g. sms-team@example.com; empty: the login is the sender</source>
+        <translation>Die Absenderadresse der Nachrichten, z. B. sms-team@example.com; leer: der Benutzername ist der Absender</translation>
+    </message>
+    <message>
+        <source>The proxy server's name or address, e.g. proxy.example.com</source>
+        <translation>Name oder Adresse des Proxyservers, z. B. proxy.example.com</translation>
+    </message>
+    <message>
+        <source>The proxy server's port, from 1 to 65535, e.g. 3128 or 8080</source>
+        <translation>Der Port des Proxyservers, von 1 bis 65535, z. B. 3128 oder 8080</translation>
+    </message>
+    <message>
+        <source>Only if the proxy asks for a log-in, e.g. ann</source>
+        <translation>Nur wenn der Proxy eine Anmeldung verlangt, z. B. ann</translation>
+    </message>
+    <message>
+        <source>The password of the proxy log-in</source>
+        <translation>Das Kennwort der Proxy-Anmeldung</translation>
+    </message>
+    <message>
+        <source>How Pagora hands the messages to the gateway</source>
+        <translation>Wie Pagora die Nachrichten an das Gateway übergibt</translation>
+    </message>
+    <message>
+        <source>Choose a provider</source>
+        <translation>Anbieter wählen</translation>
+    </message>
+    <message>
+        <source>Needs: %1</source>
+        <translation>Braucht: %1</translation>
+    </message>
+    <message>
+        <source>Your Exchange server's web services address, e.g. https://mail.example.com/EWS/Exchange.asmx</source>
+        <translation>Die Webdienst-Adresse Ihres Exchange-Servers, z. B. https://mail.example.com/EWS/Exchange.asmx</translation>
+    </message>
+    <message>
+        <source>Your Windows log-in, e.g. EXAMPLE\ann or ann@example.com</source>
+        <translation>Ihre Windows-Anmeldung, z. B. EXAMPLE\ann oder ann@example.com</translation>
+    </message>
+    <message>
+        <source>The name of your SMTP server, e.g. smtp.example.com</source>
+        <translation>Der Name Ihres SMTP-Servers, z. B. smtp.example.com</translation>
+    </message>
+    <message>
+        <source>The account you signed in with</source>
+        <translation>Das Konto, mit dem Sie angemeldet sind</translation>
+    </message>
+    <message>
+        <source>Your log-in at the SMTP server, e.g. ann@example.com; empty when it needs none</source>
+        <translation>Ihre Anmeldung am SMTP-Server, z. B. ann@example.com; leer, wenn er keine verlangt</translation>
+    </message>
+    <message>
+        <source>Choose a provider.</source>
+        <translation>Wählen Sie einen Anbieter.</translation>
+    </message>
+    <message>
+        <source>the GroupWise client program installed on this computer</source>
+        <translation>das auf diesem Computer installierte GroupWise-Clientprogramm</translation>
+    </message>
+    <message>
+        <source>a Google account; an administrator must register Pagora first</source>
+        <translation>ein Google-Konto; ein Administrator muss Pagora zuerst registrieren</translation>
+    </message>
+    <message>
+        <source>your organisation's SMTP server</source>
+        <translation>den SMTP-Server Ihrer Organisation</translation>
+    </message>
+    <message>
+        <source>your Exchange server's address and your Windows log-in</source>
+        <translation>die Adresse Ihres Exchange-Servers und Ihre Windows-Anmeldung</translation>
+    </message>
+    <message>
+        <source>a work or school account; an administrator must register Pagora first</source>
+        <translation>ein Geschäfts- oder Schulkonto; ein Administrator muss Pagora zuerst registrieren</translation>
+    </message>
+    <message>
+        <source>GroupWise works through the GroupWise client program, which is not installed on this computer (there is none for Linux). Choose another provider in the Settings.</source>
+        <translation>GroupWise arbeitet über das GroupWise-Clientprogramm, das auf diesem Computer nicht installiert ist (für Linux gibt es keines). Wählen Sie in den Einstellungen einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available: %1</source>
+        <translation>Der E-Mail-Anbieter ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Settings → Check connection shows each step.</source>
+        <translation>Einstellungen → Verbindung prüfen zeigt jeden Schritt.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example (%1)</source>
+        <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example (%1)</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid.</source>
+        <translation>Die Gateway-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Please enter a proxy port from 1 to 65535.</source>
+        <translation>Bitte geben Sie einen Proxy-Port von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the gateway address, e.g. sms@gateway.example.com.</source>
+        <translation>Bitte geben Sie die Gateway-Adresse ein, z. B. sms@gateway.example.com.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it contains a control character (a line break or a tab)</source>
+        <translation>sie enthält ein Steuerzeichen (einen Zeilenumbruch oder Tabulator)</translation>
+    </message>
+    <message>
+        <source>there is no @</source>
+        <translation>es fehlt das @</translation>
+    </message>
+    <message>
+        <source>it contains ".."</source>
+        <translation>sie enthält „..“</translation>
+    </message>
+    <message>
+        <source>nothing before @</source>
+        <translation>nichts vor dem @</translation>
+    </message>
+    <message>
+        <source>the part after @ is missing</source>
+        <translation>der Teil nach dem @ fehlt</translation>
+    </message>
+    <message>
+        <source>it holds a blank, a bracket out of place or more than one address</source>
+        <translation>sie enthält ein Leerzeichen, eine falsch gesetzte spitze Klammer oder mehr als eine Adresse</translation>
+    </message>
+    <message>
+        <source>no dot in the part after @</source>
+        <translation>kein Punkt im Teil nach dem @</translation>
+    </message>
+    <message>
+        <source>the part after @ starts with a dot</source>
+        <translation>der Teil nach dem @ beginnt mit einem Punkt</translation>
+    </message>
+    <message>
+        <source>the ending after the last dot is too short</source>
+        <translation>die Endung nach dem letzten Punkt ist zu kurz</translation>
+    </message>
+    <message>
+        <source>it contains a character a mail server does not take in an address</source>
+        <translation>sie enthält ein Zeichen, das ein Mailserver in einer Adresse nicht annimmt</translation>
+    </message>
+    <message>
+        <source>"%1" is not an e-mail address: %2.</source>
+        <translation>„%1“ ist keine E-Mail-Adresse: %2.</translation>
     </message>
 </context>
 </TS>

@@ -16,24 +16,24 @@
         pagora-cli config list</translation>
     </message>
     <message>
-        <source>Unknown setting &quot;%1&quot;. &quot;pagora-cli config list&quot; shows every setting.</source>
+        <source>Unknown setting "%1". "pagora-cli config list" shows every setting.</source>
         <translation>Paramètre inconnu « %1 ». « pagora-cli config list » affiche tous les paramètres.</translation>
     </message>
     <message>
         <source>%1 is a per-user setting; write it without --machine.</source>
-        <translation>%1 est un paramètre propre à l&apos;utilisateur ; écrivez-le sans --machine.</translation>
+        <translation>%1 est un paramètre propre à l'utilisateur ; écrivez-le sans --machine.</translation>
     </message>
     <message>
         <source>%1 is a per-machine setting; write it with --machine.</source>
-        <translation>%1 est un paramètre propre à l&apos;ordinateur ; écrivez-le avec --machine.</translation>
+        <translation>%1 est un paramètre propre à l'ordinateur ; écrivez-le avec --machine.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a valid value for %2: %3.</source>
-        <translation>« %1 » n&apos;est pas une valeur valide pour %2 : %3.</translation>
+        <source>"%1" is not a valid value for %2: %3.</source>
+        <translation>« %1 » n'est pas une valeur valide pour %2 : %3.</translation>
     </message>
     <message>
-        <source>Could not write %1 to &quot;%2&quot;.</source>
-        <translation>Impossible d&apos;écrire %1 dans « %2 ».</translation>
+        <source>Could not write %1 to "%2".</source>
+        <translation>Impossible d'écrire %1 dans « %2 ».</translation>
     </message>
     <message>
         <source>expected True or False</source>
@@ -52,7 +52,7 @@
         <translation>en, de ou fr attendu</translation>
     </message>
     <message>
-        <source>expected True or False entries, each followed by &quot;;&quot;</source>
+        <source>expected True or False entries, each followed by ";"</source>
         <translation>entrées True ou False attendues, chacune suivie de « ; »</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Email provider is not available.</source>
-        <translation>Le fournisseur de messagerie n&apos;est pas disponible.</translation>
+        <translation>Le fournisseur de messagerie n'est pas disponible.</translation>
     </message>
     <message>
         <source>No connection to %1</source>
@@ -120,12 +120,8 @@
         <translation>Fournisseur de messagerie inconnu</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
-        <translation>Veuillez renseigner l&apos;« Adresse e-mail du serveur » dans les paramètres avant d&apos;envoyer un SMS.</translation>
-    </message>
-    <message>
-        <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
-        <translation>Veuillez renseigner « À » avant d&apos;envoyer ce SMS.</translation>
+        <source>Please fill in the "To" before sending this SMS.</source>
+        <translation>Veuillez renseigner « À » avant d'envoyer ce SMS.</translation>
     </message>
     <message>
         <source>List of recipients contains wrong phone number(s) (only numerals are allowed)</source>
@@ -136,34 +132,34 @@
         <translation>Le message est vide.</translation>
     </message>
     <message>
-        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd"/>
+        <source>Cannot save sms. Without saving you cannot get journal for this sms.<byte value="xd" />
  Send it anyway?</source>
-        <translation>Impossible d&apos;enregistrer le SMS. Sans enregistrement, vous ne pourrez pas obtenir le journal de ce SMS.<byte value="xd"/>
- L&apos;envoyer quand même ?</translation>
+        <translation>Impossible d'enregistrer le SMS. Sans enregistrement, vous ne pourrez pas obtenir le journal de ce SMS.<byte value="xd" />
+ L'envoyer quand même ?</translation>
     </message>
     <message>
         <source>Your message could not be sent.</source>
-        <translation>Votre message n&apos;a pas pu être envoyé.</translation>
+        <translation>Votre message n'a pas pu être envoyé.</translation>
     </message>
     <message>
         <source>The option %1 needs a value.</source>
-        <translation>L&apos;option %1 nécessite une valeur.</translation>
+        <translation>L'option %1 nécessite une valeur.</translation>
     </message>
     <message>
         <source>--schedule and --hold cannot be used together.</source>
         <translation>--schedule et --hold ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date and time of the form YYYY-MM-DD HH:MM.</source>
-        <translation>« %1 » n&apos;est pas une date et une heure de la forme AAAA-MM-JJ HH:MM.</translation>
+        <source>"%1" is not a date and time of the form YYYY-MM-DD HH:MM.</source>
+        <translation>« %1 » n'est pas une date et une heure de la forme AAAA-MM-JJ HH:MM.</translation>
     </message>
     <message>
-        <source>Unknown option &quot;%1&quot;.</source>
+        <source>Unknown option "%1".</source>
         <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>Nothing was sent. Add --yes to send without the history row.</source>
-        <translation>Rien n&apos;a été envoyé. Ajoutez --yes pour envoyer sans ligne d&apos;historique.</translation>
+        <translation>Rien n'a été envoyé. Ajoutez --yes pour envoyer sans ligne d'historique.</translation>
     </message>
     <message>
         <source>The bulk request was refused.</source>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Address book</source>
-        <translation>Carnet d&apos;adresses</translation>
+        <translation>Carnet d'adresses</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -278,40 +274,40 @@
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>Failed to open database &quot;%1&quot; : %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données &quot;%1&quot; : %2</translation>
+        <source>Failed to open database "%1" : %2</source>
+        <translation>Impossible d'ouvrir la base de données "%1" : %2</translation>
     </message>
     <message>
-        <source>Dial plan pattern &quot;%1&quot; is not valid: %2</source>
-        <translation>Le motif du plan de numérotation &quot;%1&quot; n&apos;est pas valide : %2</translation>
+        <source>Dial plan pattern "%1" is not valid: %2</source>
+        <translation>Le motif du plan de numérotation "%1" n'est pas valide : %2</translation>
     </message>
     <message>
         <source>The file is not valid XML: %1 (at byte %2).</source>
-        <translation>Le fichier n&apos;est pas un XML valide : %1 (à l&apos;octet %2).</translation>
+        <translation>Le fichier n'est pas un XML valide : %1 (à l'octet %2).</translation>
     </message>
     <message>
         <source>Wrong file format.</source>
         <translation>Format de fichier incorrect.</translation>
     </message>
     <message>
-        <source>Add prefix: &quot;%1&quot;</source>
-        <translation>Ajouter le préfixe : &quot;%1&quot;</translation>
+        <source>Add prefix: "%1"</source>
+        <translation>Ajouter le préfixe : "%1"</translation>
     </message>
     <message>
-        <source>Insert &quot;%1&quot; in position %2</source>
-        <translation>Insérer &quot;%1&quot; à la position %2</translation>
+        <source>Insert "%1" in position %2</source>
+        <translation>Insérer "%1" à la position %2</translation>
     </message>
     <message>
         <source>Delete %1 symbols from position %2</source>
         <translation>Supprimer %1 caractères à partir de la position %2</translation>
     </message>
     <message>
-        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
-        <translation>Remplacer &quot;%1&quot; par &quot;%2&quot;</translation>
+        <source>Replace "%1" with "%2"</source>
+        <translation>Remplacer "%1" par "%2"</translation>
     </message>
     <message>
-        <source>Replace the first occurrence of &quot;%1&quot; with &quot;%2&quot;</source>
-        <translation>Remplacer la première occurrence de &quot;%1&quot; par &quot;%2&quot;</translation>
+        <source>Replace the first occurrence of "%1" with "%2"</source>
+        <translation>Remplacer la première occurrence de "%1" par "%2"</translation>
     </message>
     <message>
         <source>Callback</source>
@@ -390,8 +386,8 @@
         <translation>Société</translation>
     </message>
     <message>
-        <source>Phone number &quot;%1&quot; already exists in the list</source>
-        <translation>Le numéro de téléphone &quot;%1&quot; figure déjà dans la liste</translation>
+        <source>Phone number "%1" already exists in the list</source>
+        <translation>Le numéro de téléphone "%1" figure déjà dans la liste</translation>
     </message>
     <message>
         <source>Contact %1 is not found.</source>
@@ -422,20 +418,8 @@
         <translation>Type de connexion inconnu.</translation>
     </message>
     <message>
-        <source>Server E-mail address is not valid.</source>
-        <translation>L&apos;adresse e-mail du serveur n&apos;est pas valide.</translation>
-    </message>
-    <message>
         <source>Please sign in to Google Services.</source>
         <translation>Veuillez vous connecter aux services Google.</translation>
-    </message>
-    <message>
-        <source>Please enter valid proxy port.</source>
-        <translation>Veuillez saisir un port de proxy valide.</translation>
-    </message>
-    <message>
-        <source>Server E-mail address</source>
-        <translation>Adresse e-mail du serveur</translation>
     </message>
     <message>
         <source>Language</source>
@@ -460,10 +444,6 @@
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -491,7 +471,7 @@
     </message>
     <message>
         <source>Address books for contacts search</source>
-        <translation>Carnets d&apos;adresses pour la recherche de contacts</translation>
+        <translation>Carnets d'adresses pour la recherche de contacts</translation>
     </message>
     <message>
         <source>Save</source>
@@ -503,7 +483,7 @@
     </message>
     <message>
         <source>Please apply changes to load address books</source>
-        <translation>Veuillez appliquer les modifications pour charger les carnets d&apos;adresses</translation>
+        <translation>Veuillez appliquer les modifications pour charger les carnets d'adresses</translation>
     </message>
     <message>
         <source>Connecting to provider...</source>
@@ -511,10 +491,10 @@
     </message>
     <message>
         <source>Loading address books...</source>
-        <translation>Chargement des carnets d&apos;adresses...</translation>
+        <translation>Chargement des carnets d'adresses...</translation>
     </message>
     <message>
-        <source>The dial plan &quot;%1&quot; cannot be read: %2</source>
+        <source>The dial plan "%1" cannot be read: %2</source>
         <translation>Le plan de numérotation « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -524,10 +504,10 @@
     <message>
         <source>Usage: pagora-cli count --text TEXT
 Prints the encoding, the SMS segments and the characters that force UCS-2.
-&quot;--text -&quot; reads the text from standard input.</source>
+"--text -" reads the text from standard input.</source>
         <translation>Usage : pagora-cli count --text TEXTE
 Affiche le codage, les segments SMS et les caractères qui imposent UCS-2.
-&quot;--text -&quot; lit le texte sur l&apos;entrée standard.</translation>
+"--text -" lit le texte sur l'entrée standard.</translation>
     </message>
     <message>
         <source>UCS-2 because of: %1</source>
@@ -535,21 +515,21 @@ Affiche le codage, les segments SMS et les caractères qui imposent UCS-2.
     </message>
     <message>
         <source>Usage: pagora-cli send --to RECIPIENTS --text TEXT [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;YYYY-MM-DD HH:MM&quot; | --hold &quot;YYYY-MM-DD HH:MM&quot;]
+         [--auto-journal] [--schedule "YYYY-MM-DD HH:MM" | --hold "YYYY-MM-DD HH:MM"]
          [--reply-subject SUBJECT] [--yes] [--remove-duplicates] [--dry-run]
-RECIPIENTS as typed in the window: entries separated by &quot;;&quot;, a name with the number
-in angle brackets. &quot;--text -&quot; reads the text from standard input.
+RECIPIENTS as typed in the window: entries separated by ";", a name with the number
+in angle brackets. "--text -" reads the text from standard input.
 --yes sends even when the history row cannot be saved.
 --remove-duplicates sends once to numbers that reach the same handset.
 --dry-run prints the summary and the requests and sends nothing.</source>
         <translation>Usage : pagora-cli send --to DESTINATAIRES --text TEXTE [--bulk] [--delivery-report]
-         [--auto-journal] [--schedule &quot;AAAA-MM-JJ HH:MM&quot; | --hold &quot;AAAA-MM-JJ HH:MM&quot;]
+         [--auto-journal] [--schedule "AAAA-MM-JJ HH:MM" | --hold "AAAA-MM-JJ HH:MM"]
          [--reply-subject OBJET] [--yes] [--remove-duplicates] [--dry-run]
-DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par &quot;;&quot;, un nom avec le numéro
-entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
---yes envoie même quand la ligne d&apos;historique ne peut pas être enregistrée.
---remove-duplicates n&apos;envoie qu&apos;une fois aux numéros qui atteignent le même téléphone.
---dry-run affiche le récapitulatif et les requêtes et n&apos;envoie rien.</translation>
+DESTINATAIRES tels que saisis dans la fenêtre : entrées séparées par ";", un nom avec le numéro
+entre chevrons. "--text -" lit le texte sur l'entrée standard.
+--yes envoie même quand la ligne d'historique ne peut pas être enregistrée.
+--remove-duplicates n'envoie qu'une fois aux numéros qui atteignent le même téléphone.
+--dry-run affiche le récapitulatif et les requêtes et n'envoie rien.</translation>
     </message>
     <message>
         <source>Request %1 of %2</source>
@@ -557,7 +537,7 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     </message>
     <message>
         <source>Nothing was sent (--dry-run).</source>
-        <translation>Rien n&apos;a été envoyé (--dry-run).</translation>
+        <translation>Rien n'a été envoyé (--dry-run).</translation>
     </message>
     <message>
         <source>Recipients: %1</source>
@@ -604,43 +584,39 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
         <translation>Utiliser GSM-7</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
-        <translation>« %1 » n&apos;existe pas en heure locale : l&apos;horloge saute cette heure au passage à l&apos;heure d&apos;été. Veuillez choisir une heure après le changement.</translation>
+        <source>"%1" does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
+        <translation>« %1 » n'existe pas en heure locale : l'horloge saute cette heure au passage à l'heure d'été. Veuillez choisir une heure après le changement.</translation>
     </message>
     <message>
-        <source>expected one e-mail address such as sms@gateway.example</source>
-        <translation>adresse e-mail attendue, par exemple sms@gateway.example</translation>
+        <source>The Exchange server's answer pages do not advance.</source>
+        <translation>Les pages de réponse du serveur Exchange n'avancent pas.</translation>
     </message>
     <message>
-        <source>The Exchange server&apos;s answer pages do not advance.</source>
-        <translation>Les pages de réponse du serveur Exchange n&apos;avancent pas.</translation>
+        <source>EWS Connection wasn't set properly.</source>
+        <translation>La connexion EWS n'a pas été correctement configurée.</translation>
     </message>
     <message>
-        <source>EWS Connection wasn&apos;t set properly.</source>
-        <translation>La connexion EWS n&apos;a pas été correctement configurée.</translation>
-    </message>
-    <message>
-        <source>Folder doesn&apos;t found.</source>
+        <source>Folder doesn't found.</source>
         <translation>Dossier introuvable.</translation>
     </message>
     <message>
         <source>The operation was cancelled.</source>
-        <translation>L&apos;opération a été annulée.</translation>
+        <translation>L'opération a été annulée.</translation>
     </message>
     <message>
         <source>The Exchange server did not answer within %1 seconds.</source>
-        <translation>Le serveur Exchange n&apos;a pas répondu dans les %1 secondes.</translation>
+        <translation>Le serveur Exchange n'a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
-        <source>The Exchange server&apos;s answer is larger than %1 MB.</source>
+        <source>The Exchange server's answer is larger than %1 MB.</source>
         <translation>La réponse du serveur Exchange dépasse %1 Mo.</translation>
     </message>
     <message>
-        <source>Received content of invalid Content-Type setting: %1 - SOAP expects &quot;text/xml&quot;</source>
-        <translation>Contenu reçu avec un Content-Type non valide : %1 - SOAP attend &quot;text/xml&quot;</translation>
+        <source>Received content of invalid Content-Type setting: %1 - SOAP expects "text/xml"</source>
+        <translation>Contenu reçu avec un Content-Type non valide : %1 - SOAP attend "text/xml"</translation>
     </message>
     <message>
-        <source>Custom field doesn&apos;t found.</source>
+        <source>Custom field doesn't found.</source>
         <translation>Champ personnalisé introuvable.</translation>
     </message>
     <message>
@@ -649,11 +625,11 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     </message>
     <message>
         <source>Writing contacts to Exchange is not supported.</source>
-        <translation>L&apos;écriture de contacts dans Exchange n&apos;est pas prise en charge.</translation>
+        <translation>L'écriture de contacts dans Exchange n'est pas prise en charge.</translation>
     </message>
     <message>
-        <source>The Exchange server&apos;s answer is not valid XML: %1 (at byte %2).</source>
-        <translation>La réponse du serveur Exchange n&apos;est pas du XML valide : %1 (à l&apos;octet %2).</translation>
+        <source>The Exchange server's answer is not valid XML: %1 (at byte %2).</source>
+        <translation>La réponse du serveur Exchange n'est pas du XML valide : %1 (à l'octet %2).</translation>
     </message>
     <message>
         <source>Usage: pagora-cli contacts books
@@ -665,25 +641,25 @@ AddressBooks setting unless --book names others.</source>
         <translation>Usage : pagora-cli contacts books
         pagora-cli contacts list CARNET
         pagora-cli contacts search TEXTE [--book CARNET ...]
-Une ligne de contact contient le nom affiché, l&apos;adresse e-mail et chaque numéro qui peut
+Une ligne de contact contient le nom affiché, l'adresse e-mail et chaque numéro qui peut
 recevoir un SMS sous la forme TYPE=NUMÉRO, séparés par des tabulations. search cherche
-dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autres.</translation>
+dans les carnets du paramètre AddressBooks, sauf si --book en nomme d'autres.</translation>
     </message>
     <message>
         <source>The provider did not answer.</source>
-        <translation>Le fournisseur n&apos;a pas répondu.</translation>
+        <translation>Le fournisseur n'a pas répondu.</translation>
     </message>
     <message>
         <source>The provider %1 has no address books.</source>
-        <translation>Le fournisseur %1 n&apos;a pas de carnet d&apos;adresses.</translation>
+        <translation>Le fournisseur %1 n'a pas de carnet d'adresses.</translation>
     </message>
     <message>
         <source>Reading messages from Exchange is not supported.</source>
-        <translation>La lecture des messages d&apos;Exchange n&apos;est pas prise en charge.</translation>
+        <translation>La lecture des messages d'Exchange n'est pas prise en charge.</translation>
     </message>
     <message>
         <source>Please fill the Exchange Login in Settings window.</source>
-        <translation>Veuillez saisir l&apos;identifiant Exchange dans la fenêtre des paramètres.</translation>
+        <translation>Veuillez saisir l'identifiant Exchange dans la fenêtre des paramètres.</translation>
     </message>
     <message>
         <source>Please fill the Exchange Password in Settings window.</source>
@@ -691,15 +667,15 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Please fill the Exchange URL in Settings window.</source>
-        <translation>Veuillez saisir l&apos;URL Exchange dans la fenêtre des paramètres.</translation>
+        <translation>Veuillez saisir l'URL Exchange dans la fenêtre des paramètres.</translation>
     </message>
     <message>
         <source>The Exchange server did not accept the message.</source>
-        <translation>Le serveur Exchange n&apos;a pas accepté le message.</translation>
+        <translation>Le serveur Exchange n'a pas accepté le message.</translation>
     </message>
     <message>
         <source>The scheduled time %1 has already passed.</source>
-        <translation>L&apos;heure planifiée %1 est déjà passée.</translation>
+        <translation>L'heure planifiée %1 est déjà passée.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -747,7 +723,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>&amp;Address book...</source>
-        <translation>&amp;Carnet d&apos;adresses...</translation>
+        <translation>&amp;Carnet d'adresses...</translation>
     </message>
     <message>
         <source>&amp;Groups editor...</source>
@@ -786,8 +762,8 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
         <translation>&amp;Modifier un SMS planifié</translation>
     </message>
     <message>
-        <source>Quick &amp;user&apos;s guide</source>
-        <translation>&amp;Guide rapide de l&apos;utilisateur</translation>
+        <source>Quick &amp;user's guide</source>
+        <translation>&amp;Guide rapide de l'utilisateur</translation>
     </message>
     <message>
         <source>Quick &amp;configuration guide</source>
@@ -815,7 +791,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Pick recipients from the address books</source>
-        <translation>Choisir des destinataires dans les carnets d&apos;adresses</translation>
+        <translation>Choisir des destinataires dans les carnets d'adresses</translation>
     </message>
     <message>
         <source>Provider, gateway and language settings</source>
@@ -839,7 +815,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>The sender address is not valid.</source>
-        <translation>L&apos;adresse de l&apos;expéditeur n&apos;est pas valide.</translation>
+        <translation>L'adresse de l'expéditeur n'est pas valide.</translation>
     </message>
     <message>
         <source>Associate outgoing messages with recipient in mailbox</source>
@@ -847,23 +823,23 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Sender address</source>
-        <translation>Adresse de l&apos;expéditeur</translation>
+        <translation>Adresse de l'expéditeur</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation>l&apos;identifiant</translation>
+        <translation>l'identifiant</translation>
     </message>
     <message>
         <source>Could not connect to the provider, so its address books cannot be listed.</source>
-        <translation>Connexion au fournisseur impossible : ses carnets d&apos;adresses ne peuvent pas être affichés.</translation>
+        <translation>Connexion au fournisseur impossible : ses carnets d'adresses ne peuvent pas être affichés.</translation>
     </message>
     <message>
         <source>Discard the changes?</source>
         <translation>Abandonner les modifications ?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date of the form YYYY-MM-DD.</source>
-        <translation>« %1 » n&apos;est pas une date de la forme AAAA-MM-JJ.</translation>
+        <source>"%1" is not a date of the form YYYY-MM-DD.</source>
+        <translation>« %1 » n'est pas une date de la forme AAAA-MM-JJ.</translation>
     </message>
     <message>
         <source>Please check your mailbox.</source>
@@ -875,7 +851,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>No SMS with the id %1 was sent in that period.</source>
-        <translation>Aucun SMS portant l&apos;identifiant %1 n&apos;a été envoyé pendant cette période.</translation>
+        <translation>Aucun SMS portant l'identifiant %1 n'a été envoyé pendant cette période.</translation>
     </message>
     <message>
         <source>Please select SMS for journal request</source>
@@ -887,7 +863,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Journal request could not be sent.</source>
-        <translation>La demande de journal n&apos;a pas pu être envoyée.</translation>
+        <translation>La demande de journal n'a pas pu être envoyée.</translation>
     </message>
     <message>
         <source>Discussion thread request was sent successfully.</source>
@@ -895,7 +871,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Discussion thread request could not be sent.</source>
-        <translation>La demande de fil de discussion n&apos;a pas pu être envoyée.</translation>
+        <translation>La demande de fil de discussion n'a pas pu être envoyée.</translation>
     </message>
     <message>
         <source>Request was sent successfully.</source>
@@ -903,7 +879,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Request could not be sent.</source>
-        <translation>La demande n&apos;a pas pu être envoyée.</translation>
+        <translation>La demande n'a pas pu être envoyée.</translation>
     </message>
     <message>
         <source>Please input GUID</source>
@@ -915,15 +891,15 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Nothing to do: give --new-date or one of --delete, --hold and --release.</source>
-        <translation>Rien à faire : indiquez --new-date ou l&apos;une des options --delete, --hold et --release.</translation>
+        <translation>Rien à faire : indiquez --new-date ou l'une des options --delete, --hold et --release.</translation>
     </message>
     <message>
-        <source>&quot;To&quot; date should be greater than &quot;From&quot; date.</source>
+        <source>"To" date should be greater than "From" date.</source>
         <translation>La date « au » doit être postérieure à la date « Du ».</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Phone Numbers&quot; before sending a request.</source>
-        <translation>Veuillez remplir les « Numéros de téléphone » avant d&apos;envoyer une demande.</translation>
+        <source>Please fill in the "Phone Numbers" before sending a request.</source>
+        <translation>Veuillez remplir les « Numéros de téléphone » avant d'envoyer une demande.</translation>
     </message>
     <message>
         <source>Phone number list contains wrong phone number(s) (only numerals are allowed)</source>
@@ -939,7 +915,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Change Send Date</source>
-        <translation>Modifier la date d&apos;envoi</translation>
+        <translation>Modifier la date d'envoi</translation>
     </message>
     <message>
         <source>Apply Command</source>
@@ -967,7 +943,7 @@ dans les carnets du paramètre AddressBooks, sauf si --book en nomme d&apos;autr
     </message>
     <message>
         <source>Get phone numbers from Address Book</source>
-        <translation>Prendre les numéros dans le carnet d&apos;adresses</translation>
+        <translation>Prendre les numéros dans le carnet d'adresses</translation>
     </message>
     <message>
         <source>to</source>
@@ -1018,20 +994,20 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
         <translation>Impossible de charger le plan de numérotation. </translation>
     </message>
     <message>
-        <source>Number &quot;%1&quot;</source>
+        <source>Number "%1"</source>
         <translation>Numéro « %1 »</translation>
     </message>
     <message>
-        <source>Cleaned of punctuation: &quot;%1&quot;</source>
+        <source>Cleaned of punctuation: "%1"</source>
         <translation>Sans ponctuation : « %1 »</translation>
     </message>
     <message>
         <source>This is not a valid phone number: sending would refuse it.</source>
-        <translation>Ce n&apos;est pas un numéro de téléphone valide : l&apos;envoi le refuserait.</translation>
+        <translation>Ce n'est pas un numéro de téléphone valide : l'envoi le refuserait.</translation>
     </message>
     <message>
         <source>There is no dial plan file (%1): numbers are sent as typed.</source>
-        <translation>Il n&apos;y a pas de fichier de plan de numérotation (%1) : les numéros sont envoyés tels que saisis.</translation>
+        <translation>Il n'y a pas de fichier de plan de numérotation (%1) : les numéros sont envoyés tels que saisis.</translation>
     </message>
     <message>
         <source>disabled, skipped</source>
@@ -1042,23 +1018,23 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
         <translation>ne correspond pas</translation>
     </message>
     <message>
-        <source>matched, no rule: &quot;%1&quot; stays</source>
+        <source>matched, no rule: "%1" stays</source>
         <translation>correspond, aucune règle : « %1 » reste</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; -&gt; &quot;%3&quot;</source>
+        <source>%1: "%2" -&gt; "%3"</source>
         <translation>%1 : « %2 » -&gt; « %3 »</translation>
     </message>
     <message>
         <source>final: the plan stops here</source>
-        <translation>final : le plan s&apos;arrête ici</translation>
+        <translation>final : le plan s'arrête ici</translation>
     </message>
     <message>
         <source>No result: the number cannot be converted.</source>
         <translation>Aucun résultat : le numéro ne peut pas être converti.</translation>
     </message>
     <message>
-        <source>Result: &quot;%1&quot;</source>
+        <source>Result: "%1"</source>
         <translation>Résultat : « %1 »</translation>
     </message>
     <message>
@@ -1091,7 +1067,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Type a phone number to see what the dial plan makes of it</source>
-        <translation>Saisissez un numéro de téléphone pour voir ce qu&apos;en fait le plan de numérotation</translation>
+        <translation>Saisissez un numéro de téléphone pour voir ce qu'en fait le plan de numérotation</translation>
     </message>
     <message>
         <source>Add rule</source>
@@ -1135,7 +1111,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Cannot save dial plan. </source>
-        <translation>Impossible d&apos;enregistrer le plan de numérotation. </translation>
+        <translation>Impossible d'enregistrer le plan de numérotation. </translation>
     </message>
     <message>
         <source>Export complete.</source>
@@ -1235,7 +1211,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Enter the old substring.</source>
-        <translation>Saisissez l&apos;ancien texte.</translation>
+        <translation>Saisissez l'ancien texte.</translation>
     </message>
     <message>
         <source>with</source>
@@ -1334,8 +1310,8 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
         <translation>Numéro de téléphone société</translation>
     </message>
     <message>
-        <source>Assistant&apos;s phone number</source>
-        <translation>Numéro de téléphone de l&apos;assistant</translation>
+        <source>Assistant's phone number</source>
+        <translation>Numéro de téléphone de l'assistant</translation>
     </message>
     <message>
         <source>Other phone number</source>
@@ -1423,7 +1399,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>GroupWise address book name</source>
-        <translation>Nom du carnet d&apos;adresses GroupWise</translation>
+        <translation>Nom du carnet d'adresses GroupWise</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1443,7 +1419,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Check address book</source>
-        <translation>Vérifier le carnet d&apos;adresses</translation>
+        <translation>Vérifier le carnet d'adresses</translation>
     </message>
     <message>
         <source>Edit priorities...</source>
@@ -1459,7 +1435,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Address books</source>
-        <translation>Carnets d&apos;adresses</translation>
+        <translation>Carnets d'adresses</translation>
     </message>
     <message>
         <source>Group list</source>
@@ -1507,7 +1483,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Set default field priorities for address book</source>
-        <translation>Définir les priorités des champs pour le carnet d&apos;adresses</translation>
+        <translation>Définir les priorités des champs pour le carnet d'adresses</translation>
     </message>
     <message>
         <source>Available phone fields</source>
@@ -1515,7 +1491,7 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Priorities for selected address book</source>
-        <translation>Priorités du carnet d&apos;adresses choisi</translation>
+        <translation>Priorités du carnet d'adresses choisi</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1539,23 +1515,23 @@ Sans fichier, le plan de numérotation des paramètres est utilisé.</translatio
     </message>
     <message>
         <source>Not available while the SMS is being sent.</source>
-        <translation>Indisponible pendant l&apos;envoi du SMS.</translation>
+        <translation>Indisponible pendant l'envoi du SMS.</translation>
     </message>
     <message>
         <source>Error occured while working with address books.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;utilisation des carnets d&apos;adresses.</translation>
+        <translation>Une erreur s'est produite lors de l'utilisation des carnets d'adresses.</translation>
     </message>
     <message>
         <source>Usage: pagora-cli signin google [--no-browser]
 Prints the Google sign-in address, opens it in the browser (unless --no-browser) and
 waits up to 5 minutes for the sign-in; then stores the account for the Gmail provider.</source>
         <translation>Usage : pagora-cli signin google [--no-browser]
-Affiche l&apos;adresse de connexion Google, l&apos;ouvre dans le navigateur (sauf avec --no-browser) et
-attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour le fournisseur Gmail.</translation>
+Affiche l'adresse de connexion Google, l'ouvre dans le navigateur (sauf avec --no-browser) et
+attend la connexion jusqu'à 5 minutes ; enregistre ensuite le compte pour le fournisseur Gmail.</translation>
     </message>
     <message>
         <source>Pagora could not open your browser. Please open the address above in a browser.</source>
-        <translation>Pagora n&apos;a pas pu ouvrir votre navigateur. Veuillez ouvrir l&apos;adresse ci-dessus dans un navigateur.</translation>
+        <translation>Pagora n'a pas pu ouvrir votre navigateur. Veuillez ouvrir l'adresse ci-dessus dans un navigateur.</translation>
     </message>
     <message>
         <source>Waiting for you to sign in in your browser…</source>
@@ -1567,7 +1543,7 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>The sign-in succeeded but the account could not be stored in the settings.</source>
-        <translation>La connexion a réussi, mais le compte n&apos;a pas pu être enregistré dans les paramètres.</translation>
+        <translation>La connexion a réussi, mais le compte n'a pas pu être enregistré dans les paramètres.</translation>
     </message>
     <message>
         <source>Signed in as %1.</source>
@@ -1583,7 +1559,7 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>The Google contacts feed gave an answer that is not XML: %1</source>
-        <translation>Le flux de contacts Google a donné une réponse qui n&apos;est pas du XML : %1</translation>
+        <translation>Le flux de contacts Google a donné une réponse qui n'est pas du XML : %1</translation>
     </message>
     <message>
         <source>The Google contacts feed keeps giving pages it has given already.</source>
@@ -1591,38 +1567,38 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>Signing in to Google needs the client ID and client secret that Google issued for this installation, and none are set on this computer. An administrator sets them with:</source>
-        <translation>La connexion à Google nécessite l&apos;identifiant client et le secret client que Google a délivrés pour cette installation, et aucun n&apos;est défini sur cet ordinateur. Un administrateur les définit avec :</translation>
+        <translation>La connexion à Google nécessite l'identifiant client et le secret client que Google a délivrés pour cette installation, et aucun n'est défini sur cet ordinateur. Un administrateur les définit avec :</translation>
     </message>
     <message>
         <source>The server did not answer within %1 seconds.</source>
-        <translation>Le serveur n&apos;a pas répondu dans les %1 secondes.</translation>
+        <translation>Le serveur n'a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
         <source>no complete answer within %1 s from %2</source>
         <translation>aucune réponse complète de %2 en %1 s</translation>
     </message>
     <message>
-        <source>The server&apos;s answer is larger than %1 MB.</source>
+        <source>The server's answer is larger than %1 MB.</source>
         <translation>La réponse du serveur dépasse %1 Mo.</translation>
     </message>
     <message>
         <source>The Google token service gave an answer that is not JSON.</source>
-        <translation>Le service de jetons Google a donné une réponse qui n&apos;est pas du JSON.</translation>
+        <translation>Le service de jetons Google a donné une réponse qui n'est pas du JSON.</translation>
     </message>
     <message>
         <source>The Google token service gave no access token.</source>
-        <translation>Le service de jetons Google n&apos;a fourni aucun jeton d&apos;accès.</translation>
+        <translation>Le service de jetons Google n'a fourni aucun jeton d'accès.</translation>
     </message>
     <message>
         <source>The Google user information service gave an answer that is not JSON.</source>
-        <translation>Le service d&apos;informations utilisateur de Google a donné une réponse qui n&apos;est pas du JSON.</translation>
+        <translation>Le service d'informations utilisateur de Google a donné une réponse qui n'est pas du JSON.</translation>
     </message>
     <message>
-        <source>Google did not tell the account&apos;s e-mail address.</source>
-        <translation>Google n&apos;a pas indiqué l&apos;adresse e-mail du compte.</translation>
+        <source>Google did not tell the account's e-mail address.</source>
+        <translation>Google n'a pas indiqué l'adresse e-mail du compte.</translation>
     </message>
     <message>
-        <source>Pagora cannot wait for the browser&apos;s answer: %1</source>
+        <source>Pagora cannot wait for the browser's answer: %1</source>
         <translation>Pagora ne peut pas attendre la réponse du navigateur : %1</translation>
     </message>
     <message>
@@ -1631,7 +1607,7 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>This is not the sign-in answer Pagora is waiting for. Please start the sign-in again.</source>
-        <translation>Ce n&apos;est pas la réponse de connexion qu&apos;attend Pagora. Veuillez recommencer la connexion.</translation>
+        <translation>Ce n'est pas la réponse de connexion qu'attend Pagora. Veuillez recommencer la connexion.</translation>
     </message>
     <message>
         <source>The sign-in was refused in the browser (%1).</source>
@@ -1639,23 +1615,23 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>Google gave no refresh token.</source>
-        <translation>Google n&apos;a fourni aucun jeton d&apos;actualisation.</translation>
+        <translation>Google n'a fourni aucun jeton d'actualisation.</translation>
     </message>
     <message>
         <source>The Google People API refused the request (%1): %2</source>
-        <translation>L&apos;API Google People a refusé la requête (%1) : %2</translation>
+        <translation>L'API Google People a refusé la requête (%1) : %2</translation>
     </message>
     <message>
         <source>The Google People API keeps giving pages it has given already.</source>
-        <translation>L&apos;API Google People renvoie sans cesse des pages déjà reçues.</translation>
+        <translation>L'API Google People renvoie sans cesse des pages déjà reçues.</translation>
     </message>
     <message>
         <source>The Google People API gave an answer that is not JSON.</source>
-        <translation>L&apos;API Google People a donné une réponse qui n&apos;est pas du JSON.</translation>
+        <translation>L'API Google People a donné une réponse qui n'est pas du JSON.</translation>
     </message>
     <message>
         <source>The Google People API gave an answer that Pagora cannot read.</source>
-        <translation>L&apos;API Google People a donné une réponse que Pagora ne sait pas lire.</translation>
+        <translation>L'API Google People a donné une réponse que Pagora ne sait pas lire.</translation>
     </message>
     <message>
         <source>Open the browser again</source>
@@ -1663,11 +1639,11 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>Copy address</source>
-        <translation>Copier l&apos;adresse</translation>
+        <translation>Copier l'adresse</translation>
     </message>
     <message>
         <source>Pagora could not open your browser. Please open the address below in a browser.</source>
-        <translation>Pagora n&apos;a pas pu ouvrir votre navigateur. Veuillez ouvrir l&apos;adresse ci-dessous dans un navigateur.</translation>
+        <translation>Pagora n'a pas pu ouvrir votre navigateur. Veuillez ouvrir l'adresse ci-dessous dans un navigateur.</translation>
     </message>
     <message>
         <source>expected an address such as https://host.example</source>
@@ -1718,8 +1694,8 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Ajouter un contact...</translation>
     </message>
     <message>
-        <source>%1 has no address books. Type members in by hand with &quot;Add contact...&quot; in the menu of the member list.</source>
-        <translation>%1 n&apos;a pas de carnet d&apos;adresses. Saisissez les membres à la main avec « Ajouter un contact... » dans le menu de la liste des membres.</translation>
+        <source>%1 has no address books. Type members in by hand with "Add contact..." in the menu of the member list.</source>
+        <translation>%1 n'a pas de carnet d'adresses. Saisissez les membres à la main avec « Ajouter un contact... » dans le menu de la liste des membres.</translation>
     </message>
     <message>
         <source>Groups editor: %1</source>
@@ -1735,7 +1711,7 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>The local database did not take the change; the group is as it was.</source>
-        <translation>La base de données locale n&apos;a pas accepté la modification ; le groupe est inchangé.</translation>
+        <translation>La base de données locale n'a pas accepté la modification ; le groupe est inchangé.</translation>
     </message>
     <message>
         <source>New group</source>
@@ -1746,16 +1722,12 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Renommer le groupe : %1</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Name&quot;.</source>
+        <source>Please fill in the "Name".</source>
         <translation>Veuillez remplir le champ « Nom ».</translation>
     </message>
     <message>
         <source>Group details: %1</source>
         <translation>Détails du groupe : %1</translation>
-    </message>
-    <message>
-        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
-        <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; pour Gmail, connectez-vous aux services Google.</translation>
     </message>
     <message>
         <source>Please sign in to Google Services via the Settings window.</source>
@@ -1767,15 +1739,15 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>GMail authorization error.</source>
-        <translation>Erreur d&apos;autorisation GMail.</translation>
+        <translation>Erreur d'autorisation GMail.</translation>
     </message>
     <message>
         <source>GMail SMTP authorization error.</source>
-        <translation>Erreur d&apos;autorisation SMTP de GMail.</translation>
+        <translation>Erreur d'autorisation SMTP de GMail.</translation>
     </message>
     <message>
         <source>GMail address book</source>
-        <translation>Carnet d&apos;adresses GMail</translation>
+        <translation>Carnet d'adresses GMail</translation>
     </message>
     <message>
         <source>Company main</source>
@@ -1803,13 +1775,13 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>Work pager</source>
-        <translation>Récepteur d&apos;appel professionnel</translation>
+        <translation>Récepteur d'appel professionnel</translation>
     </message>
     <message>
         <source>  history [--from DATE] [--to DATE] [--search TEXT] [--json]
                                   list the SMS sent from this computer, newest first</source>
         <translation>  history [--from DATE] [--to DATE] [--search TEXTE] [--json]
-                                  lister les SMS envoyés depuis cet ordinateur, les plus récents d&apos;abord</translation>
+                                  lister les SMS envoyés depuis cet ordinateur, les plus récents d'abord</translation>
     </message>
     <message>
         <source>Sent &amp;messages...</source>
@@ -1820,8 +1792,8 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
         <translation>Remplacer ce que vous avez écrit par les destinataires et le texte du message envoyé ?</translation>
     </message>
     <message>
-        <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+        <source>Cannot write the file "%1": %2</source>
+        <translation>Impossible d'écrire le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1841,7 +1813,7 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -1902,10 +1874,10 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     <message>
         <source>Usage: pagora [OPTIONS] [sms:NUMBERS?body=TEXT]
 Options:
-  -ph NUMBERS   recipients, separated by semicolons (&quot;_&quot; stands for a blank)
-  -t TEXT       the message text, together with -ph (&quot;_&quot; stands for a blank)
+  -ph NUMBERS   recipients, separated by semicolons ("_" stands for a blank)
+  -t TEXT       the message text, together with -ph ("_" stands for a blank)
   -re ADDRESS   answer the person with this e-mail address
-  -rn NAME      that person&apos;s name
+  -rn NAME      that person's name
   -s SUBJECT    the subject of the mail being answered
   --version     print the version and exit
   --help        print this help and exit
@@ -1916,7 +1888,7 @@ Options :
   -t TEXTE      le texte du message, avec -ph (« _ » représente une espace)
   -re ADRESSE   répondre à la personne de cette adresse e-mail
   -rn NOM       le nom de cette personne
-  -s OBJET      l&apos;objet de l&apos;e-mail auquel on répond
+  -s OBJET      l'objet de l'e-mail auquel on répond
   --version     afficher la version et quitter
   --help        afficher cette aide et quitter
 Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre de message dans le programme en cours.</translation>
@@ -1935,11 +1907,11 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>You do not have access to file.</source>
-        <translation>Vous n&apos;avez pas accès au fichier.</translation>
+        <translation>Vous n'avez pas accès au fichier.</translation>
     </message>
     <message>
-        <source>You have no application associated with extension &quot;%1&quot;.</source>
-        <translation>Aucune application n&apos;est associée à l&apos;extension « %1 ».</translation>
+        <source>You have no application associated with extension "%1".</source>
+        <translation>Aucune application n'est associée à l'extension « %1 ».</translation>
     </message>
     <message>
         <source>To: %1</source>
@@ -1955,7 +1927,7 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>Cannot open document. </source>
-        <translation>Impossible d&apos;ouvrir le document. </translation>
+        <translation>Impossible d'ouvrir le document. </translation>
     </message>
     <message>
         <source>Any file (*)</source>
@@ -1975,7 +1947,7 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>Cannot save this template. </source>
-        <translation>Impossible d&apos;enregistrer ce modèle. </translation>
+        <translation>Impossible d'enregistrer ce modèle. </translation>
     </message>
     <message>
         <source>Template successfully saved.</source>
@@ -2007,11 +1979,11 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>Export failed.</source>
-        <translation>L&apos;exportation a échoué.</translation>
+        <translation>L'exportation a échoué.</translation>
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu démarrer.</translation>
+        <translation>L'imprimante n'a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Load vCard...</source>
@@ -2043,11 +2015,11 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>Import failed.</source>
-        <translation>L&apos;importation a échoué.</translation>
+        <translation>L'importation a échoué.</translation>
     </message>
     <message>
-        <source>File doesn&apos;t exist.</source>
-        <translation>Le fichier n&apos;existe pas.</translation>
+        <source>File doesn't exist.</source>
+        <translation>Le fichier n'existe pas.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -2059,7 +2031,7 @@ Si Pagora est déjà lancé, un nouveau démarrage ouvre une nouvelle fenêtre d
     </message>
     <message>
         <source>Error writing to file. </source>
-        <translation>Erreur d&apos;écriture dans le fichier. </translation>
+        <translation>Erreur d'écriture dans le fichier. </translation>
     </message>
     <message>
         <source>Error reading file. </source>
@@ -2087,11 +2059,11 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>To sign in, open %1 on any device and enter the code %2.</source>
-        <translation>Pour vous connecter, ouvrez %1 sur n&apos;importe quel appareil et saisissez le code %2.</translation>
+        <translation>Pour vous connecter, ouvrez %1 sur n'importe quel appareil et saisissez le code %2.</translation>
     </message>
     <message>
         <source>Waiting for you to sign in on the other device…</source>
-        <translation>En attente de votre connexion sur l&apos;autre appareil…</translation>
+        <translation>En attente de votre connexion sur l'autre appareil…</translation>
     </message>
     <message>
         <source>Microsoft 365 refused the request (%1): %2</source>
@@ -2107,7 +2079,7 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>Microsoft 365 gave an answer that is not JSON.</source>
-        <translation>Microsoft 365 a donné une réponse qui n&apos;est pas du JSON.</translation>
+        <translation>Microsoft 365 a donné une réponse qui n'est pas du JSON.</translation>
     </message>
     <message>
         <source>Microsoft 365 gave an answer that Pagora cannot read.</source>
@@ -2123,7 +2095,7 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>Microsoft 365 authorization error.</source>
-        <translation>Erreur d&apos;autorisation Microsoft 365.</translation>
+        <translation>Erreur d'autorisation Microsoft 365.</translation>
     </message>
     <message>
         <source>The sign-in code expired before the sign-in was completed.</source>
@@ -2131,27 +2103,27 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>Microsoft 365 gave no refresh token.</source>
-        <translation>Microsoft 365 n&apos;a fourni aucun jeton d&apos;actualisation.</translation>
+        <translation>Microsoft 365 n'a fourni aucun jeton d'actualisation.</translation>
     </message>
     <message>
         <source>Signing in to Microsoft 365 needs the sign-in authority of your organisation and the client ID of the application registered there, and they are not set on this computer. An administrator sets them with:</source>
-        <translation>La connexion à Microsoft 365 nécessite l&apos;autorité de connexion de votre organisation et l&apos;ID client de l&apos;application qui y est inscrite, et ils ne sont pas définis sur cet ordinateur. Un administrateur les définit avec :</translation>
+        <translation>La connexion à Microsoft 365 nécessite l'autorité de connexion de votre organisation et l'ID client de l'application qui y est inscrite, et ils ne sont pas définis sur cet ordinateur. Un administrateur les définit avec :</translation>
     </message>
     <message>
         <source>The Microsoft token service gave an answer that is not JSON.</source>
-        <translation>Le service de jetons Microsoft a donné une réponse qui n&apos;est pas du JSON.</translation>
+        <translation>Le service de jetons Microsoft a donné une réponse qui n'est pas du JSON.</translation>
     </message>
     <message>
         <source>The Microsoft token service gave no access token.</source>
-        <translation>Le service de jetons Microsoft n&apos;a fourni aucun jeton d&apos;accès.</translation>
+        <translation>Le service de jetons Microsoft n'a fourni aucun jeton d'accès.</translation>
     </message>
     <message>
         <source>The Microsoft sign-in service gave no device code.</source>
-        <translation>Le service de connexion Microsoft n&apos;a fourni aucun code d&apos;appareil.</translation>
+        <translation>Le service de connexion Microsoft n'a fourni aucun code d'appareil.</translation>
     </message>
     <message>
-        <source>Microsoft 365 did not tell the account&apos;s e-mail address.</source>
-        <translation>Microsoft 365 n&apos;a pas indiqué l&apos;adresse e-mail du compte.</translation>
+        <source>Microsoft 365 did not tell the account's e-mail address.</source>
+        <translation>Microsoft 365 n'a pas indiqué l'adresse e-mail du compte.</translation>
     </message>
     <message>
         <source>Sign in to Microsoft 365</source>
@@ -2170,24 +2142,24 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Veuillez vous connecter à Microsoft 365.</translation>
     </message>
     <message>
-        <source>No program on this computer provides the automation object &quot;%1&quot;.</source>
-        <translation>Aucun programme de cet ordinateur ne fournit l&apos;objet d&apos;automatisation « %1 ».</translation>
+        <source>No program on this computer provides the automation object "%1".</source>
+        <translation>Aucun programme de cet ordinateur ne fournit l'objet d'automatisation « %1 ».</translation>
     </message>
     <message>
-        <source>The automation object has no member &quot;%1&quot;.</source>
-        <translation>L&apos;objet d&apos;automatisation n&apos;a pas de membre « %1 ».</translation>
+        <source>The automation object has no member "%1".</source>
+        <translation>L'objet d'automatisation n'a pas de membre « %1 ».</translation>
     </message>
     <message>
-        <source>The member &quot;%1&quot; of the automation object cannot be written.</source>
-        <translation>Le membre « %1 » de l&apos;objet d&apos;automatisation ne peut pas être modifié.</translation>
+        <source>The member "%1" of the automation object cannot be written.</source>
+        <translation>Le membre « %1 » de l'objet d'automatisation ne peut pas être modifié.</translation>
     </message>
     <message>
-        <source>The member &quot;%1&quot; was used on an automation value that holds no object.</source>
-        <translation>Le membre « %1 » a été utilisé sur une valeur d&apos;automatisation qui ne contient aucun objet.</translation>
+        <source>The member "%1" was used on an automation value that holds no object.</source>
+        <translation>Le membre « %1 » a été utilisé sur une valeur d'automatisation qui ne contient aucun objet.</translation>
     </message>
     <message>
         <source>An automation value has the wrong type.</source>
-        <translation>Une valeur d&apos;automatisation a un type incorrect.</translation>
+        <translation>Une valeur d'automatisation a un type incorrect.</translation>
     </message>
     <message>
         <source>Please install GroupWise Client in order to use Pagora Client, or choose another provider.</source>
@@ -2262,8 +2234,8 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Numéro RNIS</translation>
     </message>
     <message>
-        <source>Assistant&apos;s Phone Number</source>
-        <translation>Numéro de téléphone de l&apos;assistant</translation>
+        <source>Assistant's Phone Number</source>
+        <translation>Numéro de téléphone de l'assistant</translation>
     </message>
     <message>
         <source>Home Phone Number (Alt)</source>
@@ -2283,11 +2255,11 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>The server name or port is not valid.</source>
-        <translation>Le nom du serveur ou le port n&apos;est pas valide.</translation>
+        <translation>Le nom du serveur ou le port n'est pas valide.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+        <translation>Le serveur n'a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The server name %1 cannot be found.</source>
@@ -2311,11 +2283,11 @@ un autre appareil avec le code affiché ici.</translation>
     </message>
     <message>
         <source>The server closed the connection before it accepted the mail.</source>
-        <translation>Le serveur a fermé la connexion avant d&apos;accepter le message.</translation>
+        <translation>Le serveur a fermé la connexion avant d'accepter le message.</translation>
     </message>
     <message>
         <source>The server did not accept the mail: %1</source>
-        <translation>Le serveur n&apos;a pas accepté le message : %1</translation>
+        <translation>Le serveur n'a pas accepté le message : %1</translation>
     </message>
     <message>
         <source>Warning: the SMTP server %1 offers no STARTTLS, so the log-in goes over the network unencrypted.</source>
@@ -2326,12 +2298,12 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Ce serveur ne propose pas STARTTLS : la connexion passe en clair.</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate is not made out for %1.</source>
-        <translation>Le certificat du serveur n&apos;est pas établi pour %1.</translation>
+        <source>The server's certificate is not made out for %1.</source>
+        <translation>Le certificat du serveur n'est pas établi pour %1.</translation>
     </message>
     <message>
-        <source>The server&apos;s certificate is not trusted (%1).</source>
-        <translation>Le certificat du serveur n&apos;est pas approuvé (%1).</translation>
+        <source>The server's certificate is not trusted (%1).</source>
+        <translation>Le certificat du serveur n'est pas approuvé (%1).</translation>
     </message>
     <message>
         <source>Certificate: %1; issued by: %2.</source>
@@ -2350,15 +2322,15 @@ un autre appareil avec le code affiché ici.</translation>
         <translation>Également approuvés : les certificats de %1 (définis pour cet ordinateur).</translation>
     </message>
     <message>
-        <source>The automation server &quot;%1&quot; could not be loaded: %2</source>
+        <source>The automation server "%1" could not be loaded: %2</source>
         <translation>Le serveur d’automatisation « %1 » n’a pas pu être chargé : %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an automation server library.</source>
+        <source>"%1" is not an automation server library.</source>
         <translation>« %1 » n’est pas une bibliothèque de serveur d’automatisation.</translation>
     </message>
     <message>
-        <source>The automation server &quot;%1&quot; refused to create an object (%2).</source>
+        <source>The automation server "%1" refused to create an object (%2).</source>
         <translation>Le serveur d’automatisation « %1 » a refusé de créer un objet (%2).</translation>
     </message>
     <message>
@@ -2401,10 +2373,10 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>Printing is not available: its module could not be loaded.</source>
-        <translation>L&apos;impression n&apos;est pas disponible : son module n&apos;a pas pu être chargé.</translation>
+        <translation>L'impression n'est pas disponible : son module n'a pas pu être chargé.</translation>
     </message>
     <message>
-        <source>The GUID text must not contain &quot;&lt;&quot;, &quot;&gt;&quot;, &quot;&amp;&quot; or control characters.</source>
+        <source>The GUID text must not contain "&lt;", "&gt;", "&amp;" or control characters.</source>
         <translation>Le texte du GUID ne doit contenir ni « &lt; », ni « &gt; », ni « &amp; », ni caractères de contrôle.</translation>
     </message>
     <message>
@@ -2417,23 +2389,23 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>The send was cancelled.</source>
-        <translation>L&apos;envoi a été annulé.</translation>
+        <translation>L'envoi a été annulé.</translation>
     </message>
     <message>
         <source>Not sent to %1 of %2 numbers, the send was cancelled: %3.</source>
-        <translation>Non envoyé à %1 numéros sur %2, l&apos;envoi a été annulé : %3.</translation>
+        <translation>Non envoyé à %1 numéros sur %2, l'envoi a été annulé : %3.</translation>
     </message>
     <message>
         <source>The SMS with the id %1 was not sent, so the gateway has no journal of it.</source>
-        <translation>Le SMS d&apos;identifiant %1 n&apos;a pas été envoyé, la passerelle n&apos;en a donc pas de journal.</translation>
+        <translation>Le SMS d'identifiant %1 n'a pas été envoyé, la passerelle n'en a donc pas de journal.</translation>
     </message>
     <message>
         <source>No SMS of that period was sent; no journal request was sent.</source>
-        <translation>Aucun SMS de cette période n&apos;a été envoyé ; aucune demande de journal n&apos;a été envoyée.</translation>
+        <translation>Aucun SMS de cette période n'a été envoyé ; aucune demande de journal n'a été envoyée.</translation>
     </message>
     <message>
         <source>None of these SMS was sent; no journal request was sent.</source>
-        <translation>Aucun de ces SMS n&apos;a été envoyé ; aucune demande de journal n&apos;a été envoyée.</translation>
+        <translation>Aucun de ces SMS n'a été envoyé ; aucune demande de journal n'a été envoyée.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -2453,7 +2425,7 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>The message was not sent.</source>
-        <translation>Le message n&apos;a pas été envoyé.</translation>
+        <translation>Le message n'a pas été envoyé.</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
@@ -2461,11 +2433,11 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>No answer of the provider was recorded: the message is being sent, or its send was cut short.</source>
-        <translation>Aucune réponse du fournisseur n&apos;a été enregistrée : le message est en cours d&apos;envoi, ou son envoi a été interrompu.</translation>
+        <translation>Aucune réponse du fournisseur n'a été enregistrée : le message est en cours d'envoi, ou son envoi a été interrompu.</translation>
     </message>
     <message>
         <source>This message was not sent, so the gateway has no journal of it.</source>
-        <translation>Ce message n&apos;a pas été envoyé, la passerelle n&apos;en a donc pas de journal.</translation>
+        <translation>Ce message n'a pas été envoyé, la passerelle n'en a donc pas de journal.</translation>
     </message>
     <message>
         <source>The Exchange server did not confirm that the message was sent.</source>
@@ -2505,7 +2477,7 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>The damaged file %1 could not be renamed.</source>
-        <translation>Le fichier endommagé %1 n&apos;a pas pu être renommé.</translation>
+        <translation>Le fichier endommagé %1 n'a pas pu être renommé.</translation>
     </message>
     <message>
         <source>The damaged file was kept as %1.</source>
@@ -2516,40 +2488,40 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
         <translation>La base de données locale %1 ne peut pas être lue : %2</translation>
     </message>
     <message>
-        <source>it holds none of the program&apos;s tables</source>
+        <source>it holds none of the program's tables</source>
         <translation>elle ne contient aucune des tables du programme</translation>
     </message>
     <message>
         <source>The Exchange server refused to open the drafts folder: %1</source>
-        <translation>Le serveur Exchange a refusé d&apos;ouvrir le dossier Brouillons : %1</translation>
+        <translation>Le serveur Exchange a refusé d'ouvrir le dossier Brouillons : %1</translation>
     </message>
     <message>
         <source>Address book not found, left out of the search: %1</source>
-        <translation>Carnet d&apos;adresses introuvable, exclu de la recherche : %1</translation>
+        <translation>Carnet d'adresses introuvable, exclu de la recherche : %1</translation>
     </message>
     <message>
-        <source>%1 holds an address only: &quot;%2&quot; is saved.</source>
-        <translation>%1 ne contient qu&apos;une adresse : « %2 » est enregistrée.</translation>
+        <source>%1 holds an address only: "%2" is saved.</source>
+        <translation>%1 ne contient qu'une adresse : « %2 » est enregistrée.</translation>
     </message>
     <message>
         <source>expected User.ReadBasic.All or User.Read.All</source>
         <translation>User.ReadBasic.All ou User.Read.All est attendu</translation>
     </message>
     <message>
-        <source>The organisation&apos;s directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
-        <translation>L&apos;annuaire de l&apos;organisation est arrivé sans numéros de téléphone. Les numéros de l&apos;annuaire nécessitent l&apos;autorisation User.Read.All : un administrateur l&apos;accorde à l&apos;application pour toute l&apos;organisation (consentement administrateur), puis définit sur cet ordinateur :</translation>
+        <source>The organisation's directory came without phone numbers. Numbers from the directory need the permission User.Read.All: an administrator grants it to the application for the whole organisation (admin consent) and then sets on this computer:</source>
+        <translation>L'annuaire de l'organisation est arrivé sans numéros de téléphone. Les numéros de l'annuaire nécessitent l'autorisation User.Read.All : un administrateur l'accorde à l'application pour toute l'organisation (consentement administrateur), puis définit sur cet ordinateur :</translation>
     </message>
     <message>
         <source>How to register the application with Google: Quick Configuration Guide (Help menu), section 6.</source>
-        <translation>Comment enregistrer l&apos;application auprès de Google : guide rapide de configuration (menu Aide), section 6.</translation>
+        <translation>Comment enregistrer l'application auprès de Google : guide rapide de configuration (menu Aide), section 6.</translation>
     </message>
     <message>
         <source>How to register the application with Microsoft 365: Quick Configuration Guide (Help menu), section 5.</source>
-        <translation>Comment enregistrer l&apos;application auprès de Microsoft 365 : guide rapide de configuration (menu Aide), section 5.</translation>
+        <translation>Comment enregistrer l'application auprès de Microsoft 365 : guide rapide de configuration (menu Aide), section 5.</translation>
     </message>
     <message>
         <source>The sign-in address, for a browser on this computer:</source>
-        <translation>L&apos;adresse de connexion, pour un navigateur sur cet ordinateur :</translation>
+        <translation>L'adresse de connexion, pour un navigateur sur cet ordinateur :</translation>
     </message>
     <message>
         <source>Sign in with a code on another device</source>
@@ -2561,7 +2533,7 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>Asking Microsoft 365 for a sign-in code…</source>
-        <translation>Demande d&apos;un code de connexion à Microsoft 365…</translation>
+        <translation>Demande d'un code de connexion à Microsoft 365…</translation>
     </message>
     <message>
         <source>On another device, open this address and enter the code:</source>
@@ -2573,11 +2545,11 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
     </message>
     <message>
         <source>Add --remove-duplicates to send once to each handset.</source>
-        <translation>Ajoutez --remove-duplicates pour n&apos;envoyer qu&apos;une fois à chaque téléphone.</translation>
+        <translation>Ajoutez --remove-duplicates pour n'envoyer qu'une fois à chaque téléphone.</translation>
     </message>
     <message>
-        <source>Removed &quot;%1&quot;. Ctrl+Z brings it back.</source>
-        <translation>&quot;%1&quot; supprimé. Ctrl+Z le rétablit.</translation>
+        <source>Removed "%1". Ctrl+Z brings it back.</source>
+        <translation>"%1" supprimé. Ctrl+Z le rétablit.</translation>
     </message>
     <message>
         <source>Removed all %1 recipients. Ctrl+Z brings them back.</source>
@@ -2606,7 +2578,7 @@ Sans bibliothèque, le complément installé avec ce programme.</translation>
 show prints one member a line, the name and the number separated by a tab. An ENTRY
 is a number or a name with the number in angle brackets, as in the To box; remove
 finds members by the digits of their number. Deleting the last group leaves an
-empty group &quot;Default&quot;, as the groups editor does.</source>
+empty group "Default", as the groups editor does.</source>
         <translation>Usage : pagora-cli groups list
         pagora-cli groups show NOM
         pagora-cli groups create NOM
@@ -2617,29 +2589,29 @@ empty group &quot;Default&quot;, as the groups editor does.</source>
 show affiche un membre par ligne, le nom et le numéro séparés par une tabulation. Une
 ENTRÉE est un numéro ou un nom suivi du numéro entre chevrons, comme dans le champ À ;
 remove trouve les membres par les chiffres de leur numéro. Supprimer le dernier groupe
-laisse un groupe vide « Default », comme le fait l&apos;éditeur de groupes.</translation>
+laisse un groupe vide « Default », comme le fait l'éditeur de groupes.</translation>
     </message>
     <message>
-        <source>There is no group &quot;%1&quot;.</source>
-        <translation>Il n&apos;y a pas de groupe « %1 ».</translation>
+        <source>There is no group "%1".</source>
+        <translation>Il n'y a pas de groupe « %1 ».</translation>
     </message>
     <message>
         <source>A group needs a name.</source>
         <translation>Un groupe doit avoir un nom.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not in the group &quot;%2&quot;.</source>
+        <source>"%1" is not in the group "%2".</source>
         <translation>« %1 » ne fait pas partie du groupe « %2 ».</translation>
     </message>
     <message>
-        <source>The group &quot;%1&quot; has no members.</source>
-        <translation>Le groupe « %1 » n&apos;a aucun membre.</translation>
+        <source>The group "%1" has no members.</source>
+        <translation>Le groupe « %1 » n'a aucun membre.</translation>
     </message>
     <message>
         <source>Usage: pagora-cli COMMAND [ARGUMENTS]
 Commands:
   send --to RECIPIENTS --text TEXT [OPTIONS]
-                                  send an SMS (&quot;pagora-cli send --help&quot; for the options)
+                                  send an SMS ("pagora-cli send --help" for the options)
   count --text TEXT               print the encoding, the SMS segments and the
                                   characters that force UCS-2
   journal [--from DATE] [--to DATE] (--all | --id N ...)
@@ -2647,11 +2619,11 @@ Commands:
   thread [--from DATE] [--to DATE] --to-numbers TEXT
                                   ask for the messages exchanged with numbers
   scheduled list [--from DATE] [--to DATE]
-  scheduled command (--guid TEXT | --id N) [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+  scheduled command (--guid TEXT | --id N) [--new-date "YYYY-MM-DD HH:MM"]
                     [--delete | --hold | --release]
                                   list or change scheduled SMS at the gateway
   contacts books | list BOOK | search TEXT [--book BOOK ...]
-                                  the provider&apos;s address books and contacts
+                                  the provider's address books and contacts
   dialplan test [--file FILE] NUMBER...
                                   print how the dial plan converts each number,
                                   one step a line
@@ -2664,7 +2636,7 @@ Commands:
         <translation>Usage : pagora-cli COMMANDE [ARGUMENTS]
 Commandes :
   send --to DESTINATAIRES --text TEXTE [OPTIONS]
-                                  envoyer un SMS (&quot;pagora-cli send --help&quot; pour les options)
+                                  envoyer un SMS ("pagora-cli send --help" pour les options)
   count --text TEXTE              afficher le codage, les segments SMS et les
                                   caractères qui imposent UCS-2
   journal [--from DATE] [--to DATE] (--all | --id N ...)
@@ -2672,15 +2644,15 @@ Commandes :
   thread [--from DATE] [--to DATE] --to-numbers TEXTE
                                   demander les messages échangés avec des numéros
   scheduled list [--from DATE] [--to DATE]
-  scheduled command (--guid TEXTE | --id N) [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+  scheduled command (--guid TEXTE | --id N) [--new-date "AAAA-MM-JJ HH:MM"]
                     [--delete | --hold | --release]
                                   lister ou modifier les SMS planifiés à la passerelle
   contacts books | list CARNET | search TEXTE [--book CARNET ...]
-                                  les carnets d&apos;adresses et les contacts du fournisseur
+                                  les carnets d'adresses et les contacts du fournisseur
   dialplan test [--file FICHIER] NUMÉRO...
                                   montrer comment le plan de numérotation convertit
                                   chaque numéro, une étape par ligne
-  dialplan check [FICHIER]        vérifier que chaque motif d&apos;un plan de numérotation est valide
+  dialplan check [FICHIER]        vérifier que chaque motif d'un plan de numérotation est valide
   config get NOM                  afficher un paramètre tel que le programme le lit
   config set [--machine] NOM VALEUR
                                   écrire un paramètre (--machine : pour tous les utilisateurs)
@@ -2706,27 +2678,27 @@ Commandes :
     <message>
         <source>Usage: pagora-cli scheduled list [--from DATE] [--to DATE]
        pagora-cli scheduled command (--guid TEXT | --id N)
-                                    [--new-date &quot;YYYY-MM-DD HH:MM&quot;]
+                                    [--new-date "YYYY-MM-DD HH:MM"]
                                     [--delete | --hold | --release]</source>
         <translation>Usage : pagora-cli scheduled list [--from DATE] [--to DATE]
         pagora-cli scheduled command (--guid TEXTE | --id N)
-                                    [--new-date &quot;AAAA-MM-JJ HH:MM&quot;]
+                                    [--new-date "AAAA-MM-JJ HH:MM"]
                                     [--delete | --hold | --release]</translation>
     </message>
     <message>
-        <source>Release the SMS &quot;%1&quot; now?</source>
+        <source>Release the SMS "%1" now?</source>
         <translation>Libérer le SMS « %1 » maintenant ?</translation>
     </message>
     <message>
-        <source>Hold the SMS &quot;%1&quot; at the gateway until it is released?</source>
+        <source>Hold the SMS "%1" at the gateway until it is released?</source>
         <translation>Retenir le SMS « %1 » à la passerelle jusqu’à sa libération ?</translation>
     </message>
     <message>
-        <source>Delete the SMS &quot;%1&quot; at the gateway? It will not be sent.</source>
+        <source>Delete the SMS "%1" at the gateway? It will not be sent.</source>
         <translation>Supprimer le SMS « %1 » à la passerelle ? Il ne sera pas envoyé.</translation>
     </message>
     <message>
-        <source>Send the SMS &quot;%1&quot; at %2 instead?</source>
+        <source>Send the SMS "%1" at %2 instead?</source>
         <translation>Envoyer plutôt le SMS « %1 » le %2 ?</translation>
     </message>
     <message>
@@ -2818,7 +2790,7 @@ Commandes :
         <translation>Retirer le membre</translation>
     </message>
     <message>
-        <source>Unknown command &quot;%1&quot;.</source>
+        <source>Unknown command "%1".</source>
         <translation>Commande inconnue « %1 ».</translation>
     </message>
     <message>
@@ -2848,7 +2820,7 @@ Commandes :
         <translation>&amp;Liste</translation>
     </message>
     <message>
-        <source>The file was saved as &quot;%1&quot;.</source>
+        <source>The file was saved as "%1".</source>
         <translation>Le fichier a été enregistré sous « %1 ».</translation>
     </message>
     <message>
@@ -2856,8 +2828,8 @@ Commandes :
         <translation>Texte du message</translation>
     </message>
     <message>
-        <source>The pattern must match the whole number. &quot;x&quot; is any digit, &quot;z&quot; a digit from 1 to 9, &quot;n&quot; a digit from 2 to 9, &quot;.&quot; one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
-Examples: &quot;0049.&quot; matches every number that starts with 0049; &quot;+491(5|6|7)x.&quot; every German mobile number in international form.</source>
+        <source>The pattern must match the whole number. "x" is any digit, "z" a digit from 1 to 9, "n" a digit from 2 to 9, "." one or more digits; every other character stands for itself, and ( | ) [ ] ? { } group and repeat.
+Examples: "0049." matches every number that starts with 0049; "+491(5|6|7)x." every German mobile number in international form.</source>
         <translation>Le motif doit correspondre au numéro entier. « x » désigne un chiffre quelconque, « z » un chiffre de 1 à 9, « n » un chiffre de 2 à 9, « . » un ou plusieurs chiffres ; tout autre caractère se représente lui-même, et ( | ) [ ] ? { } groupent et répètent.
 Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491(5|6|7)x. » à tout numéro mobile allemand au format international.</translation>
     </message>
@@ -2886,7 +2858,7 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <translation>Ce carnet d’adresses ne contient aucun contact.</translation>
     </message>
     <message>
-        <source>The contacts of &quot;%1&quot; could not be read: %2</source>
+        <source>The contacts of "%1" could not be read: %2</source>
         <translation>Impossible de lire les contacts de « %1 » : %2</translation>
     </message>
     <message>
@@ -2894,7 +2866,7 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <translation>Réessayer</translation>
     </message>
     <message>
-        <source>No contact&apos;s %1 begins with &quot;%2&quot;.</source>
+        <source>No contact's %1 begins with "%2".</source>
         <translation>Aucun contact dont « %1 » commence par « %2 ».</translation>
     </message>
     <message>
@@ -2914,7 +2886,7 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <translation>Connexion en cours...</translation>
     </message>
     <message>
-        <source>Loading contacts from &quot;%1&quot;...</source>
+        <source>Loading contacts from "%1"...</source>
         <translation>Chargement des contacts de « %1 »...</translation>
     </message>
     <message>
@@ -2925,6 +2897,202 @@ Exemples : « 0049. » correspond à tout numéro commençant par 0049 ; « +491
         <source>Default</source>
         <comment>the local group every store starts with</comment>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>The address books are shown once it is available.</source>
+        <translation>Les carnets d'adresses s'affichent dès qu'il est disponible.</translation>
+    </message>
+    <message>
+        <source>Please fill in the "Gateway address" in the Settings before sending any SMS.</source>
+        <translation>Veuillez renseigner l'« Adresse de la passerelle » dans les Paramètres avant d'envoyer des SMS.</translation>
+    </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; the line under the list says what it needs.</source>
+        <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; la ligne sous la liste indique ce qu'il lui faut.</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adresse de la passerelle</translation>
+    </message>
+    <message>
+        <source>The mailbox of your SMS gateway, e.g. sms@gateway.example.com</source>
+        <translation>La boîte aux lettres de votre passerelle SMS, p. ex. sms@gateway.example.com</translation>
+    </message>
+    <message>
+        <source>The language of Pagora's windows and messages</source>
+        <translation>La langue des fenêtres et des messages de Pagora</translation>
+    </message>
+    <message>
+        <source>The password of the login</source>
+        <translation>Le mot de passe de l'identifiant</translation>
+    </message>
+    <message>
+        <source>Exchange address (URL)</source>
+        <translation>Adresse Exchange (URL)</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation>Serveur SMTP</translation>
+    </message>
+    <message>
+        <source>The SMTP server's port: 587 for STARTTLS, 465 for SSL, 25 without encryption</source>
+        <translation>Le port du serveur SMTP : 587 pour STARTTLS, 465 pour SSL, 25 sans chiffrement</translation>
+    </message>
+    <message>
+        <source>On: encrypted from the start (SSL, port 465 usually). Off: STARTTLS when the server offers it (port 587 usually).</source>
+        <translation>Coché : chiffré dès le début (SSL, port 465 en général). Décoché : STARTTLS si le serveur le propose (port 587 en général).</translation>
+    </message>
+    <message>
+        <source>The From address of the messages, e.g. sms-team@example.com; empty: the login is the sender</source>
+        <translation>L'adresse d'expéditeur des messages, p. ex. sms-team@example.com ; vide : l'identifiant est l'expéditeur</translation>
+    </message>
+    <message>
+        <source>The proxy server's name or address, e.g. proxy.example.com</source>
+        <translation>Le nom ou l'adresse du serveur proxy, p. ex. proxy.example.com</translation>
+    </message>
+    <message>
+        <source>The proxy server's port, from 1 to 65535, e.g. 3128 or 8080</source>
+        <translation>Le port du serveur proxy, de 1 à 65535, p. ex. 3128 ou 8080</translation>
+    </message>
+    <message>
+        <source>Only if the proxy asks for a log-in, e.g. ann</source>
+        <translation>Seulement si le proxy demande une connexion, p. ex. ann</translation>
+    </message>
+    <message>
+        <source>The password of the proxy log-in</source>
+        <translation>Le mot de passe de la connexion au proxy</translation>
+    </message>
+    <message>
+        <source>How Pagora hands the messages to the gateway</source>
+        <translation>Comment Pagora remet les messages à la passerelle</translation>
+    </message>
+    <message>
+        <source>Choose a provider</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Needs: %1</source>
+        <translation>Il faut : %1</translation>
+    </message>
+    <message>
+        <source>Your Exchange server's web services address, e.g. https://mail.example.com/EWS/Exchange.asmx</source>
+        <translation>L'adresse des services web de votre serveur Exchange, p. ex. https://mail.example.com/EWS/Exchange.asmx</translation>
+    </message>
+    <message>
+        <source>Your Windows log-in, e.g. EXAMPLE\ann or ann@example.com</source>
+        <translation>Votre identifiant Windows, p. ex. EXAMPLE\ann ou ann@example.com</translation>
+    </message>
+    <message>
+        <source>The name of your SMTP server, e.g. smtp.example.com</source>
+        <translation>Le nom de votre serveur SMTP, p. ex. smtp.example.com</translation>
+    </message>
+    <message>
+        <source>The account you signed in with</source>
+        <translation>Le compte avec lequel vous êtes connecté</translation>
+    </message>
+    <message>
+        <source>Your log-in at the SMTP server, e.g. ann@example.com; empty when it needs none</source>
+        <translation>Votre identifiant sur le serveur SMTP, p. ex. ann@example.com ; vide s'il n'en demande pas</translation>
+    </message>
+    <message>
+        <source>Choose a provider.</source>
+        <translation>Choisissez un fournisseur.</translation>
+    </message>
+    <message>
+        <source>the GroupWise client program installed on this computer</source>
+        <translation>le programme client GroupWise installé sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>a Google account; an administrator must register Pagora first</source>
+        <translation>un compte Google ; un administrateur doit d'abord enregistrer Pagora</translation>
+    </message>
+    <message>
+        <source>your organisation's SMTP server</source>
+        <translation>le serveur SMTP de votre organisation</translation>
+    </message>
+    <message>
+        <source>your Exchange server's address and your Windows log-in</source>
+        <translation>l'adresse de votre serveur Exchange et votre identifiant Windows</translation>
+    </message>
+    <message>
+        <source>a work or school account; an administrator must register Pagora first</source>
+        <translation>un compte professionnel ou scolaire ; un administrateur doit d'abord enregistrer Pagora</translation>
+    </message>
+    <message>
+        <source>GroupWise works through the GroupWise client program, which is not installed on this computer (there is none for Linux). Choose another provider in the Settings.</source>
+        <translation>GroupWise passe par le programme client GroupWise, qui n'est pas installé sur cet ordinateur (il n'en existe pas pour Linux). Choisissez un autre fournisseur dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available: %1</source>
+        <translation>Le fournisseur de messagerie n'est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>Settings → Check connection shows each step.</source>
+        <translation>Paramètres → Vérifier la connexion montre chaque étape.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example (%1)</source>
+        <translation>une adresse e-mail telle que sms@gateway.example est attendue (%1)</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid.</source>
+        <translation>L'adresse de la passerelle n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a proxy port from 1 to 65535.</source>
+        <translation>Veuillez saisir un port de proxy de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Please enter the gateway address, e.g. sms@gateway.example.com.</source>
+        <translation>Veuillez saisir l'adresse de la passerelle, p. ex. sms@gateway.example.com.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>it contains a control character (a line break or a tab)</source>
+        <translation>elle contient un caractère de contrôle (un saut de ligne ou une tabulation)</translation>
+    </message>
+    <message>
+        <source>there is no @</source>
+        <translation>il n'y a pas de @</translation>
+    </message>
+    <message>
+        <source>it contains ".."</source>
+        <translation>elle contient « .. »</translation>
+    </message>
+    <message>
+        <source>nothing before @</source>
+        <translation>rien avant le @</translation>
+    </message>
+    <message>
+        <source>the part after @ is missing</source>
+        <translation>la partie après le @ manque</translation>
+    </message>
+    <message>
+        <source>it holds a blank, a bracket out of place or more than one address</source>
+        <translation>elle contient un espace, un chevron mal placé ou plus d'une adresse</translation>
+    </message>
+    <message>
+        <source>no dot in the part after @</source>
+        <translation>pas de point dans la partie après le @</translation>
+    </message>
+    <message>
+        <source>the part after @ starts with a dot</source>
+        <translation>la partie après le @ commence par un point</translation>
+    </message>
+    <message>
+        <source>the ending after the last dot is too short</source>
+        <translation>la terminaison après le dernier point est trop courte</translation>
+    </message>
+    <message>
+        <source>it contains a character a mail server does not take in an address</source>
+        <translation>elle contient un caractère qu'un serveur de messagerie n'accepte pas dans une adresse</translation>
+    </message>
+    <message>
+        <source>"%1" is not an e-mail address: %2.</source>
+        <translation>« %1 » n'est pas une adresse e-mail : %2.</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 #include "common/Pagora.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/gmail/GMailConnection.h"
+#include "providers/google/GoogleEndpoints.h"
 #include "providers/groupwise/GroupWiseConnection.h"
 #include "providers/microsoft/MicrosoftConnection.h"
+#include "providers/microsoft/MicrosoftEndpoints.h"
 #include "providers/smtp/SMTPConnection.h"
 #include "settings/ApplicationSettings.h"
 
@@ -168,6 +170,16 @@ QString TProviderRegistry::UnavailableReason(int code)
         return Pagora::tr("GroupWise works through the GroupWise client program, which is not installed on this "
                           "computer (there is none for Linux). Choose another provider in the Settings.");
     return {};
+}
+
+int TProviderRegistry::FirstStartChoice()
+{
+    // Either needs an administrator first: offered only once one has acted.
+    if (TGoogleEndpoints::FromSettings().HasCredentials())
+        return static_cast<int>(TProviderCode::Gmail);
+    if (TMicrosoftEndpoints::FromSettings().HasRegistration())
+        return static_cast<int>(TProviderCode::Microsoft365);
+    return 0;
 }
 
 QString TProviderRegistry::UnknownConnectionTypeMessage()

@@ -60,6 +60,11 @@ public:
     // missing), translated; empty when it can.
     static QString UnavailableReason(int code);
 
+    // The provider a first start (no provider stored) offers: Gmail when the
+    // Google client credentials are preset on this computer, else Microsoft
+    // 365 when its registration is, else none (0).
+    static int FirstStartChoice();
+
     // "Unknown connection type." CR LF "Please check settings or contact your
     // system administrator.", translated.
     static QString UnknownConnectionTypeMessage();
