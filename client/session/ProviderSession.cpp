@@ -125,28 +125,23 @@ bool TProviderSession::MakeConnection()
     if (fConnection)
         return true;
     const int code = TApplicationSettings::GetConnectionType();
-    if (const QString reason = TProviderRegistry::UnavailableReason(code); !reason.isEmpty()) {
-        // Settings copied from another computer: no attempt can work here.
-        // Told once; later clicks hear it through the warning.
-        const bool told = fState == TProviderState::NotAvailable && fLastFailureReason == reason;
-        fLastFailureReason = reason;
+    // A connection that cannot even be made (a provider whose client program
+    // is missing here) fails the same way every time: told once, later clicks
+    // hear it through the warning and the timer stays silent.
+    const auto refused = [this](const QString &reason) {
+        const bool told = fState == TProviderState::NotAvailable && fLastFailureReason == reason.trimmed();
+        fLastFailureReason = reason.trimmed();
         SetState(TProviderState::NotAvailable);
         if (!told)
             Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), reason));
         return false;
-    }
+    };
     try {
         fConnection = fFactory(code);
     } catch (const Exception &e) {
-        fLastFailureReason = e.Message().trimmed();
-        SetState(TProviderState::NotAvailable);
-        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), e.Message()));
-        return false;
+        return refused(e.Message());
     } catch (const std::exception &e) {
-        fLastFailureReason = QString::fromUtf8(e.what()).trimmed();
-        SetState(TProviderState::NotAvailable);
-        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), QString::fromUtf8(e.what())));
-        return false;
+        return refused(QString::fromUtf8(e.what()));
     }
     if (!fConnection) {
         fLastFailureReason = Pagora::tr("Unknown connection type.");

@@ -312,6 +312,26 @@ TEST_F(ProviderSessionTest, LaterMessagesNameTheLastFailuresReason)
     EXPECT_EQ(session->NotAvailableMessage(), u"Email provider is not available."_s);
 }
 
+// Settings copied from a computer with the groupware client: no connection
+// is made, the reason is told once, and every later click repeats it.
+TEST_F(ProviderSessionTest, TheGroupwareProviderWithoutItsClientIsNotTried)
+{
+    ASSERT_FALSE(TApplicationSettings::IsGroupWiseInstalled());
+    TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::GroupWise));
+    session->SetConnectionFactory([](int type) { return TProviderRegistry::Create(type); });
+    const QString reason = TProviderRegistry::UnavailableReason(static_cast<int>(TProviderCode::GroupWise));
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(errors, QStringList{TProviderSession::NoConnectionMessage(u"GroupWise"_s, reason)});
+    EXPECT_FALSE(session->HasConnection());
+
+    session->UtmrConnectToMailProviderTimer();
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(warnings, QStringList{TProviderSession::NotAvailableMessage(reason)});
+}
+
 TEST_F(ProviderSessionTest, AFactoryThatRaisesLeavesTheProviderNotAvailable)
 {
     session->SetConnectionFactory([](int) -> TMailConnectionPtr { throw Exception(u"no client"_s); });
