@@ -1,6 +1,5 @@
 #include "session/ProviderRegistry.h"
 
-#include "base/Exception.h"
 #include "common/Pagora.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/gmail/GMailConnection.h"
@@ -135,8 +134,6 @@ const TProviderInfo *TProviderRegistry::Find(int code)
 
 TMailConnectionPtr TProviderRegistry::Create(int code)
 {
-    if (const QString reason = UnavailableReason(code); !reason.isEmpty())
-        throw Exception(reason);
     const TProviderInfo *info = Find(code);
     return info ? info->Create() : nullptr;
 }

@@ -47,8 +47,7 @@ public:
     // Null for a code no provider has.
     static const TProviderInfo *Find(int code);
 
-    // A new connection of the provider; null for an unknown code. Raises
-    // with UnavailableReason for a provider that cannot work here.
+    // A new connection of the provider; null for an unknown code.
     static TMailConnectionPtr Create(int code);
     // The fixed name; empty for an unknown code.
     static QString Name(int code);

@@ -12,7 +12,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 TProviderSession::TProviderSession(QObject *parent)
-    : QObject(parent), fFactory([](int code) { return TProviderRegistry::Create(code); })
+    : QObject(parent), fFactory([](int code) {
+          // A provider that cannot work here is not even made: its reason
+          // is what the user reads.
+          if (const QString reason = TProviderRegistry::UnavailableReason(code); !reason.isEmpty())
+              throw Exception(reason);
+          return TProviderRegistry::Create(code);
+      })
 {
     fReconnectTimer.setObjectName(u"UtmrConnectToMailProvider"_s);
     fReconnectTimer.setInterval(DefaultReconnectInterval);

@@ -99,7 +99,8 @@ public:
     // and a silent attempt.
     void UtmrConnectToMailProviderTimer();
 
-    // How connections are made; the provider registry by default.
+    // How connections are made; the provider registry by default, which
+    // raises with the reason for a provider that cannot work here.
     void SetConnectionFactory(TConnectionFactory factory) { fFactory = std::move(factory); }
 
     // Provider calls, queued to the worker. Each needs a connection (one that

@@ -318,7 +318,12 @@ TEST_F(ProviderSessionTest, TheGroupwareProviderWithoutItsClientIsNotTried)
 {
     ASSERT_FALSE(TApplicationSettings::IsGroupWiseInstalled());
     TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::GroupWise));
-    session->SetConnectionFactory([](int type) { return TProviderRegistry::Create(type); });
+    // The session's own way of making connections.
+    session = std::make_unique<TProviderSession>();
+    QObject::connect(session.get(), &TProviderSession::WarningRequested,
+                     [this](const QString &text) { warnings.append(text); });
+    QObject::connect(session.get(), &TProviderSession::ErrorRequested,
+                     [this](const QString &text) { errors.append(text); });
     const QString reason = TProviderRegistry::UnavailableReason(static_cast<int>(TProviderCode::GroupWise));
     ASSERT_FALSE(reason.isEmpty());
     EXPECT_FALSE(session->CheckMailConnection(true, false));
