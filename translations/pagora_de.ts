@@ -120,10 +120,6 @@
         <translation>Unbekannter E-Mail-Anbieter</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
-        <translation>Bitte tragen Sie in den Einstellungen die „Server-E-Mail-Adresse“ ein, bevor Sie eine SMS senden.</translation>
-    </message>
-    <message>
         <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
         <translation>Bitte füllen Sie „An“ aus, bevor Sie diese SMS senden.</translation>
     </message>
@@ -422,20 +418,8 @@
         <translation>Unbekannter Verbindungstyp.</translation>
     </message>
     <message>
-        <source>Server E-mail address is not valid.</source>
-        <translation>Die E-Mail-Adresse des Servers ist ungültig.</translation>
-    </message>
-    <message>
         <source>Please sign in to Google Services.</source>
         <translation>Bitte melden Sie sich bei den Google-Diensten an.</translation>
-    </message>
-    <message>
-        <source>Please enter valid proxy port.</source>
-        <translation>Bitte geben Sie einen gültigen Proxy-Port ein.</translation>
-    </message>
-    <message>
-        <source>Server E-mail address</source>
-        <translation>E-Mail-Adresse des Servers</translation>
     </message>
     <message>
         <source>Language</source>
@@ -460,10 +444,6 @@
     <message>
         <source>Password</source>
         <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -606,10 +586,6 @@ in spitzen Klammern. &quot;--text -&quot; liest den Text von der Standardeingabe
     <message>
         <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
         <translation>„%1“ gibt es als Ortszeit nicht: Die Uhr überspringt diese Zeit beim Beginn der Sommerzeit. Bitte wählen Sie eine Zeit nach der Umstellung.</translation>
-    </message>
-    <message>
-        <source>expected one e-mail address such as sms@gateway.example</source>
-        <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example</translation>
     </message>
     <message>
         <source>The Exchange server&apos;s answer pages do not advance.</source>
@@ -1740,10 +1716,6 @@ wartet bis zu 5 Minuten auf die Anmeldung; danach wird das Konto für den Gmail-
     <message>
         <source>Group details: %1</source>
         <translation>Gruppendetails: %1</translation>
-    </message>
-    <message>
-        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
-        <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; für Gmail melden Sie sich bei den Google-Diensten an.</translation>
     </message>
     <message>
         <source>Please sign in to Google Services via the Settings window.</source>
@@ -3039,40 +3011,12 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <source>it holds blanks or control characters</source>
-        <translation>sie enthält Leer- oder Steuerzeichen</translation>
-    </message>
-    <message>
-        <source>the @ is missing</source>
-        <translation>das @ fehlt</translation>
-    </message>
-    <message>
-        <source>the part before @ is missing</source>
-        <translation>der Teil vor dem @ fehlt</translation>
-    </message>
-    <message>
         <source>the part after @ is missing</source>
         <translation>der Teil nach dem @ fehlt</translation>
     </message>
     <message>
-        <source>it holds more than one @</source>
-        <translation>sie enthält mehr als ein @</translation>
-    </message>
-    <message>
-        <source>the part after @ is not a domain such as example.com</source>
-        <translation>der Teil nach dem @ ist keine Domäne wie example.com</translation>
-    </message>
-    <message>
-        <source>the part before @ holds characters an address cannot have</source>
-        <translation>der Teil vor dem @ enthält Zeichen, die eine Adresse nicht haben kann</translation>
-    </message>
-    <message>
         <source>The SMS gateway address is not set: enter it in Settings.</source>
         <translation>Die Adresse des SMS-Gateways ist nicht festgelegt: Geben Sie sie in den Einstellungen ein.</translation>
-    </message>
-    <message>
-        <source>it is not of the form name@example.com</source>
-        <translation>sie hat nicht die Form name@example.com</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an e-mail address: %2. Correct the SMS gateway address in Settings.</source>
@@ -3349,6 +3293,194 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
     <message>
         <source>The step &quot;%1&quot; failed: %2</source>
         <translation>Der Schritt „%1“ ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The address books are shown once it is available.</source>
+        <translation>Die Adressbücher erscheinen, sobald er verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Gateway address&quot; in the Settings before sending any SMS.</source>
+        <translation>Bitte tragen Sie die „Gateway-Adresse“ in den Einstellungen ein, bevor Sie SMS senden.</translation>
+    </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; the line under the list says what it needs.</source>
+        <translation>Willkommen bei Pagora: Wählen Sie unten Ihren E-Mail-Anbieter; die Zeile unter der Liste sagt, was er braucht.</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Gateway-Adresse</translation>
+    </message>
+    <message>
+        <source>The mailbox of your SMS gateway, e.g. sms@gateway.example.com</source>
+        <translation>Das Postfach Ihres SMS-Gateways, z. B. sms@gateway.example.com</translation>
+    </message>
+    <message>
+        <source>The language of Pagora&apos;s windows and messages</source>
+        <translation>Die Sprache der Fenster und Meldungen von Pagora</translation>
+    </message>
+    <message>
+        <source>The password of the login</source>
+        <translation>Das Kennwort des Benutzernamens</translation>
+    </message>
+    <message>
+        <source>Exchange address (URL)</source>
+        <translation>Exchange-Adresse (URL)</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>The SMTP server&apos;s port: 587 for STARTTLS, 465 for SSL, 25 without encryption</source>
+        <translation>Der Port des SMTP-Servers: 587 für STARTTLS, 465 für SSL, 25 ohne Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>On: encrypted from the start (SSL, port 465 usually). Off: STARTTLS when the server offers it (port 587 usually).</source>
+        <translation>Ein: von Anfang an verschlüsselt (SSL, meist Port 465). Aus: STARTTLS, wenn der Server es anbietet (meist Port 587).</translation>
+    </message>
+    <message>
+        <source>The From address of the messages, e.g. sms-team@example.com; empty: the login is the sender</source>
+        <translation>Die Absenderadresse der Nachrichten, z. B. sms-team@example.com; leer: der Benutzername ist der Absender</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s name or address, e.g. proxy.example.com</source>
+        <translation>Name oder Adresse des Proxyservers, z. B. proxy.example.com</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s port, from 1 to 65535, e.g. 3128 or 8080</source>
+        <translation>Der Port des Proxyservers, von 1 bis 65535, z. B. 3128 oder 8080</translation>
+    </message>
+    <message>
+        <source>Only if the proxy asks for a log-in, e.g. ann</source>
+        <translation>Nur wenn der Proxy eine Anmeldung verlangt, z. B. ann</translation>
+    </message>
+    <message>
+        <source>The password of the proxy log-in</source>
+        <translation>Das Kennwort der Proxy-Anmeldung</translation>
+    </message>
+    <message>
+        <source>How Pagora hands the messages to the gateway</source>
+        <translation>Wie Pagora die Nachrichten an das Gateway übergibt</translation>
+    </message>
+    <message>
+        <source>Choose a provider</source>
+        <translation>Anbieter wählen</translation>
+    </message>
+    <message>
+        <source>Needs: %1</source>
+        <translation>Braucht: %1</translation>
+    </message>
+    <message>
+        <source>Your Exchange server&apos;s web services address, e.g. https://mail.example.com/EWS/Exchange.asmx</source>
+        <translation>Die Webdienst-Adresse Ihres Exchange-Servers, z. B. https://mail.example.com/EWS/Exchange.asmx</translation>
+    </message>
+    <message>
+        <source>Your Windows log-in, e.g. EXAMPLE\ann or ann@example.com</source>
+        <translation>Ihre Windows-Anmeldung, z. B. EXAMPLE\ann oder ann@example.com</translation>
+    </message>
+    <message>
+        <source>The name of your SMTP server, e.g. smtp.example.com</source>
+        <translation>Der Name Ihres SMTP-Servers, z. B. smtp.example.com</translation>
+    </message>
+    <message>
+        <source>The account you signed in with</source>
+        <translation>Das Konto, mit dem Sie angemeldet sind</translation>
+    </message>
+    <message>
+        <source>Your log-in at the SMTP server, e.g. ann@example.com; empty when it needs none</source>
+        <translation>Ihre Anmeldung am SMTP-Server, z. B. ann@example.com; leer, wenn er keine verlangt</translation>
+    </message>
+    <message>
+        <source>Choose a provider.</source>
+        <translation>Wählen Sie einen Anbieter.</translation>
+    </message>
+    <message>
+        <source>the GroupWise client program installed on this computer</source>
+        <translation>das auf diesem Computer installierte GroupWise-Clientprogramm</translation>
+    </message>
+    <message>
+        <source>a Google account; an administrator must register Pagora first</source>
+        <translation>ein Google-Konto; ein Administrator muss Pagora zuerst registrieren</translation>
+    </message>
+    <message>
+        <source>your organisation&apos;s SMTP server</source>
+        <translation>den SMTP-Server Ihrer Organisation</translation>
+    </message>
+    <message>
+        <source>your Exchange server&apos;s address and your Windows log-in</source>
+        <translation>die Adresse Ihres Exchange-Servers und Ihre Windows-Anmeldung</translation>
+    </message>
+    <message>
+        <source>a work or school account; an administrator must register Pagora first</source>
+        <translation>ein Geschäfts- oder Schulkonto; ein Administrator muss Pagora zuerst registrieren</translation>
+    </message>
+    <message>
+        <source>GroupWise works through the GroupWise client program, which is not installed on this computer (there is none for Linux). Choose another provider in the Settings.</source>
+        <translation>GroupWise arbeitet über das GroupWise-Clientprogramm, das auf diesem Computer nicht installiert ist (für Linux gibt es keines). Wählen Sie in den Einstellungen einen anderen Anbieter.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available: %1</source>
+        <translation>Der E-Mail-Anbieter ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Settings → Check connection shows each step.</source>
+        <translation>Einstellungen → Verbindung prüfen zeigt jeden Schritt.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example (%1)</source>
+        <translation>erwartet wird eine E-Mail-Adresse wie sms@gateway.example (%1)</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid.</source>
+        <translation>Die Gateway-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Please enter a proxy port from 1 to 65535.</source>
+        <translation>Bitte geben Sie einen Proxy-Port von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the gateway address, e.g. sms@gateway.example.com.</source>
+        <translation>Bitte geben Sie die Gateway-Adresse ein, z. B. sms@gateway.example.com.</translation>
+    </message>
+    <message>
+        <source>it contains a control character (a line break or a tab)</source>
+        <translation>sie enthält ein Steuerzeichen (einen Zeilenumbruch oder Tabulator)</translation>
+    </message>
+    <message>
+        <source>there is no @</source>
+        <translation>es fehlt das @</translation>
+    </message>
+    <message>
+        <source>it contains &quot;..&quot;</source>
+        <translation>sie enthält „..“</translation>
+    </message>
+    <message>
+        <source>nothing before @</source>
+        <translation>nichts vor dem @</translation>
+    </message>
+    <message>
+        <source>it holds a blank, a bracket out of place or more than one address</source>
+        <translation>sie enthält ein Leerzeichen, eine falsch gesetzte spitze Klammer oder mehr als eine Adresse</translation>
+    </message>
+    <message>
+        <source>no dot in the part after @</source>
+        <translation>kein Punkt im Teil nach dem @</translation>
+    </message>
+    <message>
+        <source>the part after @ starts with a dot</source>
+        <translation>der Teil nach dem @ beginnt mit einem Punkt</translation>
+    </message>
+    <message>
+        <source>the ending after the last dot is too short</source>
+        <translation>die Endung nach dem letzten Punkt ist zu kurz</translation>
+    </message>
+    <message>
+        <source>it contains a character a mail server does not take in an address</source>
+        <translation>sie enthält ein Zeichen, das ein Mailserver in einer Adresse nicht annimmt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: %2.</source>
+        <translation>„%1“ ist keine E-Mail-Adresse: %2.</translation>
     </message>
 </context>
 </TS>

@@ -120,10 +120,6 @@
         <translation>Fournisseur de messagerie inconnu</translation>
     </message>
     <message>
-        <source>Please fill in the &quot;Server E-mail address&quot; to the Settings before sending any SMS.</source>
-        <translation>Veuillez renseigner l&apos;« Adresse e-mail du serveur » dans les paramètres avant d&apos;envoyer un SMS.</translation>
-    </message>
-    <message>
         <source>Please fill in the &quot;To&quot; before sending this SMS.</source>
         <translation>Veuillez renseigner « À » avant d&apos;envoyer ce SMS.</translation>
     </message>
@@ -422,20 +418,8 @@
         <translation>Type de connexion inconnu.</translation>
     </message>
     <message>
-        <source>Server E-mail address is not valid.</source>
-        <translation>L&apos;adresse e-mail du serveur n&apos;est pas valide.</translation>
-    </message>
-    <message>
         <source>Please sign in to Google Services.</source>
         <translation>Veuillez vous connecter aux services Google.</translation>
-    </message>
-    <message>
-        <source>Please enter valid proxy port.</source>
-        <translation>Veuillez saisir un port de proxy valide.</translation>
-    </message>
-    <message>
-        <source>Server E-mail address</source>
-        <translation>Adresse e-mail du serveur</translation>
     </message>
     <message>
         <source>Language</source>
@@ -460,10 +444,6 @@
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -606,10 +586,6 @@ entre chevrons. &quot;--text -&quot; lit le texte sur l&apos;entrée standard.
     <message>
         <source>&quot;%1&quot; does not exist as a local time: the clock skips it when summer time begins. Please choose a time after the change.</source>
         <translation>« %1 » n&apos;existe pas en heure locale : l&apos;horloge saute cette heure au passage à l&apos;heure d&apos;été. Veuillez choisir une heure après le changement.</translation>
-    </message>
-    <message>
-        <source>expected one e-mail address such as sms@gateway.example</source>
-        <translation>adresse e-mail attendue, par exemple sms@gateway.example</translation>
     </message>
     <message>
         <source>The Exchange server&apos;s answer pages do not advance.</source>
@@ -1740,10 +1716,6 @@ attend la connexion jusqu&apos;à 5 minutes ; enregistre ensuite le compte pour 
     <message>
         <source>Group details: %1</source>
         <translation>Détails du groupe : %1</translation>
-    </message>
-    <message>
-        <source>Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.</source>
-        <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; pour Gmail, connectez-vous aux services Google.</translation>
     </message>
     <message>
         <source>Please sign in to Google Services via the Settings window.</source>
@@ -3039,40 +3011,12 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
         <translation>elle est vide</translation>
     </message>
     <message>
-        <source>it holds blanks or control characters</source>
-        <translation>elle contient des espaces ou des caractères de contrôle</translation>
-    </message>
-    <message>
-        <source>the @ is missing</source>
-        <translation>le @ manque</translation>
-    </message>
-    <message>
-        <source>the part before @ is missing</source>
-        <translation>la partie avant le @ manque</translation>
-    </message>
-    <message>
         <source>the part after @ is missing</source>
         <translation>la partie après le @ manque</translation>
     </message>
     <message>
-        <source>it holds more than one @</source>
-        <translation>elle contient plus d&apos;un @</translation>
-    </message>
-    <message>
-        <source>the part after @ is not a domain such as example.com</source>
-        <translation>la partie après le @ n&apos;est pas un domaine comme example.com</translation>
-    </message>
-    <message>
-        <source>the part before @ holds characters an address cannot have</source>
-        <translation>la partie avant le @ contient des caractères qu&apos;une adresse ne peut pas avoir</translation>
-    </message>
-    <message>
         <source>The SMS gateway address is not set: enter it in Settings.</source>
         <translation>L&apos;adresse de la passerelle SMS n&apos;est pas définie : saisissez-la dans les paramètres.</translation>
-    </message>
-    <message>
-        <source>it is not of the form name@example.com</source>
-        <translation>elle n&apos;a pas la forme nom@example.com</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an e-mail address: %2. Correct the SMS gateway address in Settings.</source>
@@ -3349,6 +3293,194 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
     <message>
         <source>The step &quot;%1&quot; failed: %2</source>
         <translation>L&apos;étape « %1 » a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The address books are shown once it is available.</source>
+        <translation>Les carnets d&apos;adresses s&apos;affichent dès qu&apos;il est disponible.</translation>
+    </message>
+    <message>
+        <source>Please fill in the &quot;Gateway address&quot; in the Settings before sending any SMS.</source>
+        <translation>Veuillez renseigner l&apos;« Adresse de la passerelle » dans les Paramètres avant d&apos;envoyer des SMS.</translation>
+    </message>
+    <message>
+        <source>Welcome to Pagora: choose your e-mail provider below; the line under the list says what it needs.</source>
+        <translation>Bienvenue dans Pagora : choisissez ci-dessous votre fournisseur de messagerie ; la ligne sous la liste indique ce qu&apos;il lui faut.</translation>
+    </message>
+    <message>
+        <source>Gateway address</source>
+        <translation>Adresse de la passerelle</translation>
+    </message>
+    <message>
+        <source>The mailbox of your SMS gateway, e.g. sms@gateway.example.com</source>
+        <translation>La boîte aux lettres de votre passerelle SMS, p. ex. sms@gateway.example.com</translation>
+    </message>
+    <message>
+        <source>The language of Pagora&apos;s windows and messages</source>
+        <translation>La langue des fenêtres et des messages de Pagora</translation>
+    </message>
+    <message>
+        <source>The password of the login</source>
+        <translation>Le mot de passe de l&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>Exchange address (URL)</source>
+        <translation>Adresse Exchange (URL)</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation>Serveur SMTP</translation>
+    </message>
+    <message>
+        <source>The SMTP server&apos;s port: 587 for STARTTLS, 465 for SSL, 25 without encryption</source>
+        <translation>Le port du serveur SMTP : 587 pour STARTTLS, 465 pour SSL, 25 sans chiffrement</translation>
+    </message>
+    <message>
+        <source>On: encrypted from the start (SSL, port 465 usually). Off: STARTTLS when the server offers it (port 587 usually).</source>
+        <translation>Coché : chiffré dès le début (SSL, port 465 en général). Décoché : STARTTLS si le serveur le propose (port 587 en général).</translation>
+    </message>
+    <message>
+        <source>The From address of the messages, e.g. sms-team@example.com; empty: the login is the sender</source>
+        <translation>L&apos;adresse d&apos;expéditeur des messages, p. ex. sms-team@example.com ; vide : l&apos;identifiant est l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s name or address, e.g. proxy.example.com</source>
+        <translation>Le nom ou l&apos;adresse du serveur proxy, p. ex. proxy.example.com</translation>
+    </message>
+    <message>
+        <source>The proxy server&apos;s port, from 1 to 65535, e.g. 3128 or 8080</source>
+        <translation>Le port du serveur proxy, de 1 à 65535, p. ex. 3128 ou 8080</translation>
+    </message>
+    <message>
+        <source>Only if the proxy asks for a log-in, e.g. ann</source>
+        <translation>Seulement si le proxy demande une connexion, p. ex. ann</translation>
+    </message>
+    <message>
+        <source>The password of the proxy log-in</source>
+        <translation>Le mot de passe de la connexion au proxy</translation>
+    </message>
+    <message>
+        <source>How Pagora hands the messages to the gateway</source>
+        <translation>Comment Pagora remet les messages à la passerelle</translation>
+    </message>
+    <message>
+        <source>Choose a provider</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Needs: %1</source>
+        <translation>Il faut : %1</translation>
+    </message>
+    <message>
+        <source>Your Exchange server&apos;s web services address, e.g. https://mail.example.com/EWS/Exchange.asmx</source>
+        <translation>L&apos;adresse des services web de votre serveur Exchange, p. ex. https://mail.example.com/EWS/Exchange.asmx</translation>
+    </message>
+    <message>
+        <source>Your Windows log-in, e.g. EXAMPLE\ann or ann@example.com</source>
+        <translation>Votre identifiant Windows, p. ex. EXAMPLE\ann ou ann@example.com</translation>
+    </message>
+    <message>
+        <source>The name of your SMTP server, e.g. smtp.example.com</source>
+        <translation>Le nom de votre serveur SMTP, p. ex. smtp.example.com</translation>
+    </message>
+    <message>
+        <source>The account you signed in with</source>
+        <translation>Le compte avec lequel vous êtes connecté</translation>
+    </message>
+    <message>
+        <source>Your log-in at the SMTP server, e.g. ann@example.com; empty when it needs none</source>
+        <translation>Votre identifiant sur le serveur SMTP, p. ex. ann@example.com ; vide s&apos;il n&apos;en demande pas</translation>
+    </message>
+    <message>
+        <source>Choose a provider.</source>
+        <translation>Choisissez un fournisseur.</translation>
+    </message>
+    <message>
+        <source>the GroupWise client program installed on this computer</source>
+        <translation>le programme client GroupWise installé sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>a Google account; an administrator must register Pagora first</source>
+        <translation>un compte Google ; un administrateur doit d&apos;abord enregistrer Pagora</translation>
+    </message>
+    <message>
+        <source>your organisation&apos;s SMTP server</source>
+        <translation>le serveur SMTP de votre organisation</translation>
+    </message>
+    <message>
+        <source>your Exchange server&apos;s address and your Windows log-in</source>
+        <translation>l&apos;adresse de votre serveur Exchange et votre identifiant Windows</translation>
+    </message>
+    <message>
+        <source>a work or school account; an administrator must register Pagora first</source>
+        <translation>un compte professionnel ou scolaire ; un administrateur doit d&apos;abord enregistrer Pagora</translation>
+    </message>
+    <message>
+        <source>GroupWise works through the GroupWise client program, which is not installed on this computer (there is none for Linux). Choose another provider in the Settings.</source>
+        <translation>GroupWise passe par le programme client GroupWise, qui n&apos;est pas installé sur cet ordinateur (il n&apos;en existe pas pour Linux). Choisissez un autre fournisseur dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>Email provider is not available: %1</source>
+        <translation>Le fournisseur de messagerie n&apos;est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>Settings → Check connection shows each step.</source>
+        <translation>Paramètres → Vérifier la connexion montre chaque étape.</translation>
+    </message>
+    <message>
+        <source>expected one e-mail address such as sms@gateway.example (%1)</source>
+        <translation>une adresse e-mail telle que sms@gateway.example est attendue (%1)</translation>
+    </message>
+    <message>
+        <source>The gateway address is not valid.</source>
+        <translation>L&apos;adresse de la passerelle n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Please enter a proxy port from 1 to 65535.</source>
+        <translation>Veuillez saisir un port de proxy de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Please enter the gateway address, e.g. sms@gateway.example.com.</source>
+        <translation>Veuillez saisir l&apos;adresse de la passerelle, p. ex. sms@gateway.example.com.</translation>
+    </message>
+    <message>
+        <source>it contains a control character (a line break or a tab)</source>
+        <translation>elle contient un caractère de contrôle (un saut de ligne ou une tabulation)</translation>
+    </message>
+    <message>
+        <source>there is no @</source>
+        <translation>il n&apos;y a pas de @</translation>
+    </message>
+    <message>
+        <source>it contains &quot;..&quot;</source>
+        <translation>elle contient « .. »</translation>
+    </message>
+    <message>
+        <source>nothing before @</source>
+        <translation>rien avant le @</translation>
+    </message>
+    <message>
+        <source>it holds a blank, a bracket out of place or more than one address</source>
+        <translation>elle contient un espace, un chevron mal placé ou plus d&apos;une adresse</translation>
+    </message>
+    <message>
+        <source>no dot in the part after @</source>
+        <translation>pas de point dans la partie après le @</translation>
+    </message>
+    <message>
+        <source>the part after @ starts with a dot</source>
+        <translation>la partie après le @ commence par un point</translation>
+    </message>
+    <message>
+        <source>the ending after the last dot is too short</source>
+        <translation>la terminaison après le dernier point est trop courte</translation>
+    </message>
+    <message>
+        <source>it contains a character a mail server does not take in an address</source>
+        <translation>elle contient un caractère qu&apos;un serveur de messagerie n&apos;accepte pas dans une adresse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an e-mail address: %2.</source>
+        <translation>« %1 » n&apos;est pas une adresse e-mail : %2.</translation>
     </message>
 </context>
 </TS>

@@ -128,7 +128,7 @@ bool TComposition::Send(ICompositionPrompts &prompts, TDBConnection *store)
 
     connect(job.get(), &TSendJob::Progress, this, &TComposition::SendProgress);
     connect(job.get(), &TSendJob::Refused, this, [this](const QString &number, const QString &error) {
-        fSession.SetState(TProviderState::NotAvailable);
+        fSession.SetFailed(error);
         Q_EMIT SendRefused(number, error);
     });
     connect(job.get(), &TSendJob::Finished, this, &TComposition::JobFinished);

@@ -29,11 +29,11 @@ QString TSendJob::Check()
     fGateway = TApplicationSettings::GetSMSGateway();
     fAddNameToEmail = TApplicationSettings::GetAddNameToEmail();
     if (fGateway.isEmpty())
-        return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
+        return Pagora::tr("Please fill in the \"Gateway address\" in the Settings before sending any SMS.");
     // The stored value may come from anywhere (an older version, a hand-edited
     // file): it becomes the envelope recipient, so it passes the window's check.
     if (!TSettingsValidation::IsValidAddress(fGateway))
-        return TSettingsValidation::Message(TSettingsValidation::Failure::Gateway);
+        return TSettingsValidation::GatewayMessage(fGateway);
 
     // A date and a time from the window's pickers that fall where the clock
     // skips forward make no valid moment; sent at once instead, a scheduled

@@ -19,9 +19,9 @@ QString ServiceRequestChecks::Gateway(QString &gateway)
     // Without an address the provider would refuse the mail with no word on
     // why; a stored value that is no address never reaches the envelope.
     if (gateway.isEmpty())
-        return Pagora::tr("Please fill in the \"Server E-mail address\" to the Settings before sending any SMS.");
+        return Pagora::tr("Please fill in the \"Gateway address\" in the Settings before sending any SMS.");
     if (!TSettingsValidation::IsValidAddress(gateway))
-        return TSettingsValidation::Message(TSettingsValidation::Failure::Gateway);
+        return TSettingsValidation::GatewayMessage(gateway);
     return {};
 }
 

@@ -1,6 +1,5 @@
 #include "session/ConnectionCheck.h"
 
-#include "common/MailboxAddressProblem.h"
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/TimeLimits.h"
@@ -13,7 +12,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,12 +31,9 @@ TCheckOutcome GatewayStep()
         return TCheckOutcome::Failed(Pagora::tr("The SMS gateway address is not set: enter it in Settings."));
     if (TSettingsValidation::IsValidAddress(gateway))
         return TCheckOutcome::Ok(Pagora::tr("SMS requests go to %1.").arg(gateway));
-    QString reason = MailboxAddressProblem(gateway);
-    if (reason.isEmpty())
-        reason = Pagora::tr("it is not of the form name@example.com");
     return TCheckOutcome::Failed(Pagora::tr("\"%1\" is not an e-mail address: %2. Correct the SMS gateway address "
                                             "in Settings.")
-                                     .arg(gateway, reason));
+                                     .arg(gateway, TSettingsValidation::AddressProblem(gateway)));
 }
 
 // Secrets out of a detail, whatever put them there.

@@ -53,7 +53,7 @@ void TProviderOperation::Run()
             fConnectedAfter = false;
         }
     } else if (!fConnection) {
-        fError = Pagora::tr("Email provider is not available.");
+        fError = fNoConnectionError.isEmpty() ? Pagora::tr("Email provider is not available.") : fNoConnectionError;
     }
 }
 

@@ -71,8 +71,9 @@ private:
 
     TMailConnectionPtr fConnection;
     TWork fWork;
-    THook fBeforeReport;    // the session takes the outcome in before anyone hears of it
-    bool fDisposal = false; // frees a connection: runs even when the session shuts down
+    THook fBeforeReport;        // the session takes the outcome in before anyone hears of it
+    bool fDisposal = false;     // frees a connection: runs even when the session shuts down
+    QString fNoConnectionError; // the error of a call made without a connection
     std::atomic<bool> fCancelled = false;
     QSemaphore fDone;
     bool fDelivered = false;

@@ -3,14 +3,17 @@
 #include "common/Pagora.h"
 #include "providers/exchange/ExchangeEWSConnection.h"
 #include "providers/gmail/GMailConnection.h"
+#include "providers/google/GoogleEndpoints.h"
 #include "providers/groupwise/GroupWiseConnection.h"
 #include "providers/microsoft/MicrosoftConnection.h"
+#include "providers/microsoft/MicrosoftEndpoints.h"
 #include "providers/smtp/SMTPConnection.h"
 #include "session/ExchangeCheck.h"
 #include "session/GmailCheck.h"
 #include "session/GroupWiseCheck.h"
 #include "session/MicrosoftCheck.h"
 #include "session/SMTPCheck.h"
+#include "settings/ApplicationSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,6 +43,7 @@ TProviderInfo GroupWise()
                        [] { return std::make_shared<TGroupWiseConnection>(); },
                        [] { return std::make_unique<TGroupWiseCheck>(); }};
     info.Capabilities.BooksAsRecipients = true;
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "the GroupWise client program installed on this computer");
     return info;
 }
 
@@ -53,6 +57,7 @@ TProviderInfo Gmail()
                        {},
                        [] { return std::make_shared<TGMailConnection>(); },
                        [] { return std::make_unique<TGmailCheck>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "a Google account; an administrator must register Pagora first");
     info.Fields.Login = u"GmailLogin"_s;
     info.Fields.Password = u"GmailPassword"_s;
     info.Fields.LoginReadOnly = true;
@@ -73,6 +78,7 @@ TProviderInfo SMTP()
                        {},
                        [] { return std::make_shared<TSMTPConnection>(); },
                        [] { return std::make_unique<TSMTPCheck>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "your organisation's SMTP server");
     info.Fields.Login = u"SMTPLogin"_s;
     info.Fields.Password = u"SMTPPassword"_s;
     info.Fields.Domain = u"SMTPDomain"_s;
@@ -93,6 +99,7 @@ TProviderInfo Exchange()
                        {},
                        [] { return std::make_shared<TExchangeEWSConnection>(); },
                        [] { return std::make_unique<TExchangeCheck>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "your Exchange server's address and your Windows log-in");
     info.Fields.Login = u"ExchangeLogin"_s;
     info.Fields.Password = u"ExchangePassword"_s;
     info.Fields.Domain = u"ExchangeUrl"_s;
@@ -111,6 +118,7 @@ TProviderInfo Microsoft365()
                        {},
                        [] { return std::make_shared<TMicrosoftConnection>(); },
                        [] { return std::make_unique<TMicrosoftCheck>(); }};
+    info.Needs = QT_TRANSLATE_NOOP("Pagora", "a work or school account; an administrator must register Pagora first");
     info.Fields.Login = u"MicrosoftLogin"_s;
     info.Fields.LoginReadOnly = true;
     info.Fields.UsesProxy = true;
@@ -156,6 +164,32 @@ TProviderCapabilities TProviderRegistry::Capabilities(int code)
 {
     const TProviderInfo *info = Find(code);
     return info ? info->Capabilities : TProviderCapabilities{};
+}
+
+QString TProviderRegistry::Needs(int code)
+{
+    const TProviderInfo *info = Find(code);
+    return info && info->Needs ? Pagora::tr(info->Needs) : QString();
+}
+
+QString TProviderRegistry::UnavailableReason(int code)
+{
+    // Only the groupware provider depends on another program; the one check
+    // of whether its client is there.
+    if (code == static_cast<int>(TProviderCode::GroupWise) && !TApplicationSettings::IsGroupWiseInstalled())
+        return Pagora::tr("GroupWise works through the GroupWise client program, which is not installed on this "
+                          "computer (there is none for Linux). Choose another provider in the Settings.");
+    return {};
+}
+
+int TProviderRegistry::FirstStartChoice()
+{
+    // Either needs an administrator first: offered only once one has acted.
+    if (TGoogleEndpoints::FromSettings().HasCredentials())
+        return static_cast<int>(TProviderCode::Gmail);
+    if (TMicrosoftEndpoints::FromSettings().HasRegistration())
+        return static_cast<int>(TProviderCode::Microsoft365);
+    return 0;
 }
 
 QString TProviderRegistry::UnknownConnectionTypeMessage()

@@ -34,6 +34,9 @@ struct TProviderInfo
     std::function<TMailConnectionPtr()> Create;
     // The provider's steps of the connection check.
     std::function<TProviderCheckPtr()> Check;
+    // What the user needs to use it, one line, translated at use (the
+    // provider choice shows it).
+    const char *Needs = nullptr;
 };
 
 // The providers the program knows, by code. Windows and the session ask it
@@ -54,6 +57,16 @@ public:
     // The translated name; "Unknown email provider" for an unknown code.
     static QString DisplayName(int code);
     static TProviderCapabilities Capabilities(int code);
+    // The provider's line of what it needs, translated; empty for an unknown code.
+    static QString Needs(int code);
+    // Why the provider cannot work on this computer (its client program is
+    // missing), translated; empty when it can.
+    static QString UnavailableReason(int code);
+
+    // The provider a first start (no provider stored) offers: Gmail when the
+    // Google client credentials are preset on this computer, else Microsoft
+    // 365 when its registration is, else none (0).
+    static int FirstStartChoice();
 
     // "Unknown connection type." CR LF "Please check settings or contact your
     // system administrator.", translated.

@@ -12,7 +12,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 TProviderSession::TProviderSession(QObject *parent)
-    : QObject(parent), fFactory([](int code) { return TProviderRegistry::Create(code); })
+    : QObject(parent), fFactory([](int code) {
+          // A provider that cannot work here is not even made: its reason
+          // is what the user reads.
+          if (const QString reason = TProviderRegistry::UnavailableReason(code); !reason.isEmpty())
+              throw Exception(reason);
+          return TProviderRegistry::Create(code);
+      })
 {
     fReconnectTimer.setObjectName(u"UtmrConnectToMailProvider"_s);
     fReconnectTimer.setInterval(DefaultReconnectInterval);
@@ -50,6 +56,13 @@ void TProviderSession::SetState(TProviderState state)
     Q_EMIT StateChanged();
 }
 
+void TProviderSession::SetFailed(const QString &reason)
+{
+    if (!reason.trimmed().isEmpty())
+        fLastFailureReason = reason.trimmed();
+    SetState(TProviderState::NotAvailable);
+}
+
 int TProviderSession::ProviderCode() const
 {
     return fConnection ? fConnectionCode : TApplicationSettings::GetConnectionType();
@@ -72,6 +85,9 @@ QString TProviderSession::ConnectionName() const
 TProviderOperation *TProviderSession::Enqueue(TMailConnectionPtr connection, TProviderOperation::TWork work)
 {
     auto *operation = new TProviderOperation(std::move(connection), std::move(work), this);
+    // What a call without a connection fails with, said now: the worker
+    // must not read the session's members.
+    operation->fNoConnectionError = NotAvailableMessage();
     // The connection's state as the worker saw it after the call.
     operation->fBeforeReport = [this](TProviderOperation &done) {
         if (done.fRan && done.fConnection && done.fConnection == fConnection)
@@ -98,7 +114,7 @@ bool TProviderSession::CheckMailConnection(bool showMessages, bool wait)
         return false;
     }
     if (showMessages && fState == TProviderState::NotAvailable)
-        Q_EMIT WarningRequested(Pagora::tr("Email provider is not available."));
+        Q_EMIT WarningRequested(NotAvailableMessage());
 
     if (!MakeConnection())
         return false;
@@ -115,18 +131,26 @@ bool TProviderSession::MakeConnection()
     if (fConnection)
         return true;
     const int code = TApplicationSettings::GetConnectionType();
+    // A connection that cannot even be made (a provider whose client program
+    // is missing here) fails the same way every time: told once, later clicks
+    // hear it through the warning and the timer stays silent.
+    const auto refused = [this](const QString &reason) {
+        const bool told = fState == TProviderState::NotAvailable && fLastFailureReason == reason.trimmed();
+        fLastFailureReason = reason.trimmed();
+        SetState(TProviderState::NotAvailable);
+        if (!told)
+            Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), reason));
+        return false;
+    };
     try {
         fConnection = fFactory(code);
     } catch (const Exception &e) {
-        SetState(TProviderState::NotAvailable);
-        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), e.Message()));
-        return false;
+        return refused(e.Message());
     } catch (const std::exception &e) {
-        SetState(TProviderState::NotAvailable);
-        Q_EMIT ErrorRequested(NoConnectionMessage(ConnectionName(), QString::fromUtf8(e.what())));
-        return false;
+        return refused(QString::fromUtf8(e.what()));
     }
     if (!fConnection) {
+        fLastFailureReason = Pagora::tr("Unknown connection type.");
         // Shown even when the caller asked for no messages: nothing will
         // work until the settings are put right.
         Q_EMIT ErrorRequested(TProviderRegistry::UnknownConnectionTypeMessage());
@@ -208,6 +232,8 @@ void TProviderSession::ConnectDelivered(TProviderOperation &operation)
     fConnectOperation = nullptr;
     const auto result = operation.Result<TConnectResult>();
     fConnected = result.Connected;
+    // Kept for the later messages that only say the provider is not there.
+    fLastFailureReason = result.Connected ? QString() : result.Detail;
     SetState(result.Connected ? TProviderState::Available : TProviderState::NotAvailable);
     // The reconnect timer retries silently: only the first failure of a run
     // is reported.
@@ -373,6 +399,15 @@ QString TProviderSession::NoConnectionMessage(const QString &connectionName, con
     if (!detail.isEmpty())
         text += detail + u"\r\n"_s;
     return text + Pagora::tr("Please check settings or contact your system administrator.");
+}
+
+QString TProviderSession::NotAvailableMessage(const QString &reason)
+{
+    const QString text = reason.trimmed();
+    if (text.isEmpty())
+        return Pagora::tr("Email provider is not available.");
+    return Pagora::tr("Email provider is not available: %1").arg(text) + u"\r\n"_s +
+           Pagora::tr("Settings → Check connection shows each step.");
 }
 
 QString TProviderSession::BooksNotFoundMessage(const QStringList &books)

@@ -49,6 +49,9 @@ public:
     TProviderState PreviousState() const { return fPreviousState; }
     // A window found the provider broken (a refused send, a failed search).
     void SetState(TProviderState state);
+    // A window's call failed with `reason`: not available, and the reason is
+    // what later messages name.
+    void SetFailed(const QString &reason);
 
     // The provider code of the connection, or of the ConnectionType setting
     // when there is none.
@@ -59,6 +62,10 @@ public:
     bool HasConnection() const { return fConnection != nullptr; }
     // The connection's Connected() as its latest call left it.
     bool Connected() const { return fConnection != nullptr && fConnected; }
+    // Why the latest connect attempt (or the making of the connection)
+    // failed, as its error box said; empty after a success or before any
+    // failure.
+    const QString &LastFailureReason() const { return fLastFailureReason; }
 
     // True if the provider is available now, or, with `wait`, once the connect
     // attempt this call starts has succeeded. Without `wait` a new attempt
@@ -92,7 +99,8 @@ public:
     // and a silent attempt.
     void UtmrConnectToMailProviderTimer();
 
-    // How connections are made; the provider registry by default.
+    // How connections are made; the provider registry by default, which
+    // raises with the reason for a provider that cannot work here.
     void SetConnectionFactory(TConnectionFactory factory) { fFactory = std::move(factory); }
 
     // Provider calls, queued to the worker. Each needs a connection (one that
@@ -113,6 +121,11 @@ public:
 
     // "No connection to NAME", the detail (if any), and the advice line.
     static QString NoConnectionMessage(const QString &connectionName, const QString &detail);
+    // "Email provider is not available: REASON" and the line that points to
+    // the connection check; the plain sentence when there is no reason.
+    static QString NotAvailableMessage(const QString &reason);
+    // NotAvailableMessage with the last failure's reason.
+    QString NotAvailableMessage() const { return NotAvailableMessage(fLastFailureReason); }
     // What BooksNotFound tells the user.
     static QString BooksNotFoundMessage(const QStringList &books);
     // The translated status-bar word of a state.
@@ -155,6 +168,7 @@ private:
     QString fConnectionName;
     bool fLogsInWithEverySend = false;
     bool fConnected = false; // the connection's Connected() after its latest call
+    QString fLastFailureReason;
     QPointer<TProviderOperation> fConnectOperation;
     TProviderState fState = TProviderState::Unknown;
     TProviderState fPreviousState = TProviderState::Unknown;

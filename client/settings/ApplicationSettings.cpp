@@ -149,6 +149,12 @@ QString TApplicationSettings::ReadText(TSettingKey key)
     return UnscrambleSettingText(text);
 }
 
+bool TApplicationSettings::IsStored(TSettingKey key)
+{
+    const std::optional<QString> stored = Stored(key);
+    return stored && !stored->trimmed().isEmpty();
+}
+
 QString TApplicationSettings::ReadBaseUrl(TSettingKey key)
 {
     QString url = ReadText(key).trimmed();

@@ -39,6 +39,9 @@ public:
     // table's default for a missing value or an unreadable Boolean or number.
     // ReadText gives the stored text of any kind. Nothing is written.
     static QString ReadText(TSettingKey key);
+    // Whether the key holds a value (the user's or, where it falls back,
+    // the machine's), as opposed to reading as its default.
+    static bool IsStored(TSettingKey key);
     // A base address (a BaseUrl key): trimmed, the default when empty,
     // without trailing slashes, so that paths can be appended.
     static QString ReadBaseUrl(TSettingKey key);

@@ -158,7 +158,8 @@ QString TSettingKeys::Validate(TSettingKey key, const QString &text)
         // Empty clears it; anything else becomes the envelope recipient.
         return text.isEmpty() || TSettingsValidation::IsValidAddress(text)
                    ? QString()
-                   : Pagora::tr("expected one e-mail address such as sms@gateway.example");
+                   : Pagora::tr("expected one e-mail address such as sms@gateway.example (%1)")
+                         .arg(TSettingsValidation::AddressProblem(text));
     case T::BaseUrl: {
         // Empty goes back to the default.
         const QUrl url(text.trimmed(), QUrl::StrictMode);

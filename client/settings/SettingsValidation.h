@@ -10,10 +10,10 @@ public:
 
     enum class Failure {
         None,
-        Gateway,         // "Server E-mail address is not valid."
+        Gateway,         // "The gateway address is not valid."
         GmailSignIn,     // "Please sign in to Google Services."
         MicrosoftSignIn, // "Please sign in to Microsoft 365."
-        ProxyPort,       // "Please enter valid proxy port."
+        ProxyPort,       // "Please enter a proxy port from 1 to 65535."
         Port,            // "Please enter a port from 1 to 65535."
         Sender,          // "The sender address is not valid."
     };
@@ -38,6 +38,11 @@ public:
     static Failure Validate(const Input &input);
     // The warning for a failure, translated; empty for None.
     static QString Message(Failure failure);
+    // The warning with what is wrong with the value typed: a refused address
+    // names its fault.
+    static QString Message(Failure failure, const Input &input);
+    // "The gateway address is not valid." and why `gateway` is refused.
+    static QString GatewayMessage(const QString &gateway);
 
     // The loose address check of the gateway address and the Gmail login: a
     // name, "@", a host with a dot that neither starts the host nor is one of
@@ -48,6 +53,11 @@ public:
     // control character and exactly one address without blanks: a stored
     // value can never end the SMTP command or add to it.
     static bool IsValidAddress(const QString &text);
+    // Why IsValidAddress refuses `text`, translated ("nothing before @", "no
+    // dot in the part after @", ...); empty when it passes.
+    static QString AddressProblem(const QString &text);
+    // "\"TEXT\" is not an e-mail address: PROBLEM."; empty when it passes.
+    static QString NotAnAddressMessage(const QString &text);
     // A TCP port: decimal digits only, 1 to 65535.
     static bool IsValidPort(const QString &text);
     // Whether a key typed into a port edit may reach it: digits, and keys that

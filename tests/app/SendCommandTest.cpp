@@ -113,7 +113,7 @@ TEST_F(SendCommand, RefusesWhatTheWindowRefusesAndSendsNothing)
     TApplicationSettings::SetSMSGateway(QString());
     const Outcome noGateway = Send({u"--to"_s, u"0171"_s, u"--text"_s, u"hi"_s});
     EXPECT_EQ(noGateway.code, 2);
-    EXPECT_TRUE(noGateway.err.contains(u"\"Server E-mail address\""_s));
+    EXPECT_TRUE(noGateway.err.contains(u"\"Gateway address\""_s));
 
     EXPECT_TRUE(fConnection->SentMails().isEmpty());
     EXPECT_EQ(fConnection->ConnectCount(), 0);

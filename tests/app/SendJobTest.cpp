@@ -140,7 +140,8 @@ TEST_F(SendJobTest, AStoredGatewayThatTheSettingsWindowWouldRefuseStopsTheSend)
     ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, TApplicationSettings::SettingsKey, u"SMSGateway"_s,
                                     u"sms@gw.example>\r\nRCPT TO:<other@example.org"_s));
     TSendJob job(session, nullptr, Order(u"0171111"_s));
-    EXPECT_EQ(job.Check(), u"Server E-mail address is not valid."_s);
+    EXPECT_EQ(job.Check(), u"The gateway address is not valid.\r\n\"sms@gw.example>\r\nRCPT TO:<other@example.org\" "
+                           u"is not an e-mail address: it contains a control character (a line break or a tab)."_s);
     EXPECT_TRUE(job.Numbers().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/frmNewSMS.h"
 #include "app/ui/frmSettings.h"
 #include "common/ui/MessageBox.h"
+#include "registry/Registry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
 #include "settings/TranslationCatalogue.h"
@@ -146,18 +147,18 @@ TEST_F(SettingsFromWindowTest, SavedProviderChangeReconnectsAndShowsTheAddressBo
     EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
 
     OpenSettings([&](TfrmSettings &settings) {
-        settings.findChild<QComboBox *>(u"UcmbProvider"_s)->setCurrentIndex(S::ConnectionGroupWise - 1);
+        settings.findChild<QComboBox *>(u"UcmbProvider"_s)->setCurrentIndex(S::ConnectionExchange - 1);
         Click(settings, "UbtnSave");
     });
-    EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionExchange);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnPhoneNumbers"_s)->isVisibleTo(window.get()));
     ASSERT_TRUE(StateBecomes(TProviderState::Available));
     ASSERT_EQ(made.size(), 2);
     // The worker freed the old connection before it connected the new one.
     EXPECT_EQ(made[0]->FreeCount(), 1);
     EXPECT_EQ(made[1]->ConnectCount(), 1);
-    EXPECT_EQ(made[1]->ConnectionType(), TProviderCode::GroupWise);
-    EXPECT_EQ(session.ProviderCode(), S::ConnectionGroupWise);
+    EXPECT_EQ(made[1]->ConnectionType(), TProviderCode::Exchange);
+    EXPECT_EQ(session.ProviderCode(), S::ConnectionExchange);
 }
 
 // The composer's attempt, still running when the settings window opens, ends
@@ -335,9 +336,12 @@ TEST(SettingsWithSmtpServer, AppliedConnectionIsTheOneTheComposerSendsThrough)
 // error box tells of the connect that could not work.
 TEST_F(SettingsFromWindowTest, FirstStartOpensTheSettingsOnTheProviderInsteadOfAnErrorBox)
 {
-    S::SetConnectionType(0);
-    if (S::GetConnectionType() != S::ConnectionGmail)
-        GTEST_SKIP() << "GroupWise is the default here";
+    // Only nothing stored is a first start: a stored 0 ("automatic") is a
+    // choice older versions saved.
+    const auto forget = [] {
+        ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, S::SettingsKey, u"ConnectionType"_s, QString()));
+    };
+    forget();
     EXPECT_TRUE(TfrmNewSMS::IsFirstStart());
     S::SetGmailRefreshToken(u"1//signed-in"_s);
     EXPECT_FALSE(TfrmNewSMS::IsFirstStart());
@@ -345,6 +349,8 @@ TEST_F(SettingsFromWindowTest, FirstStartOpensTheSettingsOnTheProviderInsteadOfA
     S::SetConnectionType(S::ConnectionGmail);
     EXPECT_FALSE(TfrmNewSMS::IsFirstStart());
     S::SetConnectionType(0);
+    EXPECT_FALSE(TfrmNewSMS::IsFirstStart());
+    forget();
     ASSERT_TRUE(TfrmNewSMS::IsFirstStart());
 
     outcome = Outcome::Raise;
@@ -363,7 +369,9 @@ TEST_F(SettingsFromWindowTest, FirstStartOpensTheSettingsOnTheProviderInsteadOfA
             EXPECT_TRUE(notice->isVisible());
             EXPECT_EQ(notice->text(), TfrmNewSMS::FirstStartNotice());
         }
-        EXPECT_EQ(settings->focusWidget(), settings->findChild<QComboBox *>(u"UcmbProvider"_s));
+        auto *provider = settings->findChild<QComboBox *>(u"UcmbProvider"_s);
+        EXPECT_EQ(settings->focusWidget(), provider);
+        EXPECT_EQ(provider->currentIndex(), -1) << "nothing prepared: no provider is offered";
         settings->reject();
     });
     poll.start();

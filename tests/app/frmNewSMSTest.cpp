@@ -449,7 +449,9 @@ TEST_F(NewSMSWindowTest, SendChecksTheProviderAndShortcutsReachTheWindow)
     QTest::keyClick(Text(), Qt::Key_D, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes[1].text, u"Email provider is not available."_s);
+    // With what the first box said, not the bare sentence.
+    EXPECT_EQ(boxes[1].text,
+              u"Email provider is not available: refused\r\nSettings → Check connection shows each step."_s);
     EXPECT_TRUE(Find<QToolButton>(u"UbtnSendSMS"_s)->isEnabled());
     EXPECT_TRUE(session->ReconnectTimerActive());
     ASSERT_TRUE(AttemptEnded());

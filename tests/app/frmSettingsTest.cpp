@@ -1,6 +1,7 @@
 #include "app/ui/frmSettings.h"
 
 #include "common/ui/MessageBox.h"
+#include "registry/Registry.h"
 #include "session/ProviderRegistry.h"
 #include "session/ProviderSession.h"
 #include "settings/ApplicationSettings.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,7 +235,7 @@ TEST_F(SettingsWindowTest, SwitchingProviderKeepsTypedValues)
 
     // Exchange: the address takes the port's place.
     ChooseProvider(S::ConnectionExchange);
-    EXPECT_EQ(Find<QLabel>(u"UlDomain"_s)->text(), u"URL"_s);
+    EXPECT_EQ(Find<QLabel>(u"UlDomain"_s)->text(), u"Exchange address (URL)"_s);
     EXPECT_EQ(Edit(u"UedtDomain"_s)->text(), u"https://ex.example.com/EWS/Exchange.asmx"_s);
     EXPECT_FALSE(Edit(u"UedtPort"_s)->isEnabled());
     EXPECT_FALSE(Find<QCheckBox>(u"UchbUseSSL"_s)->isEnabled());
@@ -343,15 +345,32 @@ TEST_F(SettingsWindowTest, Microsoft365SignsInWithItsOwnWindowAndKeys)
     EXPECT_EQ(S::GetGmailRefreshToken(), u"1//gmail"_s);
 }
 
-TEST_F(SettingsWindowTest, BadGatewayIsRefused)
+TEST_F(SettingsWindowTest, BadGatewayIsRefusedWithItsFault)
 {
+    const struct
+    {
+        QString typed;
+        QString fault;
+    } cases[] = {
+        {u"sms@localhost"_s, u"no dot in the part after @"_s},
+        {u"sms@"_s, u"the part after @ is missing"_s},
+        {u"@gw.example.com"_s, u"nothing before @"_s},
+        {u"sms@gateway.c"_s, u"the ending after the last dot is too short"_s},
+        {u"sms@gw..example.com"_s, u"it contains \"..\""_s},
+        {u"sms.gw.example.com"_s, u"there is no @"_s},
+        {u"sms gw@example.com"_s, u"it holds a blank, a bracket out of place or more than one address"_s},
+    };
     Open();
-    Retype(u"leSMSGateway"_s, u"sms@localhost"_s);
-    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, u"Server E-mail address is not valid."_s);
-    EXPECT_EQ(Edit(u"leSMSGateway"_s)->selectedText(), u"sms@localhost"_s);
-    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    for (const auto &c : cases) {
+        boxes.clear();
+        Retype(u"leSMSGateway"_s, c.typed);
+        QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(boxes[0].text,
+                  u"The gateway address is not valid.\r\n\"%1\" is not an e-mail address: %2."_s.arg(c.typed, c.fault));
+        EXPECT_EQ(Edit(u"leSMSGateway"_s)->selectedText(), c.typed);
+        EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+    }
 }
 
 TEST_F(SettingsWindowTest, AGatewayWithADisplayNameIsKeptAsItsAddress)
@@ -382,7 +401,7 @@ TEST_F(SettingsWindowTest, ProxyPortTakesDigitsOnlyAndPastedTextIsValidated)
 
     QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, u"Please enter valid proxy port."_s);
+    EXPECT_EQ(boxes[0].text, u"Please enter a proxy port from 1 to 65535."_s);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(S::GetProxyEnable());
 
@@ -403,8 +422,12 @@ TEST_F(SettingsWindowTest, ServerPortAndSenderAddressAreChecked)
     } cases[] = {
         {"UedtPort", u"99999"_s, u"Please enter a port from 1 to 65535."_s},
         {"UedtPort", u"0"_s, u"Please enter a port from 1 to 65535."_s},
-        {"UedtSender", u"sms@localhost"_s, u"The sender address is not valid."_s},
-        {"UedtSender", u"a@example.com\r\nRCPT TO:<b@example.com>"_s, u"The sender address is not valid."_s},
+        {"UedtSender", u"sms@localhost"_s,
+         u"The sender address is not valid.\r\n\"sms@localhost\" is not an e-mail address: no dot in the part after "
+         u"@."_s},
+        {"UedtSender", u"a@example.com\r\nRCPT TO:<b@example.com>"_s,
+         u"The sender address is not valid.\r\n\"a@example.com\r\nRCPT TO:<b@example.com>\" is not an e-mail "
+         u"address: it contains a control character (a line break or a tab)."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.edit);
@@ -558,9 +581,9 @@ TEST_F(SettingsWindowTest, BooksThatCouldNotBeListedAreKeptUnlessTheProviderChan
     // Another provider's books mean nothing to the new one.
     window.reset();
     Open();
-    ChooseProvider(S::ConnectionGroupWise);
+    ChooseProvider(S::ConnectionExchange);
     QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
-    EXPECT_EQ(S::GetConnectionType(), S::ConnectionGroupWise);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionExchange);
     EXPECT_TRUE(S::GetAddressBooks().isEmpty());
 }
 
@@ -742,3 +765,163 @@ TEST_F(SettingsWindowTest, AClearTextLogInIsPointedOutBesideTheSmtpFields)
 }
 
 } // namespace
+
+namespace {
+
+// Nothing stored for the provider: what a new user's settings look like.
+void ForgetProvider()
+{
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::CurrentUser, S::SettingsKey, u"ConnectionType"_s, QString()));
+    ASSERT_FALSE(S::IsStored(TSettingKey::ConnectionType));
+}
+
+} // namespace
+
+// A first start preselects only a provider an administrator has prepared;
+// otherwise nothing, each provider telling what it needs.
+TEST_F(SettingsWindowTest, AFirstStartPreselectsOnlyAPreparedProvider)
+{
+    const struct
+    {
+        const char *what;
+        QString googleId, googleSecret, microsoftAuthority, microsoftId;
+        int expected;
+    } cases[] = {
+        {"nothing preset", {}, {}, {}, {}, 0},
+        {"Google id without its secret", u"id"_s, {}, {}, {}, 0},
+        {"Google credentials", u"id"_s, u"secret"_s, {}, {}, S::ConnectionGmail},
+        {"Microsoft client id without authority", {}, {}, {}, u"id"_s, 0},
+        {"Microsoft registration",
+         {},
+         {},
+         u"https://login.example.com/tenant"_s,
+         u"id"_s,
+         static_cast<int>(TProviderCode::Microsoft365)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetProvider();
+        TSettingsBatch machine(RegistryRoot::LocalMachine);
+        machine.SetFromText(TSettingKey::GoogleClientId, c.googleId);
+        machine.SetFromText(TSettingKey::GoogleClientSecret, c.googleSecret);
+        machine.SetFromText(TSettingKey::MicrosoftAuthority, c.microsoftAuthority);
+        machine.SetFromText(TSettingKey::MicrosoftClientId, c.microsoftId);
+        ASSERT_TRUE(machine.Commit());
+        Open();
+        auto *provider = Find<QComboBox>(u"UcmbProvider"_s);
+        EXPECT_EQ(provider->currentIndex(), c.expected - 1);
+        auto *needs = Find<QLabel>(u"UlProviderNeeds"_s);
+        EXPECT_EQ(needs->isVisibleTo(window.get()), c.expected != 0);
+        if (c.expected == 0) {
+            // Nothing to fill in before a provider is chosen.
+            EXPECT_FALSE(Edit(u"UedtLogin"_s)->isEnabled());
+            EXPECT_FALSE(Edit(u"UedtDomain"_s)->isEnabled());
+        }
+        window.reset();
+    }
+
+    // A stored 0 is what older versions saved for a user who chose: Gmail.
+    ASSERT_TRUE(S::SetConnectionType(0));
+    Open();
+    EXPECT_EQ(Find<QComboBox>(u"UcmbProvider"_s)->currentIndex(), S::ConnectionGmail - 1);
+}
+
+TEST_F(SettingsWindowTest, EachProviderSaysWhatItNeedsAndSavingWithoutOneIsRefused)
+{
+    ForgetProvider();
+    Open();
+    auto *provider = Find<QComboBox>(u"UcmbProvider"_s);
+    auto *needs = Find<QLabel>(u"UlProviderNeeds"_s);
+    ASSERT_EQ(provider->currentIndex(), -1);
+    for (int index = 1; index < provider->count(); ++index) {
+        const QString tip = provider->itemData(index, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.startsWith(u"Needs: "_s)) << tip.toStdString();
+        // Pointing at an item in the open list tells the same.
+        Q_EMIT provider->highlighted(index);
+        EXPECT_EQ(needs->text(), tip);
+    }
+    EXPECT_EQ(provider->itemData(2, Qt::ToolTipRole).toString(), u"Needs: your organisation's SMTP server"_s);
+
+    // Save without a provider: told, nothing lost, nothing stored.
+    Retype(u"leSMSGateway"_s, u"new@gw.example.com"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, u"Choose a provider."_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->focusWidget(), provider);
+    EXPECT_EQ(Edit(u"leSMSGateway"_s)->text(), u"new@gw.example.com"_s);
+    EXPECT_FALSE(S::IsStored(TSettingKey::ConnectionType));
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+
+    ChooseProvider(S::ConnectionSMTP);
+    EXPECT_EQ(needs->text(), u"Needs: your organisation's SMTP server"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnSave"_s), Qt::LeftButton);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(S::GetConnectionType(), S::ConnectionSMTP);
+    EXPECT_EQ(S::GetSMSGateway(), u"new@gw.example.com"_s);
+}
+
+// Without its client program the groupware provider is listed, disabled with
+// the reason; a choice of it copied from elsewhere is shown and refused with
+// that reason rather than failing later.
+TEST_F(SettingsWindowTest, TheGroupwareProviderWithoutItsClientIsShownDisabled)
+{
+    ASSERT_FALSE(S::IsGroupWiseInstalled());
+    ASSERT_TRUE(S::SetConnectionType(S::ConnectionGroupWise));
+    Open();
+    auto *provider = Find<QComboBox>(u"UcmbProvider"_s);
+    const QString reason = TProviderRegistry::UnavailableReason(S::ConnectionGroupWise);
+    ASSERT_FALSE(reason.isEmpty());
+    auto *model = qobject_cast<QStandardItemModel *>(provider->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(0)->isEnabled());
+    EXPECT_TRUE(model->item(2)->isEnabled());
+    EXPECT_EQ(provider->currentIndex(), 0);
+    EXPECT_EQ(Find<QLabel>(u"UlProviderNeeds"_s)->text(), reason);
+
+    Retype(u"leSMSGateway"_s, u"new@gw.example.com"_s);
+    QTest::mouseClick(Find<QPushButton>(u"UbtnApply"_s), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, reason);
+    EXPECT_FALSE(boxes[0].text.contains(u"Exception"_s));
+    EXPECT_EQ(S::GetSMSGateway(), u"sms@gw.example.com"_s);
+}
+
+// Every edit and choice of the window explains itself with an example, in
+// each language, and the renamed captions are translated.
+TEST_F(SettingsWindowTest, EveryFieldHasATranslatedToolTip)
+{
+    QMap<QString, QString> english;
+    for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        S::SetLanguage(language);
+        Open();
+        QList<QWidget *> fields;
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            fields.append(edit);
+        for (QComboBox *choice : window->findChildren<QComboBox *>())
+            fields.append(choice);
+        ASSERT_GE(fields.size(), 11);
+        for (QWidget *field : std::as_const(fields)) {
+            const QString tip = field->toolTip();
+            EXPECT_FALSE(tip.isEmpty()) << field->objectName().toStdString() << " has no tool tip";
+            if (language == u"en"_s)
+                english.insert(field->objectName(), tip);
+            else
+                EXPECT_NE(tip, english.value(field->objectName()))
+                    << field->objectName().toStdString() << " is not translated";
+        }
+        const QString gateway = Find<QLabel>(u"lSMSAddress"_s)->text();
+        const QString server = Find<QLabel>(u"UlDomain"_s)->text();
+        if (language == u"en"_s) {
+            EXPECT_EQ(gateway, u"Gateway address"_s);
+            EXPECT_EQ(server, u"SMTP server"_s);
+            EXPECT_EQ(Edit(u"UedtPort"_s)->toolTip(),
+                      u"The SMTP server's port: 587 for STARTTLS, 465 for SSL, 25 without encryption"_s);
+        } else {
+            EXPECT_NE(gateway, u"Gateway address"_s);
+            EXPECT_NE(server, u"SMTP server"_s);
+        }
+        window.reset();
+    }
+}

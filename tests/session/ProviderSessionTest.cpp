@@ -230,7 +230,7 @@ TEST_F(ProviderSessionTest, MessagesWhileConnectingAndWhenNotAvailable)
     made[0]->SetConnectOutcome(Outcome::Succeed);
     warnings.clear();
     EXPECT_FALSE(session->CheckMailConnection(true, false));
-    EXPECT_EQ(warnings, QStringList{u"Email provider is not available."_s});
+    EXPECT_EQ(warnings, QStringList{TProviderSession::NotAvailableMessage(u"boom"_s)});
     made[0]->ReleaseConnect();
     ASSERT_TRUE(AttemptEnded());
     EXPECT_EQ(session->State(), S::Available);
@@ -263,7 +263,78 @@ TEST_F(ProviderSessionTest, UnknownConnectionTypeStartsNothing)
     // Every call then fails at once, without a connection to make it on.
     Outcomes send(session->SendEmail(u"s"_s, u"t"_s, u"r@example.com"_s));
     ASSERT_TRUE(PollUntil([&] { return send.finished; }));
-    EXPECT_EQ(send.failed, QStringList{u"Email provider is not available."_s});
+    EXPECT_EQ(send.failed, QStringList{u"Email provider is not available: Unknown connection type.\r\n"
+                                       u"Settings → Check connection shows each step."_s});
+}
+
+// After the first error box, the later "not available" messages (a send, the
+// address book, a call without a connection) still say why, until a connect
+// succeeds.
+TEST_F(ProviderSessionTest, LaterMessagesNameTheLastFailuresReason)
+{
+    const QString expected = u"Email provider is not available: Connection refused by smtp.example.com:587\r\n"
+                             u"Settings → Check connection shows each step."_s;
+    outcomes = {Outcome::Raise, Outcome::Succeed};
+    raised = u"Connection refused by smtp.example.com:587"_s;
+    EXPECT_TRUE(session->LastFailureReason().isEmpty());
+    session->CheckMailConnection(true, false);
+    ASSERT_TRUE(AttemptEnded());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(raised));
+    EXPECT_EQ(session->LastFailureReason(), raised);
+
+    // The next click warns with the reason, not the bare sentence.
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(warnings, QStringList{expected});
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(errors.size(), 1);
+
+    // A call made with no connection fails with the same message.
+    session->Shutdown();
+    Outcomes send(session->SendEmail(u"s"_s, u"t"_s, u"r@example.com"_s));
+    ASSERT_TRUE(PollUntil([&] { return send.finished; }));
+    EXPECT_EQ(send.failed, QStringList{expected});
+
+    // A window's failed call replaces the reason; an empty one keeps it.
+    session->SetFailed(QString());
+    EXPECT_EQ(session->LastFailureReason(), raised);
+    session->SetFailed(u"Search refused: 403"_s);
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(
+        session->NotAvailableMessage(),
+        u"Email provider is not available: Search refused: 403\r\nSettings → Check connection shows each step."_s);
+
+    // A success clears it.
+    session->Reconnect();
+    ASSERT_TRUE(AttemptEnded());
+    EXPECT_EQ(session->State(), S::Available);
+    EXPECT_TRUE(session->LastFailureReason().isEmpty());
+    EXPECT_EQ(session->NotAvailableMessage(), u"Email provider is not available."_s);
+}
+
+// Settings copied from a computer with the groupware client: no connection
+// is made, the reason is told once, and every later click repeats it.
+TEST_F(ProviderSessionTest, TheGroupwareProviderWithoutItsClientIsNotTried)
+{
+    ASSERT_FALSE(TApplicationSettings::IsGroupWiseInstalled());
+    TApplicationSettings::SetConnectionType(static_cast<int>(TProviderCode::GroupWise));
+    // The session's own way of making connections.
+    session = std::make_unique<TProviderSession>();
+    QObject::connect(session.get(), &TProviderSession::WarningRequested,
+                     [this](const QString &text) { warnings.append(text); });
+    QObject::connect(session.get(), &TProviderSession::ErrorRequested,
+                     [this](const QString &text) { errors.append(text); });
+    const QString reason = TProviderRegistry::UnavailableReason(static_cast<int>(TProviderCode::GroupWise));
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(session->State(), S::NotAvailable);
+    EXPECT_EQ(errors, QStringList{TProviderSession::NoConnectionMessage(u"GroupWise"_s, reason)});
+    EXPECT_FALSE(session->HasConnection());
+
+    session->UtmrConnectToMailProviderTimer();
+    EXPECT_FALSE(session->CheckMailConnection(true, false));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(warnings, QStringList{TProviderSession::NotAvailableMessage(reason)});
 }
 
 TEST_F(ProviderSessionTest, AFactoryThatRaisesLeavesTheProviderNotAvailable)

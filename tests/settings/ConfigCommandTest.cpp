@@ -184,6 +184,9 @@ TEST(ConfigCommand, RefusesWhatDoesNotFit)
         EXPECT_EQ(result.code, 2) << qPrintable(arguments.join(u' '));
         EXPECT_FALSE(result.err.isEmpty()) << qPrintable(arguments.join(u' '));
     }
+    // A refused gateway says what is wrong with it.
+    EXPECT_TRUE(
+        RunConfig({u"set"_s, u"SMSGateway"_s, u"sms@localhost"_s}).err.contains(u"(no dot in the part after @)"_s));
     // Nothing was written by the refused commands.
     EXPECT_FALSE(QFile::exists(store.UserHiveFile()));
     EXPECT_FALSE(QFile::exists(store.MachineHiveFile()));

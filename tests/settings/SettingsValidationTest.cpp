@@ -46,6 +46,56 @@ TEST(SettingsValidation, AddressCheck)
         EXPECT_EQ(TSettingsValidation::IsValidAddress(c.text), c.valid) << c.text.toStdString();
 }
 
+// Every refused address gets a reason, and only refused ones: the words
+// follow the check, never change it.
+TEST(SettingsValidation, ARefusedAddressNamesItsFault)
+{
+    const struct
+    {
+        QString text;
+        QString problem;
+    } cases[] = {
+        {u"sms@gw.example.com"_s, QString()},
+        {u"Gateway <sms@example.com>"_s, QString()},
+        {QString(), u"it is empty"_s},
+        {u"sms.example.com"_s, u"there is no @"_s},
+        {u"@example.com"_s, u"nothing before @"_s},
+        {u"sms@"_s, u"the part after @ is missing"_s},
+        {u"sms@localhost"_s, u"no dot in the part after @"_s},
+        {u"a@.example.com"_s, u"the part after @ starts with a dot"_s},
+        {u"a@b.c"_s, u"the ending after the last dot is too short"_s},
+        {u"a@example.c"_s, u"the ending after the last dot is too short"_s},
+        {u"a..b@example.com"_s, u"it contains \"..\""_s},
+        {u"sms gw@example.com"_s, u"it holds a blank, a bracket out of place or more than one address"_s},
+        {u"<a@b.cd> <other@example.org>"_s, u"it holds a blank, a bracket out of place or more than one address"_s},
+        {u"sms@gw.example.com\n"_s, u"it contains a control character (a line break or a tab)"_s},
+        {u"sms@gw_1.example"_s, u"it contains a character a mail server does not take in an address"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TSettingsValidation::AddressProblem(c.text), c.problem) << c.text.toStdString();
+        EXPECT_EQ(TSettingsValidation::AddressProblem(c.text).isEmpty(), TSettingsValidation::IsValidAddress(c.text));
+    }
+    EXPECT_EQ(TSettingsValidation::NotAnAddressMessage(u"sms@localhost"_s),
+              u"\"sms@localhost\" is not an e-mail address: no dot in the part after @."_s);
+    EXPECT_TRUE(TSettingsValidation::NotAnAddressMessage(u"sms@gw.example.com"_s).isEmpty());
+
+    // The warnings name the value refused; an empty gateway asks for one.
+    TSettingsValidation::Input input;
+    input.Gateway = u"sms@localhost"_s;
+    EXPECT_EQ(TSettingsValidation::Message(Failure::Gateway, input),
+              u"The gateway address is not valid.\r\n\"sms@localhost\" is not an e-mail address: no dot in the part "
+              u"after @."_s);
+    input.Gateway.clear();
+    EXPECT_EQ(TSettingsValidation::Message(Failure::Gateway, input),
+              u"Please enter the gateway address, e.g. sms@gateway.example.com."_s);
+    input.GmailLogin = u"me@"_s;
+    EXPECT_EQ(TSettingsValidation::Message(Failure::GmailSignIn, input),
+              u"Please sign in to Google Services.\r\n\"me@\" is not an e-mail address: the part after @ is "
+              u"missing."_s);
+    input.ProxyPort = u"70000"_s;
+    EXPECT_EQ(TSettingsValidation::Message(Failure::ProxyPort, input), u"Please enter a proxy port from 1 to 65535."_s);
+}
+
 TEST(SettingsValidation, PortCheck)
 {
     for (const QString &valid : {u"1"_s, u"25"_s, u"8080"_s, u"65535"_s})
@@ -93,7 +143,7 @@ TEST(SettingsValidation, ReportsTheFirstFailureInOrder)
     input.MicrosoftRefreshToken = u"0.token"_s;
     EXPECT_EQ(TSettingsValidation::Validate(input), Failure::None);
 
-    EXPECT_EQ(TSettingsValidation::Message(Failure::ProxyPort), u"Please enter valid proxy port."_s);
+    EXPECT_EQ(TSettingsValidation::Message(Failure::ProxyPort), u"Please enter a proxy port from 1 to 65535."_s);
     EXPECT_EQ(TSettingsValidation::Message(Failure::MicrosoftSignIn), u"Please sign in to Microsoft 365."_s);
     EXPECT_TRUE(TSettingsValidation::Message(Failure::None).isEmpty());
 }

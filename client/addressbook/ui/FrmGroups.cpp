@@ -260,7 +260,11 @@ void TFrmGroups::RequestBooks()
         return;
     const TProviderState state = fSession.State();
     if (state == TProviderState::NotAvailable) {
-        ShowBooksNotice(Pagora::tr("Email provider is not available. The address books are shown once it is."));
+        // With the reason of the failure, when the session knows it.
+        ShowBooksNotice(fSession.LastFailureReason().isEmpty()
+                            ? Pagora::tr("Email provider is not available. The address books are shown once it is.")
+                            : fSession.NotAvailableMessage() + u"\n"_s +
+                                  Pagora::tr("The address books are shown once it is available."));
         return;
     }
     if (state != TProviderState::Available) {

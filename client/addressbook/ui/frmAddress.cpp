@@ -321,7 +321,7 @@ void TfrmAddress::BooksArrived(const QList<TAddressBook> &books, const QString &
         UcbbAddressBooks->setCurrentIndex(index);
     }
     if (!error.isEmpty()) {
-        fSession.SetState(TProviderState::NotAvailable);
+        fSession.SetFailed(error);
         ShowLoadState(Pagora::tr("The address books could not be read: %1").arg(error), {});
     }
     if (fFirstShownPending) {
@@ -527,7 +527,7 @@ void TfrmAddress::ShowLoadFailure(const QString &error)
     fContacts->SetContacts({});
     // In the list's place: an empty list would pass for an empty book.
     UlvContacts->setVisible(false);
-    fSession.SetState(TProviderState::NotAvailable);
+    fSession.SetFailed(error);
     const QString reason = error.isEmpty() ? Pagora::tr("Unknown error.") : error;
     ShowLoadState(Pagora::tr("The contacts of \"%1\" could not be read: %2")
                       .arg(TIconsComboBox::BookCaption(fBookOnScreen), reason),

@@ -487,7 +487,7 @@ void TfrmNewSMS::CreateAutocomplete()
             QApplication::restoreOverrideCursor();
     });
     connect(fAutocomplete, &TRecipientAutocomplete::SearchFailed, this,
-            [this] { fSession.SetState(TProviderState::NotAvailable); });
+            [this](const QString &error) { fSession.SetFailed(error); });
 }
 
 void TfrmNewSMS::Translate()
@@ -715,14 +715,16 @@ void TfrmNewSMS::FormShowAfterShown()
 
 bool TfrmNewSMS::IsFirstStart()
 {
-    return TApplicationSettings::ReadInteger(TSettingKey::ConnectionType) == 0 &&
-           TApplicationSettings::GetConnectionType() == TApplicationSettings::ConnectionGmail &&
+    // Nothing stored: nobody chose yet. A stored 0 ("automatic") is a choice
+    // older versions made, and stays one.
+    return !TApplicationSettings::IsStored(TSettingKey::ConnectionType) &&
            TApplicationSettings::GetGmailRefreshToken().isEmpty();
 }
 
 QString TfrmNewSMS::FirstStartNotice()
 {
-    return Pagora::tr("Welcome to Pagora: choose your e-mail provider below; for Gmail, sign in to Google Services.");
+    return Pagora::tr("Welcome to Pagora: choose your e-mail provider below; the line under the list says what it "
+                      "needs.");
 }
 
 void TfrmNewSMS::ApplyCommandLine()

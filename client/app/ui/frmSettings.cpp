@@ -15,6 +15,7 @@
 #include "settings/SettingsValidation.h"
 #include "settings/TranslationCatalogue.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,6 +126,9 @@ void TfrmSettings::CreateControls()
     UcmbProvider->addItems({QString(), QString(), QString(), QString(), QString()});
     UcmbProvider->setCurrentIndex(-1);
     UlProvider = MakeLabel(UgrpConnnectionType, u"UlProvider"_s, UcmbProvider);
+    UlProviderNeeds = new QLabel(UgrpConnnectionType);
+    UlProviderNeeds->setObjectName(u"UlProviderNeeds"_s);
+    UlProviderNeeds->setWordWrap(true);
     UedtLogin = MakeEdit(UgrpConnnectionType, u"UedtLogin"_s);
     UlLogin = MakeLabel(UgrpConnnectionType, u"UlLogin"_s, UedtLogin);
     UedtPassword = MakeEdit(UgrpConnnectionType, u"UedtPassword"_s, true);
@@ -144,23 +149,24 @@ void TfrmSettings::CreateControls()
     fProviderGrid = new QGridLayout(UgrpConnnectionType);
     fProviderGrid->addWidget(UlProvider, 0, 0);
     fProviderGrid->addWidget(UcmbProvider, 0, 1);
-    fProviderGrid->addWidget(UlLogin, 1, 0);
-    fProviderGrid->addWidget(UedtLogin, 1, 1);
-    fProviderGrid->addWidget(UlPassword, 1, 2);
-    fProviderGrid->addWidget(UedtPassword, 1, 3);
+    fProviderGrid->addWidget(UlProviderNeeds, 1, 1, 1, 3);
+    fProviderGrid->addWidget(UlLogin, 2, 0);
+    fProviderGrid->addWidget(UedtLogin, 2, 1);
+    fProviderGrid->addWidget(UlPassword, 2, 2);
+    fProviderGrid->addWidget(UedtPassword, 2, 3);
     // Over the password controls; only one of them is visible at a time.
-    fProviderGrid->addWidget(UbtnSignInToGoogle, 1, 2, 1, 2);
-    fProviderGrid->addWidget(UlDomain, 2, 0);
-    fProviderGrid->addWidget(UedtDomain, 2, 1);
-    fProviderGrid->addWidget(UlPort, 2, 2);
-    fProviderGrid->addWidget(UedtPort, 2, 3);
-    fProviderGrid->addWidget(UchbUseSSL, 3, 1);
+    fProviderGrid->addWidget(UbtnSignInToGoogle, 2, 2, 1, 2);
+    fProviderGrid->addWidget(UlDomain, 3, 0);
+    fProviderGrid->addWidget(UedtDomain, 3, 1);
+    fProviderGrid->addWidget(UlPort, 3, 2);
+    fProviderGrid->addWidget(UedtPort, 3, 3);
+    fProviderGrid->addWidget(UchbUseSSL, 4, 1);
     UlClearTextLogIn = new QLabel(UgrpConnnectionType);
     UlClearTextLogIn->setObjectName(u"UlClearTextLogIn"_s);
     UlClearTextLogIn->hide();
-    fProviderGrid->addWidget(UlSender, 4, 0);
-    fProviderGrid->addWidget(UedtSender, 4, 1, 1, 3);
-    fProviderGrid->addWidget(UlClearTextLogIn, 5, 0, 1, 4);
+    fProviderGrid->addWidget(UlSender, 5, 0);
+    fProviderGrid->addWidget(UedtSender, 5, 1, 1, 3);
+    fProviderGrid->addWidget(UlClearTextLogIn, 6, 0, 1, 4);
     fProviderGrid->setColumnStretch(1, 3);
     fProviderGrid->setColumnStretch(3, 2);
 
@@ -234,6 +240,7 @@ void TfrmSettings::CreateControls()
     for (QLineEdit *portEdit : {UedtPort, UedtProxyPort})
         portEdit->installEventFilter(this);
     leSMSGateway->installEventFilter(this);
+    UcmbProvider->view()->installEventFilter(this);
 
     connect(leSMSGateway, &QLineEdit::textChanged, this, &TfrmSettings::leSMSGatewayChange);
     connect(cbLanguage, &QComboBox::currentIndexChanged, this, &TfrmSettings::cbLanguageChange);
@@ -251,6 +258,8 @@ void TfrmSettings::CreateControls()
         connect(edit, &QLineEdit::textChanged, this, &TfrmSettings::UpdateClearTextNotice);
     connect(UchbUseSSL, &QCheckBox::toggled, this, &TfrmSettings::UpdateClearTextNotice);
     connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::UpdateClearTextNotice);
+    connect(UcmbProvider, &QComboBox::currentIndexChanged, this, &TfrmSettings::ShowProviderNeeds);
+    connect(UcmbProvider, &QComboBox::highlighted, this, &TfrmSettings::ShowProviderNeeds);
     connect(lvAddressBooks, &TAddressBookChoice::CheckChanged, this, &TfrmSettings::lvAddressBooksChange);
     connect(lvAddressBooks, &TAddressBookChoice::Arrived, this, &TfrmSettings::AddressBooksArrived);
     connect(UbtnSignInToGoogle, &QPushButton::clicked, this, &TfrmSettings::UbtnSignInToGoogleClick);
@@ -270,8 +279,10 @@ void TfrmSettings::Translate()
              ? Pagora::tr("Also trusted: the certificates in %1 (from the PAGORA_CA_FILE variable).")
              : Pagora::tr("Also trusted: the certificates in %1 (set for this computer)."))
             .arg(caFile));
-    lSMSAddress->setText(Pagora::tr("Server E-mail address"));
+    lSMSAddress->setText(Pagora::tr("Gateway address"));
+    leSMSGateway->setToolTip(Pagora::tr("The mailbox of your SMS gateway, e.g. sms@gateway.example.com"));
     lLanguage->setText(Pagora::tr("Language"));
+    cbLanguage->setToolTip(Pagora::tr("The language of Pagora's windows and messages"));
     // Each language by its own name, whatever the current one: a user who
     // cannot read the current language still finds theirs.
     cbLanguage->setItemText(0, u"English"_s);
@@ -281,20 +292,24 @@ void TfrmSettings::Translate()
 
     UgrpConnnectionType->setTitle(Pagora::tr("Connection type"));
     UlProvider->setText(Pagora::tr("Provider"));
-    UcmbProvider->setItemText(0, Pagora::tr("GroupWise"));
-    UcmbProvider->setItemText(1, Pagora::tr("Gmail"));
-    UcmbProvider->setItemText(2, Pagora::tr("SMTP"));
-    UcmbProvider->setItemText(3, Pagora::tr("Exchange"));
-    UcmbProvider->setItemText(4, Pagora::tr("Microsoft 365"));
+    TranslateProviders();
     UlLogin->setText(Pagora::tr("Login"));
     UlPassword->setText(Pagora::tr("Password"));
-    UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
+    UedtPassword->setToolTip(Pagora::tr("The password of the login"));
+    UlDomain->setText(FieldsOf(fShownProvider).DomainIsUrl ? Pagora::tr("Exchange address (URL)")
+                                                           : Pagora::tr("SMTP server"));
     UlPort->setText(Pagora::tr("Port"));
+    UedtPort->setToolTip(Pagora::tr("The SMTP server's port: 587 for STARTTLS, 465 for SSL, 25 without encryption"));
     UchbUseSSL->setText(Pagora::tr("Use SSL"));
+    UchbUseSSL->setToolTip(Pagora::tr("On: encrypted from the start (SSL, port 465 usually). Off: STARTTLS when the "
+                                      "server offers it (port 587 usually)."));
+    TranslateProviderTips();
     UlClearTextLogIn->setText(Pagora::tr("This server offers no STARTTLS: the log-in goes unencrypted."));
     UbtnSignInToGoogle->setText(SignInButtonText(fShownProvider));
     UlSender->setText(Pagora::tr("Sender address"));
     UedtSender->setPlaceholderText(Pagora::tr("the login"));
+    UedtSender->setToolTip(
+        Pagora::tr("The From address of the messages, e.g. sms-team@example.com; empty: the login is the sender"));
 
     UgrpProxy->setTitle(Pagora::tr("Proxy"));
     UcbEnableProxy->setText(Pagora::tr("Enable proxy"));
@@ -302,6 +317,10 @@ void TfrmSettings::Translate()
     UlProxyPort->setText(Pagora::tr("Port"));
     UlProxyLogin->setText(Pagora::tr("Login"));
     UlProxyPassword->setText(Pagora::tr("Password"));
+    UedtProxyDomain->setToolTip(Pagora::tr("The proxy server's name or address, e.g. proxy.example.com"));
+    UedtProxyPort->setToolTip(Pagora::tr("The proxy server's port, from 1 to 65535, e.g. 3128 or 8080"));
+    UedtProxyLogin->setToolTip(Pagora::tr("Only if the proxy asks for a log-in, e.g. ann"));
+    UedtProxyPassword->setToolTip(Pagora::tr("The password of the proxy log-in"));
 
     lAddressBooks->setText(Pagora::tr("Address books for contacts search"));
     // Item views do not take their name from a buddy label.
@@ -317,6 +336,51 @@ void TfrmSettings::Translate()
     // Longer captions widen the window rather than overlap.
     layout()->activate();
     setMinimumSize(QSize(380, 285).expandedTo(layout()->totalMinimumSize()));
+}
+
+void TfrmSettings::TranslateProviders()
+{
+    UcmbProvider->setToolTip(Pagora::tr("How Pagora hands the messages to the gateway"));
+    UcmbProvider->setPlaceholderText(Pagora::tr("Choose a provider"));
+    const QString names[] = {Pagora::tr("GroupWise"), Pagora::tr("Gmail"), Pagora::tr("SMTP"), Pagora::tr("Exchange"),
+                             Pagora::tr("Microsoft 365")};
+    auto *model = qobject_cast<QStandardItemModel *>(UcmbProvider->model());
+    for (int index = 0; index < UcmbProvider->count(); ++index) {
+        const int code = index + 1;
+        UcmbProvider->setItemText(index, names[index]);
+        const QString unavailable = TProviderRegistry::UnavailableReason(code);
+        // Still shown, so that a choice stored elsewhere shows as what it
+        // is; it just cannot be picked.
+        UcmbProvider->setItemData(
+            index, unavailable.isEmpty() ? Pagora::tr("Needs: %1").arg(TProviderRegistry::Needs(code)) : unavailable,
+            Qt::ToolTipRole);
+        if (model != nullptr)
+            if (QStandardItem *item = model->item(index))
+                item->setEnabled(unavailable.isEmpty());
+    }
+    ShowProviderNeeds(UcmbProvider->currentIndex());
+}
+
+void TfrmSettings::ShowProviderNeeds(int index)
+{
+    UlProviderNeeds->setVisible(index >= 0);
+    if (index >= 0)
+        UlProviderNeeds->setText(UcmbProvider->itemData(index, Qt::ToolTipRole).toString());
+}
+
+void TfrmSettings::TranslateProviderTips()
+{
+    if (FieldsOf(fShownProvider).DomainIsUrl) {
+        UedtDomain->setToolTip(Pagora::tr("Your Exchange server's web services address, e.g. "
+                                          "https://mail.example.com/EWS/Exchange.asmx"));
+        UedtLogin->setToolTip(Pagora::tr("Your Windows log-in, e.g. EXAMPLE\\ann or ann@example.com"));
+    } else {
+        UedtDomain->setToolTip(Pagora::tr("The name of your SMTP server, e.g. smtp.example.com"));
+        UedtLogin->setToolTip(FieldsOf(fShownProvider).LoginReadOnly
+                                  ? Pagora::tr("The account you signed in with")
+                                  : Pagora::tr("Your log-in at the SMTP server, e.g. ann@example.com; empty when it "
+                                               "needs none"));
+    }
 }
 
 void TfrmSettings::AlignGroupColumns()
@@ -360,6 +424,9 @@ bool TfrmSettings::eventFilter(QObject *watched, QEvent *event)
             key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste);
         if (!clipboard && !TSettingsValidation::IsPortKeyAllowed(key->text()))
             return true;
+    } else if (event->type() == QEvent::Hide && watched == UcmbProvider->view()) {
+        // The list closed without a choice: back to the chosen provider's line.
+        ShowProviderNeeds(UcmbProvider->currentIndex());
     } else if (event->type() == QEvent::FocusIn && watched == leSMSGateway) {
         // After the click that focused it, which would place the caret.
         QTimer::singleShot(0, leSMSGateway, &QLineEdit::selectAll);
@@ -411,7 +478,11 @@ void TfrmSettings::LoadControlsFromSettings(bool layOutProvider)
     fNeedReconnect = false;
     UchbAddNameToEmail->setChecked(fDraft.AddNameToEmail);
 
-    const int connectionType = TApplicationSettings::GetConnectionType();
+    // A first start offers a provider only when an administrator prepared
+    // it; otherwise the user chooses, told what each one needs.
+    const int connectionType = TApplicationSettings::IsStored(TSettingKey::ConnectionType)
+                                   ? TApplicationSettings::GetConnectionType()
+                                   : TProviderRegistry::FirstStartChoice();
     fBookListProvider = connectionType;
     const bool known = TProviderRegistry::Find(connectionType) != nullptr;
     UcmbProvider->setCurrentIndex(known ? connectionType - 1 : -1);
@@ -445,8 +516,16 @@ void TfrmSettings::UpdateClearTextNotice()
 
 void TfrmSettings::LayOutProvider(int connectionType)
 {
-    if (!TProviderRegistry::Find(connectionType))
+    if (!TProviderRegistry::Find(connectionType)) {
+        // No provider chosen: nothing to fill in until there is one.
+        for (QWidget *control : std::initializer_list<QWidget *>{UlLogin, UedtLogin, UlPassword, UedtPassword, UlDomain,
+                                                                 UedtDomain, UlPort, UedtPort, UchbUseSSL})
+            control->setEnabled(false);
+        UbtnSignInToGoogle->hide();
+        UlSender->hide();
+        UedtSender->hide();
         return;
+    }
     FillingGuard guard(this);
     const TProviderLayout layout = fDraft.Layout(connectionType);
     const TShownProviderValues &values = layout.Values;
@@ -467,9 +546,9 @@ void TfrmSettings::LayOutProvider(int connectionType)
     UedtPassword->setVisible(!layout.SignInVisible);
 
     // The Exchange address is long: its edit takes the port's place.
-    UlDomain->setText(layout.DomainIsUrl ? Pagora::tr("URL") : Pagora::tr("Domain"));
+    UlDomain->setText(layout.DomainIsUrl ? Pagora::tr("Exchange address (URL)") : Pagora::tr("SMTP server"));
     fProviderGrid->removeWidget(UedtDomain);
-    fProviderGrid->addWidget(UedtDomain, 2, 1, 1, layout.DomainIsUrl ? 3 : 1);
+    fProviderGrid->addWidget(UedtDomain, 3, 1, 1, layout.DomainIsUrl ? 3 : 1);
     UlPort->setVisible(!layout.DomainIsUrl);
     UedtPort->setVisible(!layout.DomainIsUrl);
     UedtDomain->setEnabled(layout.DomainEnabled);
@@ -481,6 +560,7 @@ void TfrmSettings::LayOutProvider(int connectionType)
     UlPort->setEnabled(layout.PortLabelEnabled);
     UchbUseSSL->setEnabled(layout.UseSSLEnabled);
     UchbUseSSL->setChecked(values.UseSSL);
+    TranslateProviderTips();
     UlSender->setVisible(layout.SenderEnabled);
     UedtSender->setVisible(layout.SenderEnabled);
     UedtSender->setText(values.Sender);
@@ -703,6 +783,14 @@ void TfrmSettings::lvAddressBooksChange()
 
 bool TfrmSettings::ValidateSettings()
 {
+    // Nothing is saved without a provider that can work here; what was typed
+    // stays.
+    const QString unavailable = TProviderRegistry::UnavailableReason(ChosenConnectionType());
+    if (!TProviderRegistry::Find(ChosenConnectionType()) || !unavailable.isEmpty()) {
+        TMessageBox::Warning(this, unavailable.isEmpty() ? Pagora::tr("Choose a provider.") : unavailable);
+        UcmbProvider->setFocus();
+        return false;
+    }
     TSettingsValidation::Input input;
     input.Gateway = leSMSGateway->text();
     const bool microsoft365 = ChosenConnectionType() == static_cast<int>(TProviderCode::Microsoft365);
@@ -722,7 +810,7 @@ bool TfrmSettings::ValidateSettings()
     if (failure == TSettingsValidation::Failure::None)
         return true;
 
-    TMessageBox::Warning(this, TSettingsValidation::Message(failure));
+    TMessageBox::Warning(this, TSettingsValidation::Message(failure, input));
     using F = TSettingsValidation::Failure;
     if (failure == F::GmailSignIn || failure == F::MicrosoftSignIn) {
         // The login is not typed: signing in fills it.

@@ -71,6 +71,14 @@ private:
     void AddressBooksArrived();
     void LoadControlsFromSettings(bool layOutProvider);
     void LayOutProvider(int connectionType);
+    // The provider list's items: names, what each needs as tool tip, the
+    // ones that cannot work here disabled.
+    void TranslateProviders();
+    // The line under the provider list: what the provider at `index` needs
+    // (the one pointed at in the open list, else the chosen one).
+    void ShowProviderNeeds(int index);
+    // The login and server fields' tool tips depend on the provider.
+    void TranslateProviderTips();
     void UseSystemProxyIfNone();
     // Beside the SMTP fields: whether a log-in to the server typed there goes
     // in clear text, as the latest connection to it found.
@@ -129,6 +137,7 @@ private:
     QGridLayout *fProviderGrid = nullptr;
     QLabel *UlProvider = nullptr;
     QLabel *UlProviderNotice = nullptr;
+    QLabel *UlProviderNeeds = nullptr;       // under the list: what the provider needs
     QLabel *UlTrustedCertificates = nullptr; // the extra trusted certificates, if any
     QComboBox *UcmbProvider = nullptr;
     QLabel *UlLogin = nullptr;

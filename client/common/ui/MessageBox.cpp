@@ -3,6 +3,11 @@
 #include "common/Pagora.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -27,6 +32,11 @@ QMessageBox::StandardButton TMessageBox::Show(QWidget *parent, QMessageBox::Icon
     if (const Answerer &answerer = CurrentAnswerer())
         return answerer(Shown{icon, title, text, buttons, {}, defaultButton});
     QMessageBox box(icon, title, text, buttons, parent);
+    if (const QString html = CommandsHtml(text); !html.isEmpty()) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(html);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -39,6 +49,22 @@ void TMessageBox::Information(QWidget *parent, const QString &text, const QStrin
 void TMessageBox::Warning(QWidget *parent, const QString &text, const QString &caption)
 {
     Show(parent, QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString TMessageBox::CommandsHtml(const QString &text)
+{
+    const QStringList lines = text.split(QRegularExpression(u"\r\n|\n"_s));
+    if (std::none_of(lines.begin(), lines.end(), [](const QString &line) { return line.startsWith(u"pagora-cli "_s); }))
+        return {};
+    QString html;
+    for (const QString &line : lines) {
+        // A command broken across lines could not be copied as one.
+        if (line.startsWith(u"pagora-cli "_s))
+            html += u"<p style=\"white-space:pre; font-family:monospace\">"_s + line.toHtmlEscaped() + u"</p>"_s;
+        else
+            html += u"<p>"_s + line.toHtmlEscaped() + u"</p>"_s;
+    }
+    return html;
 }
 
 void TMessageBox::Error(QWidget *parent, const QString &text, const QString &caption)

@@ -21,6 +21,11 @@ public:
     static void Information(QWidget *parent, const QString &text, const QString &caption = {});
     static void Warning(QWidget *parent, const QString &text, const QString &caption = {});
     static void Error(QWidget *parent, const QString &text, const QString &caption = {});
+    // Lines of a text that are commands to type (they start with
+    // "pagora-cli ") each stand on their own line, never wrapped, and such a
+    // box's text can be selected to copy them: the rich text shown for
+    // `text`, or empty when it holds no command.
+    static QString CommandsHtml(const QString &text);
     // Yes/No question with a warning icon (closing with unsaved input); true
     // for Yes. "No" is the default: Enter keeps what the user typed.
     static bool WarningQuestion(QWidget *parent, const QString &text, const QString &caption = {});

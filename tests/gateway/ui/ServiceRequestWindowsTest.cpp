@@ -391,7 +391,7 @@ TEST_F(ServiceRequestWindowsTest, AGatewayThatCannotBeUsedIsSaidBeforeSending)
     window.UbtnSendClick();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(boxes[0].text.contains(u"Server E-mail address"_s));
+    EXPECT_TRUE(boxes[0].text.contains(u"Gateway address"_s));
     EXPECT_TRUE(connection->SentMails().isEmpty());
 }
 
