@@ -86,8 +86,9 @@ TEST(GroupWiseConnectionWithoutClient, TheSessionShowsTheInstallationMessage)
                      [&errors](const QString &text) { errors.append(text); });
     EXPECT_FALSE(session.CheckMailConnection(true, true));
     EXPECT_EQ(errors, QStringList{u"No connection to GroupWise\r\n"
-                                  u"Please install GroupWise Client in order to use Pagora Client, or "
-                                  u"choose another provider.\r\n"
+                                  u"GroupWise works through the GroupWise client program, which is not "
+                                  u"installed on this computer (there is none for Linux). Choose another "
+                                  u"provider in the Settings.\r\n"
                                   u"Please check settings or contact your system administrator."_s});
 }
 
