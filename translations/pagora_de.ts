@@ -3482,5 +3482,9 @@ Ohne --send-test wird nichts gesendet. Exit-Code 0: jeder Schritt bestanden; 1: 
         <source>&quot;%1&quot; is not an e-mail address: %2.</source>
         <translation>„%1“ ist keine E-Mail-Adresse: %2.</translation>
     </message>
+    <message>
+        <source>No provider is chosen yet: choose one in Settings, or with pagora-cli config set ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365).</source>
+        <translation>Es ist noch kein Anbieter gewählt: Wählen Sie einen in den Einstellungen oder mit pagora-cli config set ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365).</translation>
+    </message>
 </context>
 </TS>

@@ -3482,5 +3482,9 @@ Rien n&apos;est envoyé sans --send-test. Code de sortie 0 : toutes les étapes 
         <source>&quot;%1&quot; is not an e-mail address: %2.</source>
         <translation>« %1 » n&apos;est pas une adresse e-mail : %2.</translation>
     </message>
+    <message>
+        <source>No provider is chosen yet: choose one in Settings, or with pagora-cli config set ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365).</source>
+        <translation>Aucun fournisseur n&apos;est encore choisi : choisissez-en un dans les paramètres, ou avec pagora-cli config set ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365).</translation>
+    </message>
 </context>
 </TS>

@@ -48,7 +48,17 @@ QString WithoutSecrets(QString detail, const QStringList &secrets)
 
 } // namespace
 
-TConnectionCheck::TConnectionCheck() : TConnectionCheck(TApplicationSettings::GetConnectionType()) {}
+TConnectionCheck::TConnectionCheck() : TConnectionCheck(StoredProvider()) {}
+
+int TConnectionCheck::StoredProvider()
+{
+    // Nothing stored reads as Gmail, which only an administrator's preset
+    // makes usable; otherwise the user has yet to choose.
+    const int code = TApplicationSettings::GetConnectionType();
+    if (TApplicationSettings::IsStored(TSettingKey::ConnectionType) || TProviderRegistry::FirstStartChoice() == code)
+        return code;
+    return 0;
+}
 
 TConnectionCheck::TConnectionCheck(int providerCode) : fProviderCode(providerCode) {}
 
@@ -120,7 +130,11 @@ QList<TCheckStep> TConnectionCheck::Run(const std::atomic<bool> *cancel, const T
         } else if (TCancellation::Requested()) {
             outcome = TCheckOutcome::Failed(Cancelled());
         } else if (id == "settings"_L1) {
-            if (!check) {
+            if (fProviderCode == 0) {
+                outcome = TCheckOutcome::Failed(
+                    Pagora::tr("No provider is chosen yet: choose one in Settings, or with pagora-cli config set "
+                               "ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365)."));
+            } else if (!check) {
                 outcome = TCheckOutcome::Failed(
                     ProviderCheckTexts::OneLine(TProviderRegistry::UnknownConnectionTypeMessage()));
             } else {

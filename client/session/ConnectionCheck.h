@@ -24,7 +24,7 @@ class TConnectionCheck
 public:
     using TProgress = std::function<void(const TCheckStep &)>;
 
-    // The stored provider.
+    // The stored provider (StoredProvider).
     TConnectionCheck();
     explicit TConnectionCheck(int providerCode);
 
@@ -33,6 +33,9 @@ public:
     // The steps in order, each given to `progress` as it finishes.
     QList<TCheckStep> Run(const std::atomic<bool> *cancel = nullptr, const TProgress &progress = {});
 
+    // The provider as stored; 0 when the user has yet to choose one (nothing
+    // stored, and no administrator's preset makes the default usable).
+    static int StoredProvider();
     // The fixed step ids in order (without "send-test").
     static QStringList StepIds();
     // The translated title of a step id.

@@ -460,6 +460,22 @@ TEST_F(ConnectionCheckTest, GroupWareAndUnknownProvidersFailAtTheSettings)
                     .Detail.contains(u"not available on this platform"_s));
 }
 
+// Before the user chose a provider the check says so, not what the default
+// reading (Gmail) lacks; an administrator's Google preset makes Gmail the
+// provider meant.
+TEST_F(ConnectionCheckTest, NothingChosenYetIsSaidAtTheSettings)
+{
+    const QList<TCheckStep> steps = TConnectionCheck().Run();
+    EXPECT_EQ(FirstFailure(steps), u"settings"_s) << qPrintable(Summary(steps));
+    EXPECT_TRUE(steps.first().Detail.startsWith(u"No provider is chosen yet"_s)) << qPrintable(steps.first().Detail);
+
+    TSettingsBatch machine(RegistryRoot::LocalMachine);
+    machine.SetFromText(TSettingKey::GoogleClientId, u"id.apps.example"_s);
+    machine.SetFromText(TSettingKey::GoogleClientSecret, u"secret"_s);
+    ASSERT_TRUE(machine.Commit());
+    EXPECT_EQ(TConnectionCheck().ProviderCode(), static_cast<int>(TProviderCode::Gmail));
+}
+
 TEST_F(ConnectionCheckTest, ReportNamesVersionProviderAndEveryStep)
 {
     const QList<TCheckStep> steps{{u"settings"_s, u"Settings"_s, TCheckStatus::Ok, u"SMTP server x port 25."_s},

@@ -48,7 +48,7 @@ QString Mark(TCheckStatus status)
 } // namespace
 
 TConnectionCheckWindow::TConnectionCheckWindow(QWidget *owner)
-    : QDialog(owner), fProviderCode(TApplicationSettings::GetConnectionType())
+    : QDialog(owner), fProviderCode(TConnectionCheck::StoredProvider())
 {
     setObjectName(u"TConnectionCheckWindow"_s);
     UlStatus = new QLabel(this);
