@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/CurlLibrary.h"
+#include "providers/CurlProxy.h"
 #include "providers/TimeLimits.h"
 #include "settings/ApplicationSettings.h"
 
@@ -106,27 +107,12 @@ TEndpointProbe::TAttempt TEndpointProbe::Attempt(const QByteArray &url, long use
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCertificates);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
     }
-    // An empty proxy also keeps libcurl from taking one from the environment.
-    QByteArray proxyUrl;
-    const QByteArray proxyLogin = fEndpoint.Proxy.Login.toUtf8();
-    const QByteArray proxyPassword = fEndpoint.Proxy.Password.toUtf8();
-    if (fEndpoint.Proxy.IsUsed()) {
-        QUrl proxy;
-        proxy.setScheme(u"http"_s);
-        proxy.setHost(fEndpoint.Proxy.Host.trimmed());
-        bool ok = false;
-        const int port = fEndpoint.Proxy.Port.trimmed().toInt(&ok);
-        proxy.setPort(ok && port > 0 && port <= 65535 ? port : 80);
-        proxyUrl = proxy.toEncoded();
-    }
-    curl_easy_setopt(curl, CURLOPT_PROXY, proxyUrl.constData());
-    if (!proxyUrl.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
-        if (!proxyLogin.isEmpty() || !proxyPassword.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyLogin.constData());
-            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
-            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_NTLM));
-        }
+    if (const QString wrong = CurlTunnelProxy(curl, fEndpoint.Proxy.Host, fEndpoint.Proxy.Port, fEndpoint.Proxy.Login,
+                                              fEndpoint.Proxy.Password);
+        !wrong.isEmpty()) {
+        attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
+        attempt.Error = wrong;
+        return attempt;
     }
 
     const CURLcode code = curl_easy_perform(curl);

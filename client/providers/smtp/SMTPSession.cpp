@@ -3,6 +3,7 @@
 #include "common/Pagora.h"
 #include "providers/Cancellation.h"
 #include "providers/CurlLibrary.h"
+#include "providers/CurlProxy.h"
 #include "providers/smtp/SMTPServerNotes.h"
 #include "settings/ApplicationSettings.h"
 
@@ -292,40 +293,12 @@ Attempt RunAttempt(CURL *curl, const TSMTPSessionSettings &settings, const QByte
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &extraCaFile);
     }
 
-    // An empty proxy also keeps libcurl from taking one from the environment.
-    QByteArray proxyUrl;
     const TSMTPProxy &proxy = settings.Proxy;
-    if (!proxy.Host.trimmed().isEmpty()) {
-        QUrl proxyAddress;
-        proxyAddress.setScheme(u"http"_s);
-        proxyAddress.setHost(proxy.Host.trimmed());
-        // Without a port, 80 as for the HTTP requests (libcurl's own default
-        // would be 1080).
-        const int proxyPort = proxy.Port.trimmed().isEmpty() ? 80 : ParsePort(proxy.Port);
-        if (proxyPort == 0) {
-            attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
-            attempt.Error = u"invalid proxy port"_s;
-            return finish();
-        }
-        proxyAddress.setPort(proxyPort);
-        if (!proxyAddress.isValid() || proxyAddress.host().isEmpty()) {
-            attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
-            attempt.Error = u"invalid proxy address"_s;
-            return finish();
-        }
-        proxyUrl = proxyAddress.toEncoded();
-    }
-    const QByteArray proxyLogin = proxy.Login.toUtf8();
-    const QByteArray proxyPassword = proxy.Password.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_PROXY, proxyUrl.constData());
-    if (!proxyUrl.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
-        if (!proxyLogin.isEmpty() || !proxyPassword.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyLogin.constData());
-            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
-            // As the HTTP requests: an NTLM-only proxy is common in offices.
-            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_NTLM));
-        }
+    if (const QString wrong = CurlTunnelProxy(curl, proxy.Host, proxy.Port, proxy.Login, proxy.Password);
+        !wrong.isEmpty()) {
+        attempt.Code = CURLE_COULDNT_RESOLVE_PROXY;
+        attempt.Error = wrong;
+        return finish();
     }
 
     const QByteArray login = settings.Login.toUtf8();
