@@ -3,7 +3,6 @@
 #include "app/SendCommand.h"
 #include "common/Pagora.h"
 #include "session/ConnectionCheck.h"
-#include "session/ProviderCheck.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,8 +36,7 @@ void Print(QTextStream &out, const TCheckStep &step, bool json)
         out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << Qt::endl;
         return;
     }
-    out << step.Id << u'\t' << TConnectionCheck::StatusName(step.Status) << u'\t'
-        << ProviderCheckTexts::OneLine(step.Detail) << Qt::endl;
+    out << step.Id << u'\t' << TConnectionCheck::StatusName(step.Status) << u'\t' << step.Detail << Qt::endl;
 }
 
 // The send command's whole path (dial plan, requests, history) with the

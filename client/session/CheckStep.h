@@ -10,7 +10,7 @@ enum class TCheckStatus { Ok, Failed, Skipped };
 struct TCheckOutcome
 {
     TCheckStatus Status = TCheckStatus::Ok;
-    QString Detail;
+    QString Detail; // one line: what was found, or what failed and what to do
 
     static TCheckOutcome Ok(const QString &detail) { return {TCheckStatus::Ok, detail}; }
     static TCheckOutcome Failed(const QString &detail) { return {TCheckStatus::Failed, detail}; }
@@ -22,5 +22,5 @@ struct TCheckStep
     QString Id;    // fixed: "settings", "dns", "tcp", "tls", "login", "mailbox", "gateway", "send-test"
     QString Title; // translated
     TCheckStatus Status = TCheckStatus::Skipped;
-    QString Detail;
+    QString Detail; // one line: what was found, or what failed and what to do
 };

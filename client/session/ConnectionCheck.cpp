@@ -135,8 +135,7 @@ QList<TCheckStep> TConnectionCheck::Run(const std::atomic<bool> *cancel, const T
                     Pagora::tr("No provider is chosen yet: choose one in Settings, or with pagora-cli config set "
                                "ConnectionType N (2 Gmail, 3 SMTP, 4 Exchange, 5 Microsoft 365)."));
             } else if (!check) {
-                outcome = TCheckOutcome::Failed(
-                    ProviderCheckTexts::OneLine(TProviderRegistry::UnknownConnectionTypeMessage()));
+                outcome = TCheckOutcome::Failed(TProviderRegistry::UnknownConnectionTypeMessage());
             } else {
                 outcome = check->Settings();
                 secrets = check->Secrets();
@@ -163,7 +162,8 @@ QList<TCheckStep> TConnectionCheck::Run(const std::atomic<bool> *cancel, const T
         if (outcome.Status == TCheckStatus::Failed && TCancellation::Requested())
             outcome.Detail = Cancelled();
         failed = failed || outcome.Status == TCheckStatus::Failed;
-        const TCheckStep step{id, Title(id), outcome.Status, WithoutSecrets(outcome.Detail, secrets)};
+        const TCheckStep step{id, Title(id), outcome.Status,
+                              WithoutSecrets(ProviderCheckTexts::OneLine(outcome.Detail), secrets)};
         steps.append(step);
         if (progress)
             progress(step);

@@ -49,14 +49,14 @@ TCheckOutcome TExchangeCheck::Login()
         QString message;
         if (fCommunicator->CheckConnection(message))
             return TCheckOutcome::Ok(Pagora::tr("Exchange accepted the log-in of %1.").arg(fLogin));
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(message));
+        return TCheckOutcome::Failed(message);
     } catch (const Exception &error) {
         // The transport names the status: 401 is the refused log-in.
         if (error.Message().contains("(401)"_L1))
             return TCheckOutcome::Failed(Pagora::tr("Exchange refused the log-in of %1 (HTTP 401): check the login "
                                                     "and password in Settings.")
                                              .arg(fLogin));
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(error.Message()));
+        return TCheckOutcome::Failed(error.Message());
     }
 }
 
@@ -69,11 +69,9 @@ TCheckOutcome TExchangeCheck::Mailbox()
         QString message;
         if (fCommunicator->GetMessageFolder(rfdrafts, drafts, message))
             return TCheckOutcome::Ok(Pagora::tr("The drafts folder, where the SMS mails are made, opened."));
-        return TCheckOutcome::Failed(
-            ProviderCheckTexts::OneLine(TExchangeEWSConnection::DraftsRefusedMessage(message)));
+        return TCheckOutcome::Failed(TExchangeEWSConnection::DraftsRefusedMessage(message));
     } catch (const Exception &error) {
-        return TCheckOutcome::Failed(
-            ProviderCheckTexts::OneLine(TExchangeEWSConnection::DraftsRefusedMessage(error.Message())));
+        return TCheckOutcome::Failed(TExchangeEWSConnection::DraftsRefusedMessage(error.Message()));
     }
 }
 

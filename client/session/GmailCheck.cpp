@@ -14,7 +14,7 @@ TCheckOutcome TGmailCheck::Settings()
     fRefreshToken = TApplicationSettings::GetGmailRefreshToken();
     fProxy = THttpProxy::FromSettings();
     if (!fEndpoints.HasCredentials())
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(TGoogleEndpoints::MissingCredentialsMessage()));
+        return TCheckOutcome::Failed(TGoogleEndpoints::MissingCredentialsMessage());
     if (fRefreshToken.isEmpty())
         return TCheckOutcome::Failed(TGMailConnection::SignInMessage());
     if (fLogin.isEmpty())
@@ -34,7 +34,7 @@ TCheckOutcome TGmailCheck::Login()
     TGMailConnectThread tokenStep(fEndpoints, fLogin, fRefreshToken, fProxy);
     tokenStep.Execute();
     if (!tokenStep.Connected())
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(tokenStep.ErrorMessage()));
+        return TCheckOutcome::Failed(tokenStep.ErrorMessage());
     fAccessToken = tokenStep.AccessToken();
     return TCheckOutcome::Ok(Pagora::tr("Google issued an access token."));
 }
@@ -50,8 +50,8 @@ TCheckOutcome TGmailCheck::Mailbox()
     TSMTPSession session(smtp);
     if (session.LogIn())
         return TCheckOutcome::Ok(Pagora::tr("%1 accepted the log-in with the token.").arg(smtp.Host));
-    return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(
-        session.LogInRefused() ? TGMailConnection::SmtpAuthorizationErrorMessage() : session.FailureReason()));
+    return TCheckOutcome::Failed(session.LogInRefused() ? TGMailConnection::SmtpAuthorizationErrorMessage()
+                                                        : session.FailureReason());
 }
 
 QStringList TGmailCheck::Secrets() const

@@ -34,7 +34,7 @@ TCheckOutcome TMicrosoftCheck::Settings()
     fRefreshToken = TApplicationSettings::ReadText(TSettingKey::MicrosoftRefreshToken);
     fProxy = THttpProxy::FromSettings();
     if (!fEndpoints.HasRegistration() || fEndpoints.GraphUrl.trimmed().isEmpty())
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(TMicrosoftEndpoints::MissingRegistrationMessage()));
+        return TCheckOutcome::Failed(TMicrosoftEndpoints::MissingRegistrationMessage());
     if (fRefreshToken.isEmpty())
         return TCheckOutcome::Failed(TMicrosoftConnection::SignInMessage());
     if (fLogin.isEmpty())
@@ -56,10 +56,10 @@ TCheckOutcome TMicrosoftCheck::Login()
         tokens = TMicrosoftOAuth(fEndpoints, fProxy).Refresh(fRefreshToken);
     } catch (const EOAuthHttpError &error) {
         return TCheckOutcome::Failed(Pagora::tr("The sign-in service refused the stored sign-in: %1")
-                                         .arg(ProviderCheckTexts::OneLine(TMicrosoftOAuth::ErrorText(error.Body()))) +
+                                         .arg(TMicrosoftOAuth::ErrorText(error.Body())) +
                                      u' ' + TMicrosoftConnection::SignInMessage());
     } catch (const Exception &error) {
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(error.Message()));
+        return TCheckOutcome::Failed(error.Message());
     }
     fAccessToken = tokens.AccessToken;
     // As the provider does: the newest refresh token is the one kept.
@@ -77,12 +77,11 @@ TCheckOutcome TMicrosoftCheck::Mailbox()
         const QString address = TMicrosoftOAuth(fEndpoints, fProxy).UserAddress(fAccessToken);
         return TCheckOutcome::Ok(Pagora::tr("Microsoft Graph answered for %1.").arg(address));
     } catch (const EOAuthHttpError &error) {
-        return TCheckOutcome::Failed(
-            Pagora::tr("Microsoft Graph refused the access (HTTP %1): %2")
-                .arg(QString::number(error.Status()), ProviderCheckTexts::OneLine(GraphErrorText(error.Body()))) +
-            u' ' + TMicrosoftConnection::SignInMessage());
+        return TCheckOutcome::Failed(Pagora::tr("Microsoft Graph refused the access (HTTP %1): %2")
+                                         .arg(QString::number(error.Status()), GraphErrorText(error.Body())) +
+                                     u' ' + TMicrosoftConnection::SignInMessage());
     } catch (const Exception &error) {
-        return TCheckOutcome::Failed(ProviderCheckTexts::OneLine(error.Message()));
+        return TCheckOutcome::Failed(error.Message());
     }
 }
 

@@ -52,7 +52,7 @@ TCheckOutcome TSMTPCheck::Login()
     connection.Connect();
     if (connection.Connected())
         return TCheckOutcome::Ok(Pagora::tr("The server accepted the log-in of %1.").arg(fLogin));
-    QString detail = ProviderCheckTexts::OneLine(connection.FailureReason());
+    QString detail = connection.FailureReason();
     if (connection.LogInRefused())
         detail += u' ' + Pagora::tr("Check the login and password in Settings.");
     return TCheckOutcome::Failed(detail);
