@@ -121,6 +121,8 @@ void TFrmGroups::CreateControls()
     lNoBooks = new QLabel(this);
     lNoBooks->setObjectName(u"lNoBooks"_s);
     lNoBooks->setWordWrap(true);
+    // The notice may quote a server: shown as text, never as markup.
+    lNoBooks->setTextFormat(Qt::PlainText);
     lNoBooks->setAlignment(Qt::AlignCenter);
     lNoBooks->setVisible(false);
     left->addWidget(lNoBooks, 1);

@@ -163,6 +163,8 @@ void TfrmAddress::CreateControls()
     UlIncomplete = new QLabel(this);
     UlIncomplete->setObjectName(u"UlIncomplete"_s);
     UlIncomplete->setWordWrap(true);
+    // A failure may quote a server: shown as text, never as markup.
+    UlIncomplete->setTextFormat(Qt::PlainText);
     UlIncomplete->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UlIncomplete->setVisible(false);
     stateRow->addWidget(UlIncomplete, 1);

@@ -88,6 +88,8 @@ TfrmSetBookPriorities::TfrmSetBookPriorities(QWidget *owner, TProviderSession &s
     UlState = new QLabel(Pagora::tr("Loading books..."), this);
     UlState->setObjectName(u"UlState"_s);
     UlState->setWordWrap(true);
+    // A failure may quote a server: shown as text, never as markup.
+    UlState->setTextFormat(Qt::PlainText);
     layout->addWidget(UlState, 3, 0, 1, 4);
 
     connect(UbtnAddPhoneNumbers, &QPushButton::clicked, this, &TfrmSetBookPriorities::UbtnAddPhoneNumbersClick);

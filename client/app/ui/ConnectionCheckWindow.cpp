@@ -54,6 +54,8 @@ TConnectionCheckWindow::TConnectionCheckWindow(QWidget *owner)
     UlStatus = new QLabel(this);
     UlStatus->setObjectName(u"UlStatus"_s);
     UlStatus->setWordWrap(true);
+    // A detail may quote a server: shown as text, never as markup.
+    UlStatus->setTextFormat(Qt::PlainText);
     // What to do, to read whole and to copy.
     UlStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     UlvSteps = new QTreeWidget(this);
